@@ -1,0 +1,11 @@
+#pragma once
+
+// Key codes as the handlers compare them: letters are their capital's code.
+constexpr int VK_RETURN = 13;
+constexpr int VK_F1 = 112;
+
+struct ShiftState {
+    bool Shift = false;
+    bool Ctrl = false;
+    bool Alt = false;
+};

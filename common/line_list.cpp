@@ -1,0 +1,77 @@
+#include "line_list.h"
+
+#include "platform_error.h"
+#include "texts.h"
+
+#include <QFile>
+#include <QDir>
+#include <QFileInfo>
+
+QString ListIndexError(int index)
+{
+    return QStringLiteral("Indice de liste hors limites (%1)").arg(index);
+}
+
+const QString& LineList::Strings(int index) const
+{
+    if (index < 0 || index >= items.size())
+        throw PlatformError(ListIndexError(index));
+    return items[index];
+}
+
+int LineList::IndexOf(const QString& text) const
+{
+    return IndexOfIgnoringCase(items, text);
+}
+
+void LineList::LoadFromBytes(const QByteArray& bytes)
+{
+    items.clear();
+    const qsizetype nul = bytes.indexOf('\0');
+    const QString text = DecodeWindows1252(nul < 0 ? bytes : bytes.left(nul));
+    qsizetype start = 0;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const QChar c = text[i];
+        if (c == u'\r' || c == u'\n') {
+            items.append(text.mid(start, i - start));
+            i += (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ? 2 : 1;
+            start = i;
+        } else {
+            ++i;
+        }
+    }
+    if (start < text.size())
+        items.append(text.mid(start));
+}
+
+namespace {
+// The cause as a French desktop would word it, without a final period.
+QString OpenFailureCause(const QString& path, const QFile& file)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("Le fichier spécifié est introuvable");
+    if (info.isDir() || !info.isReadable())
+        return QStringLiteral("Accès refusé");
+    QString cause = file.errorString();
+    while (cause.endsWith(u'.'))
+        cause.chop(1);
+    return cause;
+}
+}
+
+void LineList::LoadFromFile(const QString& path)
+{
+    QFile file(path);
+    QByteArray bytes;
+    bool ok = !QFileInfo(path).isDir() && file.open(QIODevice::ReadOnly);
+    if (ok) {
+        bytes = file.readAll();
+        ok = file.error() == QFileDevice::NoError;
+    }
+    if (!ok)
+        throw PlatformError(QStringLiteral("Impossible d'ouvrir le fichier \"%1\". %2")
+                                .arg(QDir::toNativeSeparators(path), OpenFailureCause(path, file)));
+    LoadFromBytes(bytes);
+}

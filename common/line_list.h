@@ -1,0 +1,31 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// An ordered list of texts indexed from 0, loaded from an 8-bit text file.
+class LineList {
+public:
+    int Count() const { return static_cast<int>(items.size()); }
+    // Reading outside 0 .. Count() - 1 raises a PlatformError.
+    const QString& Strings(int index) const;
+    void Add(const QString& text) { items.append(text); }
+    void Clear() { items.clear(); }
+    // Index of the first item equal to text ignoring case, or -1.
+    int IndexOf(const QString& text) const;
+
+    // CR LF, lone LF and lone CR end a line; a final line end adds no empty
+    // line; a NUL byte ends the text; lines are kept as they are.
+    void LoadFromBytes(const QByteArray& bytes);
+    // Raises "Impossible d'ouvrir le fichier "<path>". <cause>" when the file
+    // cannot be opened or read.
+    void LoadFromFile(const QString& path);
+
+    const QStringList& Items() const { return items; }
+
+private:
+    QStringList items;
+};
+
+// The message of a list index outside its bounds.
+QString ListIndexError(int index);

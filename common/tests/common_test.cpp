@@ -1,0 +1,245 @@
+#include "controls.h"
+#include "handler.h"
+#include "line_list.h"
+#include "platform_error.h"
+#include "random.h"
+#include "test_support.h"
+#include "texts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <set>
+#include <vector>
+
+namespace {
+
+struct SplitCase {
+    const char* name;
+    QByteArray bytes;
+    QStringList lines;
+};
+
+class LineSplitting : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(LineSplitting, SplitsAsTheFileReaderDoes)
+{
+    LineList list;
+    list.LoadFromBytes(GetParam().bytes);
+    EXPECT_EQ(list.Items(), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, LineSplitting,
+    ::testing::Values(
+        SplitCase{"crlf", "a\r\nb\r\n", {"a", "b"}},
+        SplitCase{"lone_lf_and_cr", "a\nb\rc", {"a", "b", "c"}},
+        SplitCase{"final_break_adds_nothing", "a\n", {"a"}},
+        SplitCase{"two_final_breaks_give_empty_line", "a\n\n", {"a", ""}},
+        SplitCase{"lf_cr_is_two_breaks", "a\n\rb", {"a", "", "b"}},
+        SplitCase{"empty_file", "", {}},
+        SplitCase{"blank_line_kept_untrimmed", "  \r\n x \r\n", {"  ", " x "}},
+        SplitCase{"nul_ends_text", QByteArray("ab\ncd\0ef\ngh", 11), {"ab", "cd"}},
+        SplitCase{"windows_1252_bytes", "\xe9t\xe9 \x9c\x80\xbd", {QString::fromUtf8("été œ€½")}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LineList, FindIgnoresCaseButNotAccents)
+{
+    LineList list;
+    list.Add(QString::fromUtf8("Pyrénées"));
+    list.Add(QString::fromUtf8("ÉVÉNEMENTS"));
+    EXPECT_EQ(list.IndexOf(QString::fromUtf8("PYRÉNÉES")), 0);
+    EXPECT_EQ(list.IndexOf(QString::fromUtf8("événements")), 1);
+    EXPECT_EQ(list.IndexOf("Pyrenees"), -1);
+    EXPECT_EQ(list.IndexOf("Pyr"), -1);
+}
+
+TEST(LineList, ReadingOutOfRangeIsAPlatformError)
+{
+    LineList list;
+    list.Add("a");
+    EXPECT_EQ(list.Strings(0), "a");
+    EXPECT_THROW(list.Strings(1), PlatformError);
+    EXPECT_THROW(list.Strings(-1), PlatformError);
+}
+
+TEST(LineList, MissingFileNamesPathAndCause)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("absent.txt");
+    LineList list;
+    list.Add("old");
+    try {
+        list.LoadFromFile(path);
+        FAIL() << "no error raised";
+    } catch (const PlatformError& error) {
+        EXPECT_EQ(error.Message(), QString::fromUtf8("Impossible d'ouvrir le fichier \"%1\". Le fichier spécifié est introuvable")
+                                       .arg(QDir::toNativeSeparators(path)));
+    }
+}
+
+TEST(LineList, DirectoryCannotBeOpened)
+{
+    QTemporaryDir dir;
+    LineList list;
+    EXPECT_THROW(list.LoadFromFile(dir.path()), PlatformError);
+}
+
+TEST(LineList, LoadsFileByteForByte)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath("f.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("x\r\n\xc9t\xe9\r\n");
+    file.close();
+    LineList list;
+    list.LoadFromFile(file.fileName());
+    EXPECT_EQ(list.Items(), (QStringList{"x", QString::fromUtf8("Été")}));
+}
+
+TEST(Texts, PosCountsFromOneAndEmptyNeverOccurs)
+{
+    EXPECT_EQ(Pos("/b/", "a/b/c"), 2);
+    EXPECT_EQ(Pos("z", "abc"), 0);
+    EXPECT_EQ(Pos("", "abc"), 0);
+}
+
+struct IntCase {
+    const char* text;
+    bool valid;
+    int value;
+};
+
+class IntConversion : public ::testing::TestWithParam<IntCase> {};
+
+TEST_P(IntConversion, ReadsDecimalIntegers)
+{
+    const auto& c = GetParam();
+    if (c.valid) {
+        EXPECT_EQ(StrToInt(c.text), c.value);
+    } else {
+        try {
+            StrToInt(c.text);
+            FAIL() << c.text;
+        } catch (const PlatformError& error) {
+            EXPECT_EQ(error.Message(), QString::fromUtf8("'%1' n'est pas une valeur entière correcte").arg(c.text));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, IntConversion,
+                         ::testing::Values(IntCase{"120", true, 120}, IntCase{"-5", true, -5},
+                                           IntCase{"+7", true, 7}, IntCase{" 12", true, 12},
+                                           IntCase{"", false, 0}, IntCase{"12 ", false, 0},
+                                           IntCase{"1a", false, 0}, IntCase{"-", false, 0},
+                                           IntCase{"99999999999", false, 0}, IntCase{"0x10", false, 0}));
+
+TEST(Texts, ScoreIsShortestDecimalWithSeparator)
+{
+    EXPECT_EQ(FloatToStr(7.5, ","), "7,5");
+    EXPECT_EQ(FloatToStr(3, ","), "3");
+    EXPECT_EQ(FloatToStr(0, ","), "0");
+    EXPECT_EQ(FloatToStr(10, "."), "10");
+    EXPECT_EQ(FloatToStr(0.5, "."), "0.5");
+}
+
+TEST(Texts, SystemSeparatorFollowsLocale)
+{
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    EXPECT_EQ(QLocale().decimalPoint(), ",");
+    QLocale::setDefault(saved);
+}
+
+TEST(Handler, FullStopAddedAfterLettersAndDigitsOnly)
+{
+    EXPECT_EQ(WithFinalStop("abc"), "abc.");
+    EXPECT_EQ(WithFinalStop("(12)"), "(12)");
+    EXPECT_EQ(WithFinalStop("fin."), "fin.");
+    EXPECT_EQ(WithFinalStop("''"), "''");
+    EXPECT_EQ(WithFinalStop("x 9"), "x 9.");
+    EXPECT_EQ(WithFinalStop(""), "");
+}
+
+TEST(Handler, ErrorStopsHandlerAndShowsBox)
+{
+    RecordingDialogs dialogs;
+    int reached = 0;
+    const bool finished = RunHandler(dialogs, "Carvolin", [&] {
+        reached = 1;
+        StrToInt("x");
+        reached = 2;
+    });
+    EXPECT_FALSE(finished);
+    EXPECT_EQ(reached, 1);
+    EXPECT_EQ(dialogs.errorCaptions, QStringList{"Carvolin"});
+    EXPECT_EQ(dialogs.errors, QStringList{QString::fromUtf8("'x' n'est pas une valeur entière correcte.")});
+}
+
+TEST(Controls, SortedComboInsertsAlphabeticallyIgnoringCase)
+{
+    TComboBox box;
+    box.Sorted = true;
+    for (const char* item : {"Rodez", "ajaccio", "Évreux", "Bourg-en-Bresse", "Ajaccio", "Étampes"})
+        box.AddItem(QString::fromUtf8(item));
+    EXPECT_EQ(box.Items, (QStringList{"ajaccio", "Ajaccio", "Bourg-en-Bresse", QString::fromUtf8("Étampes"),
+                                      QString::fromUtf8("Évreux"), "Rodez"}));
+}
+
+TEST(Controls, SortingLaterReordersItems)
+{
+    TComboBox box;
+    box.SetItems({"Occitanie", "Bretagne", "Normandie"});
+    EXPECT_EQ(box.Items.front(), "Occitanie");
+    box.SetSorted(true);
+    EXPECT_EQ(box.Items, (QStringList{"Bretagne", "Normandie", "Occitanie"}));
+    box.AddItem("Corse");
+    EXPECT_EQ(box.Items[1], "Corse");
+}
+
+TEST(Controls, ProgramCheckRunsClickOnlyOnChange)
+{
+    TCheckBox box;
+    int clicks = 0;
+    box.OnClick = [&] { ++clicks; };
+    box.SetChecked(true);
+    box.SetChecked(true);
+    box.SetChecked(false);
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST(Controls, ItemOutOfRangeIsAPlatformError)
+{
+    TComboBox box;
+    box.AddItem("00");
+    EXPECT_EQ(box.Item(0), "00");
+    EXPECT_THROW(box.Item(3), PlatformError);
+}
+
+TEST(Random, SeededSourceReplaysAndStaysInRange)
+{
+    SeededRandom a(42), b(42);
+    for (int i = 0; i < 200; ++i) {
+        const int x = a.Random(7);
+        EXPECT_EQ(x, b.Random(7));
+        EXPECT_GE(x, 0);
+        EXPECT_LT(x, 7);
+    }
+}
+
+TEST(Random, ClockReseedsGiveDifferentSequences)
+{
+    ClockRandom random;
+    std::set<std::vector<int>> seen;
+    for (int i = 0; i < 20; ++i) {
+        random.Randomize();
+        std::vector<int> draws;
+        for (int k = 0; k < 8; ++k)
+            draws.push_back(random.Random(1000));
+        seen.insert(draws);
+    }
+    EXPECT_GT(seen.size(), 15u);
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+#pragma once
+// Seams answered by tests: recorded message boxes, a fixed-width text measurer.
+#include "dialogs.h"
+#include "text_measurer.h"
+
+#include <QString>
+#include <QStringList>
+
+class RecordingDialogs : public Dialogs {
+public:
+    void Information(const QString& text) override { informations << text; }
+    void Error(const QString& caption, const QString& text) override
+    {
+        errorCaptions << caption;
+        errors << text;
+    }
+    QStringList informations;
+    QStringList errorCaptions;
+    QStringList errors;
+};
+
+// Every character is charWidth pixels wide and lineHeight pixels high.
+class FixedMeasurer : public TextMeasurer {
+public:
+    explicit FixedMeasurer(int charWidth = 6, int lineHeight = 13) : charWidth(charWidth), lineHeight(lineHeight) {}
+    QSize TextExtent(const TControl&, const QString& text) const override
+    {
+        return {static_cast<int>(text.size()) * charWidth, lineHeight};
+    }
+
+private:
+    int charWidth;
+    int lineHeight;
+};

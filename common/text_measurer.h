@@ -1,0 +1,13 @@
+#pragma once
+#include "controls.h"
+
+#include <QSize>
+#include <QString>
+
+// Size of a text in the font of a control, for controls that fit themselves
+// to their text. The window measures with the widget's font.
+class TextMeasurer {
+public:
+    virtual ~TextMeasurer() = default;
+    virtual QSize TextExtent(const TControl& control, const QString& text) const = 0;
+};

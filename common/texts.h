@@ -1,0 +1,30 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Data files are 8-bit Windows-1252; every byte maps to exactly one character,
+// so byte-for-byte rules hold on the decoded text.
+QString DecodeWindows1252(const QByteArray& bytes);
+QByteArray EncodeWindows1252(const QString& text);
+
+// Position of the first occurrence of sub in s, counted from 1; 0 when absent
+// (an empty text never occurs).
+int Pos(const QString& sub, const QString& s);
+
+QString IntToStr(long long value);
+// Optional leading blanks, an optional sign, decimal digits, nothing after them;
+// anything else raises "'<text>' n'est pas une valeur entière correcte".
+int StrToInt(const QString& text);
+
+// Shortest decimal text of value (up to 15 significant digits) with the given
+// decimal separator: 7.5 -> "7,5" and 3 -> "3" for ",".
+QString FloatToStr(double value, const QString& decimalSeparator);
+// The user's decimal separator, as the regional settings give it.
+QString SystemDecimalSeparator();
+
+// Equality ignoring letter case by the locale's rules: "É" equals "é", but "é"
+// never equals "e".
+bool SameTextIgnoringCase(const QString& a, const QString& b);
+// Index of the first item equal to text ignoring case, or -1.
+int IndexOfIgnoringCase(const QStringList& items, const QString& text);

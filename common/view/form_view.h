@@ -1,0 +1,80 @@
+#pragma once
+// Binds the plain control objects of a form to Qt widgets: after every handler
+// the state is rendered into the widgets with their signals blocked (so texts
+// set by the program raise no event), and user input is forwarded as calls.
+#include "../controls.h"
+#include "../dialogs.h"
+#include "../text_measurer.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPixmap>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QAbstractButton;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QTimer;
+class QWidget;
+
+using PictureBook = std::function<QPixmap(const QString& name)>;
+
+class FormView : public QObject, public TextMeasurer {
+public:
+    FormView(Dialogs& dialogs, TApplication& application, PictureBook pictures);
+
+    // Runs a handler through the error mechanism, then renders.
+    void Call(const std::function<void()>& handler);
+    void Render();
+
+    // Visibility, enabled state, geometry, hint, stacking and focus.
+    void Bind(QWidget* widget, TControl& control);
+    void BindText(QLabel* widget, TTextControl& control);
+    void BindButton(QAbstractButton* widget, TButton& control, std::function<void()> onClick);
+    // Choosing an item runs onClick then onChange; typing runs onChange only.
+    void BindComboBox(QComboBox* widget, TComboBox& control, std::function<void()> onClick,
+                      std::function<void()> onChange);
+    void BindCheckBox(QCheckBox* widget, TCheckBox& control);
+    // onClick follows a change of selection by the user only.
+    void BindListBox(QListWidget* widget, TListBox& control, std::function<void()> onClick,
+                     std::function<void()> onDoubleClick);
+    void BindEdit(QLineEdit* widget, TEdit& control, std::function<void()> onChange = {});
+    void BindImage(QLabel* widget, TImage& control);
+    void BindTimer(QTimer* timer, TTimer& control, std::function<void()> onTick);
+
+    QSize TextExtent(const TControl& control, const QString& text) const override;
+    QWidget* WidgetOf(const TControl& control) const { return widgets.value(&control); }
+
+private:
+    void AddRenderer(std::function<void()> renderer) { renderers.push_back(std::move(renderer)); }
+    void ApplyStackingAndFocus();
+
+    Dialogs& dialogs;
+    TApplication& application;
+    PictureBook pictures;
+    std::vector<std::function<void()>> renderers;
+    QHash<const TControl*, QWidget*> widgets;
+    int appliedZOrder = 0;
+    int appliedFocus = 0;
+    bool quitPosted = false;
+};
+
+// Real modal message boxes; the form's state is rendered before each one, so
+// the window shows what the handler did up to that point.
+class QtDialogs : public Dialogs {
+public:
+    QtDialogs(QWidget* parent, std::function<void()> render)
+        : parent(parent), render(std::move(render)) {}
+    void Information(const QString& text) override;
+    void Error(const QString& caption, const QString& text) override;
+
+private:
+    QWidget* parent;
+    std::function<void()> render;
+};
