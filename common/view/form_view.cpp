@@ -26,6 +26,19 @@ void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colo
     widget->setPalette(palette);
 }
 
+// A picture named "<name>/disabled", when there is one, is shown while the
+// button is disabled; otherwise Qt greys the normal one.
+QIcon ButtonIcon(const PictureBook& pictures, const QString& name)
+{
+    if (name.isEmpty())
+        return {};
+    QIcon icon(pictures(name));
+    const QPixmap disabled = pictures(name + QStringLiteral("/disabled"));
+    if (!disabled.isNull())
+        icon.addPixmap(disabled, QIcon::Disabled);
+    return icon;
+}
+
 void SetBackground(QWidget* widget, const QColor& colour)
 {
     if (!colour.isValid())
@@ -126,7 +139,7 @@ void FormView::BindButton(QAbstractButton* widget, TButton& control, std::functi
             widget->setText(control.Caption);
         if (glyph != control.Glyph) {
             glyph = control.Glyph;
-            widget->setIcon(glyph.isEmpty() ? QIcon() : QIcon(pictures(glyph)));
+            widget->setIcon(ButtonIcon(pictures, glyph));
         }
     });
 }

@@ -23,6 +23,7 @@ class QListWidget;
 class QTimer;
 class QWidget;
 
+// Pictures by name; a null pixmap for an unknown name.
 using PictureBook = std::function<QPixmap(const QString& name)>;
 
 class FormView : public QObject, public TextMeasurer {
