@@ -39,6 +39,13 @@ QIcon ButtonIcon(const PictureBook& pictures, const QString& name)
     return icon;
 }
 
+// The layout gives the fixed captions; a caption the form already holds wins.
+void TakeCaption(TTextControl& control, const QString& layoutCaption)
+{
+    if (control.Caption.isEmpty())
+        control.Caption = layoutCaption;
+}
+
 void SetBackground(QWidget* widget, const QColor& colour)
 {
     if (!colour.isValid())
@@ -98,8 +105,6 @@ void FormView::Bind(QWidget* widget, TControl& control)
     control.Top = widget->y();
     control.Width = widget->width();
     control.Height = widget->height();
-    control.Visible = !widget->isHidden();
-    control.Enabled = widget->isEnabled();
     if (control.Hint.isEmpty())
         control.Hint = widget->toolTip();
     AddRenderer([widget, &control, geometry = widget->geometry()]() mutable {
@@ -120,7 +125,7 @@ void FormView::Bind(QWidget* widget, TControl& control)
 void FormView::BindText(QLabel* widget, TTextControl& control)
 {
     Bind(widget, control);
-    control.Caption = widget->text();
+    TakeCaption(control, widget->text());
     AddRenderer([widget, &control] {
         if (widget->text() != control.Caption)
             widget->setText(control.Caption);
@@ -132,7 +137,7 @@ void FormView::BindText(QLabel* widget, TTextControl& control)
 void FormView::BindButton(QAbstractButton* widget, TButton& control, std::function<void()> onClick)
 {
     Bind(widget, control);
-    control.Caption = widget->text();
+    TakeCaption(control, widget->text());
     connect(widget, &QAbstractButton::clicked, this, [this, onClick] { Call(onClick); });
     AddRenderer([this, widget, &control, glyph = QString()]() mutable {
         if (widget->text() != control.Caption)
@@ -194,8 +199,7 @@ void FormView::BindComboBox(QComboBox* widget, TComboBox& control, std::function
 void FormView::BindCheckBox(QCheckBox* widget, TCheckBox& control)
 {
     Bind(widget, control);
-    control.Caption = widget->text();
-    control.Checked = widget->isChecked();
+    TakeCaption(control, widget->text());
     connect(widget, &QCheckBox::clicked, this, [this, &control](bool checked) {
         Call([&] { control.SetChecked(checked); });
     });
@@ -249,7 +253,6 @@ void FormView::BindListBox(QListWidget* widget, TListBox& control, std::function
 void FormView::BindEdit(QLineEdit* widget, TEdit& control, std::function<void()> onChange)
 {
     Bind(widget, control);
-    control.Text = widget->text();
     connect(widget, &QLineEdit::textEdited, this, [this, &control, onChange](const QString& text) {
         control.Text = text;
         if (onChange)

@@ -34,7 +34,9 @@ public:
     void Call(const std::function<void()>& handler);
     void Render();
 
-    // Visibility, enabled state, geometry, hint, stacking and focus.
+    // Visibility, enabled state, geometry, hint, stacking and focus. The form's
+    // state (visibility, enabled, checked, texts) wins over the widget's; the
+    // widget gives the geometry, and the caption and hint the form leaves empty.
     void Bind(QWidget* widget, TControl& control);
     void BindText(QLabel* widget, TTextControl& control);
     void BindButton(QAbstractButton* widget, TButton& control, std::function<void()> onClick);
