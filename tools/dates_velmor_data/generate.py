@@ -16,7 +16,7 @@ DEFAULT_OUTPUT = HERE.parent.parent / "dates_velmor" / "dates_velmor.txt"
 FONT = Path("/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf")
 
 TITLE = "Dates_Velmor — dates de l'histoire de France et du monde"
-NOTE = ("Format : une date par ligne jusqu'à « ---- Evénements », puis chaque "
+NOTE = ("Format : une date par ligne, puis après la ligne de séparation chaque "
         "événement précédé du code de sa date (octet - 33 = rang de la date) ; "
         "années av. J.-C. en négatif : -52 = 52 av. J.-C.")
 SEPARATOR = "---- Evénements"
@@ -172,7 +172,8 @@ def main(argv):
     output = Path(argv[2]) if len(argv) > 2 else DEFAULT_OUTPUT
     try:
         dates = read_source(source)
-        check_widths(dates, *advance_widths(FONT))
+        metrics = advance_widths(FONT)
+        check_widths(dates, *metrics)
         blob = render(dates)
         if parse(blob) != dates:
             raise SourceError("output does not read back as the source")
@@ -181,7 +182,9 @@ def main(argv):
         return 1
     output.write_bytes(blob)
     count = sum(len(events) for _, events in dates)
-    print(f"{output}: {len(dates)} dates, {count} events")
+    widest = max((text_px(d, *metrics), d) for d, _ in dates)
+    print(f"{output}: {len(dates)} dates, {count} events, "
+          f"widest date {widest[1]!r} at {widest[0]:.1f} px")
     return 0
 
 
