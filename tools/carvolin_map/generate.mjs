@@ -1,0 +1,53 @@
+// Builds Carvolin's map pictures and its data file from the packaged sources.
+import { mkdirSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { loadDepartements } from './lib/admin.mjs';
+import { loadEurope, loadMetropolitanShapes, loadOverseasShapes } from './lib/sources.mjs';
+import { buildMap, INK, FRAME } from './lib/map.mjs';
+import { colourRegions, regionAdjacency } from './lib/colouring.mjs';
+import { checkRectangles, placeRectangles } from './lib/rectangles.mjs';
+import { dataLine, writeCp1252, writePng } from './lib/output.mjs';
+import { smallMap, SMALL_MAP } from './lib/minimaps.mjs';
+import { WIDTH, HEIGHT } from './lib/layout.mjs';
+import * as P from './lib/palette.mjs';
+
+const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..', 'carvolin');
+const out = (rel) => { const path = join(root, rel); mkdirSync(dirname(path), { recursive: true }); return path; };
+
+const departements = loadDepartements();
+const metropolitan = loadMetropolitanShapes();
+const overseas = loadOverseasShapes();
+const { ids, outline, fills, decor } = buildMap(departements, metropolitan, overseas);
+
+const colour = colourRegions(regionAdjacency(ids, departements), P.REGION_COLOURS.length, { 11: P.YELLOW });
+
+const rects = placeRectangles(fills, departements.map((d) => d.index));
+checkRectangles(fills, rects);
+
+const header = 'Numéro/Rectangle/Nom/Ancien nom/Région/Préfecture/Sous-préfectures/';
+writeCp1252(out('carvolin.txn'), [header, ...departements.map((d) => dataLine(d, rects.get(d.index)))]);
+
+writePng(out('resources/carte.png'), WIDTH, HEIGHT, (x, y) => {
+  const mark = decor.get(x, y);
+  if (mark === INK) return P.INK_COLOUR;
+  if (mark === FRAME) return P.FRAME_COLOUR;
+  const id = ids.get(x, y);
+  if (id === 0) return P.WHITE;
+  if (outline.get(x, y)) return P.OUTLINE;
+  return P.REGION_COLOURS[colour.get(departements[id - 1].regionCode)].rgb;
+});
+writePng(out('tests/data/carte_ids.png'), WIDTH, HEIGHT, (x, y) => [fills.get(x, y), 0, 0]);
+
+const europe = loadEurope();
+const icon = smallMap({ width: 16, height: 16, margin: 1, metropolitan, europe, withNeighbours: false });
+writePng(out('resources/icone.png'), 16, 16, (x, y) => (icon.get(x, y) === SMALL_MAP.LAND ? P.LAND_YELLOW : P.SEA_TEAL));
+const roadMap = smallMap({ width: 48, height: 38, margin: 1, metropolitan, europe, withNeighbours: true,
+  towns: ['75', '69', '13', '33', '31', '44'] });
+const roadColours = { 0: P.SEA_CYAN, [SMALL_MAP.LAND]: P.LAND_YELLOW, [SMALL_MAP.NEIGHBOUR]: P.NEIGHBOUR_GREEN, [SMALL_MAP.TOWN]: P.TOWN_RED };
+writePng(out('resources/petite_carte.png'), 48, 38, (x, y) => roadColours[roadMap.get(x, y)]);
+
+const sizes = [...rects.values()].map((r) => [r.R - r.L - 1, r.B - r.T - 1]);
+const smallest = sizes.reduce((a, b) => (Math.min(...b) < Math.min(...a) ? b : a));
+console.log(`${departements.length} départements; smallest rectangle interior ${smallest[0]} × ${smallest[1]}`);
+console.log('region colours:', [...colour].map(([r, c]) => `${r}=${P.REGION_COLOURS[c].name}`).join(' '));

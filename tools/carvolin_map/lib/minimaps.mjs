@@ -1,0 +1,51 @@
+import { bounds, fitInto, transform } from './geometry.mjs';
+import { Grid } from './grid.mjs';
+
+const LAND = 1, NEIGHBOUR = 2, TOWN = 3;
+
+const mercator = (lat) => Math.log(Math.tan(Math.PI / 4 + (lat * Math.PI) / 360));
+
+// The SVG is close to a Mercator map: fit lon/lat onto its units by matching
+// the bounding boxes of mainland France in both sources.
+function lonLatToSvg(svgMainland, europe) {
+  const ring = europe.france.map((p) => p[0]).sort((a, b) => b.length - a.length)[0];
+  const lons = ring.map((p) => p[0]), ys = ring.map((p) => mercator(p[1]));
+  const [lon0, lon1] = [Math.min(...lons), Math.max(...lons)];
+  const [m0, m1] = [Math.min(...ys), Math.max(...ys)];
+  const sx = (svgMainland.x1 - svgMainland.x0) / (lon1 - lon0);
+  const sy = (svgMainland.y1 - svgMainland.y0) / (m1 - m0);
+  return (lon, lat) => [svgMainland.x0 + (lon - lon0) * sx, svgMainland.y0 + (m1 - mercator(lat)) * sy];
+}
+
+function ringCentroid(ring) {
+  let a = 0, cx = 0, cy = 0;
+  for (let i = 0; i < ring.length; i++) {
+    const [x0, y0] = ring[i], [x1, y1] = ring[(i + 1) % ring.length];
+    const c = x0 * y1 - x1 * y0;
+    a += c; cx += (x0 + x1) * c; cy += (y0 + y1) * c;
+  }
+  return [cx / (3 * a), cy / (3 * a)];
+}
+
+// A small map: neighbours from Natural Earth, France from the département shapes,
+// towns as single pixels at the centres of their départements.
+export function smallMap({ width, height, margin, metropolitan, europe, towns = [], withNeighbours }) {
+  const all = [...metropolitan.values()];
+  const mainland = bounds([...metropolitan].filter(([c]) => c !== '2A' && c !== '2B').map(([, r]) => r));
+  const place = fitInto(bounds(all), { x0: margin, y0: margin, x1: width - margin, y1: height - margin });
+  const grid = new Grid(width, height);
+  if (withNeighbours) {
+    const toSvg = lonLatToSvg(mainland, europe);
+    const project = (rings) => transform(transform(rings, toSvg), place);
+    for (const p of europe.france) grid.fillRings(project(p), LAND);
+    for (const p of europe.others) grid.fillRings(project(p), NEIGHBOUR);
+  }
+  for (const rings of all) grid.fillRings(transform(rings, place), LAND);
+  for (const code of towns) {
+    const [x, y] = place(...ringCentroid([...metropolitan.get(code)].sort((a, b) => b.length - a.length)[0]));
+    grid.set(Math.floor(x), Math.floor(y), TOWN);
+  }
+  return grid;
+}
+
+export const SMALL_MAP = { LAND, NEIGHBOUR, TOWN };
