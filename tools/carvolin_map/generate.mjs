@@ -47,7 +47,11 @@ const roadMap = smallMap({ width: 48, height: 38, margin: 1, metropolitan, europ
 const roadColours = { 0: P.SEA_CYAN, [SMALL_MAP.LAND]: P.LAND_YELLOW, [SMALL_MAP.NEIGHBOUR]: P.NEIGHBOUR_GREEN, [SMALL_MAP.TOWN]: P.TOWN_RED };
 writePng(out('resources/petite_carte.png'), 48, 38, (x, y) => roadColours[roadMap.get(x, y)]);
 
-const sizes = [...rects.values()].map((r) => [r.R - r.L - 1, r.B - r.T - 1]);
-const smallest = sizes.reduce((a, b) => (Math.min(...b) < Math.min(...a) ? b : a));
-console.log(`${departements.length} départements; smallest rectangle interior ${smallest[0]} × ${smallest[1]}`);
-console.log('region colours:', [...colour].map(([r, c]) => `${r}=${P.REGION_COLOURS[c].name}`).join(' '));
+const inside = (d) => { const r = rects.get(d.index); return [r.R - r.L - 1, r.B - r.T - 1]; };
+const smallest = [...departements].sort((a, b) => {
+  const [aw, ah] = inside(a), [bw, bh] = inside(b);
+  return Math.min(aw, ah) - Math.min(bw, bh) || aw * ah - bw * bh;
+})[0];
+console.log(`${departements.length} départements; smallest rectangle inside: ${inside(smallest).join(' × ')} (${smallest.code})`);
+const regionNames = new Map(departements.map((d) => [d.regionCode, d.region]));
+console.log([...colour].map(([r, c]) => `${regionNames.get(r)}: ${P.REGION_COLOURS[c].name}`).join('; '));
