@@ -71,6 +71,12 @@ int TComboBox::IndexOf(const QString& text) const
     return IndexOfIgnoringCase(Items, text);
 }
 
+void TComboBox::SelectItem(int index)
+{
+    ItemIndex = index;
+    Text = index >= 0 && index < Items.size() ? Items[index] : QString();
+}
+
 void TCheckBox::SetChecked(bool checked)
 {
     if (checked == Checked)

@@ -66,6 +66,8 @@ struct TComboBox : TItemsControl {
     void SetSorted(bool sorted);
     // Index of the first item equal to text ignoring case, or -1.
     int IndexOf(const QString& text) const;
+    // Selecting from the program shows the item's text and runs no handler.
+    void SelectItem(int index);
 };
 
 struct TListBox : TItemsControl {

@@ -1,7 +1,10 @@
 #pragma once
 // Seams answered by tests: recorded message boxes, a fixed-width text measurer.
 #include "dialogs.h"
+#include "random.h"
 #include "text_measurer.h"
+
+#include <deque>
 
 #include <QString>
 #include <QStringList>
@@ -31,4 +34,25 @@ public:
 private:
     int charWidth;
     int lineHeight;
+};
+
+// Gives the queued values first, then a fixed-seed sequence.
+class ScriptedRandom : public RandomSource {
+public:
+    explicit ScriptedRandom(std::deque<int> values = {}) : values(std::move(values)) {}
+    void Randomize() override { ++reseeds; }
+    int Random(int n) override
+    {
+        if (values.empty())
+            return fallback.Random(n);
+        const int v = values.front();
+        values.pop_front();
+        return v;
+    }
+    void Queue(std::initializer_list<int> more) { values.insert(values.end(), more); }
+    int reseeds = 0;
+
+private:
+    std::deque<int> values;
+    SeededRandom fallback{7};
 };

@@ -1,0 +1,149 @@
+#include "consultation.h"
+
+#include "form.h"
+
+namespace carvolin {
+
+ReglageCode LireCodeAcces(const QString& reglage, bool present)
+{
+    const QString defaut = QString::fromLatin1(kCodeAccesParDefaut);
+    if (!present)
+        return {defaut, {}};
+    const bool quatreChiffres = reglage.size() == 4
+        && std::all_of(reglage.begin(), reglage.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (quatreChiffres)
+        return {reglage, {}};
+    return {defaut, QStringLiteral("CARVOLIN_CODE_ACCES doit contenir exactement quatre chiffres ; "
+                                   "le code par défaut s'applique.")};
+}
+
+QString IndiceCode(const QString& code)
+{
+    int somme = 0;
+    for (QChar c : code)
+        somme += c.digitValue();
+    return QStringLiteral("(quatre chiffres, dont la somme fait %1)").arg(somme);
+}
+
+void TForm1::cbbNomsClick()
+{
+    if (!bDonnees)
+        return;
+    if (cbbNoms.ItemIndex < 0)
+        cbbNoms.SelectItem(iCourant - 1);
+    const int k = cbbNoms.ItemIndex;
+    iCourant = k + 1;
+    btnTirer.Tag = k + 1;
+    sLigneCourante = lstLignes.Strings(k + 1);
+    ViderFormulaire();
+    AfficherFiche();
+    MontrerSurCarte(k + 1);
+    btnCorrigeClick();
+    cbbNoms.Visible = true;
+}
+
+void TForm1::btnQuestionClick()
+{
+    if (!bAcces) {
+        cdrMdP.Visible = true;
+        cdrMdP.BringToFront();
+        txMdP.SetFocus();
+        return;
+    }
+    if (!bDonnees)
+        return;
+    cbbNoms.Visible = true;
+    cbbNoms.SelectItem(iCourant - 1);
+    cbbNomsClick();
+    btnQuestion.Tag = 1;
+    gbxInterro.Visible = false;
+    cdrScore.Visible = false;
+    cbxAfficher.SetChecked(true);
+}
+
+void TForm1::cbxAfficherClick()
+{
+    if (!cbxAfficher.Checked)
+        return;
+    if (!bAcces) {
+        cdrMdP.Visible = true;
+        cdrMdP.BringToFront();
+        return;
+    }
+    if (!bDonnees)
+        return;
+    InitialiserSerie();
+    cbbNoms.Visible = true;
+    cbbNomsClick();
+    cbbNoms.Visible = false;
+}
+
+void TForm1::btnMdPClick()
+{
+    if (txMdP.Text == env.codeAcces) {
+        bAcces = true;
+        btnQuestion.Tag = 1;
+        if (bDonnees) {
+            sLigneCourante = lstLignes.Strings(iCourant);
+            AfficherFiche();
+            btnCorrigeClick();
+        }
+    } else {
+        env.dialogs.Information(QStringLiteral("Code d'accès non valable : accès aux données refusé."));
+        cbxAfficher.SetChecked(false);
+        cbxAfficher.Enabled = false;
+    }
+    cdrMdP.Visible = false;
+    txMdP.Text.clear();
+}
+
+void TForm1::btnInterroClick()
+{
+    gbxInterro.Visible = true;
+    cdrScore.Visible = true;
+}
+
+void TForm1::AppliquerCommutateurs()
+{
+    bAcces = false;
+    if (env.arguments.isEmpty())
+        return;
+    const QString& premier = env.arguments.front();
+    if (premier == QStringLiteral("/V")) {
+        btnQuitter.Enabled = false;
+        btnQuestion.Visible = false;
+        cbxAfficher.Visible = false;
+    }
+    if (premier == QStringLiteral("/O"))
+        bAcces = true;
+}
+
+void TForm1::FormKeyUp(int key, ShiftState shift)
+{
+    if (shift.Ctrl && shift.Alt && !shift.Shift && key == kLettreOperateur) {
+        btnQuestion.Visible = true;
+        btnQuitter.Enabled = true;
+        cbxAfficher.Visible = true;
+        bAcces = true;
+    }
+    if (key == VK_F1)
+        btnAideClick();
+}
+
+void TForm1::btnAideClick()
+{
+    cdrInfo.Visible = true;
+    cdrInfo.BringToFront();
+}
+
+void TForm1::StaticText2Click()
+{
+    cdrInfo.Visible = false;
+}
+
+void TForm1::btnQuitterClick()
+{
+    env.application.Terminate();
+}
+
+}  // namespace carvolin

@@ -1,0 +1,41 @@
+#pragma once
+// The départements data file: one line per département, fields closed by "/".
+#include "controls.h"
+#include "form.h"
+#include "line_list.h"
+
+#include <array>
+#include <vector>
+
+namespace carvolin {
+
+// The text before the first "/" of w; the empty text when w holds no "/".
+QString LireChamp(const QString& w);
+// Removes the first field of w with its "/"; nothing when w holds no "/".
+void RetirerChamp(QString& w);
+QString ExtraireChamp(QString& w);
+
+// A former name counts only when it differs from the name and from "=".
+bool AncienNomReel(const QString& ancien, const QString& nom);
+
+inline constexpr int kMinDepartements = 10;
+inline constexpr int kMaxSousPrefectures = 6;
+
+struct ListesReponses {
+    TComboBox& numero;
+    TComboBox& noms;
+    TComboBox& ancien;
+    TComboBox& region;
+    TComboBox& prefecture;
+    std::array<TComboBox*, 6> sousPrefectures;
+};
+
+// Fills the answer lists and the rectangle table (sized to the file) from the
+// lines of the data file, line 0 being the header. Raises a PlatformError at
+// the first value that is not an integer, at a line with more sub-prefectures
+// than the form has boxes, and when the file has fewer départements than a
+// series asks; the lists then hold what the lines before gave.
+void RemplirListes(const LineList& lignes, const QString& chemin, ListesReponses listes,
+                   std::vector<TRect>& rectangles);
+
+}  // namespace carvolin

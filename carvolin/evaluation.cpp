@@ -1,0 +1,205 @@
+#include "evaluation.h"
+
+#include "data.h"
+#include "form.h"
+#include "texts.h"
+
+namespace carvolin {
+
+namespace {
+
+bool Juste(const QString& reponse, const QString& champ)
+{
+    return !reponse.isEmpty() && reponse == champ;
+}
+
+// Removes "/" + texte from w where "/" + texte + "/" first occurs, so that the
+// fields around it keep their separators.
+void RetirerTrouve(QString& w, const QString& texte)
+{
+    const int p = Pos(u'/' + texte + u'/', w);
+    if (p > 0)
+        w.remove(p - 1, texte.size() + 1);
+}
+
+}  // namespace
+
+Jugement Evaluer(const QString& ligne, const QString& numeroAttendu, const Reponses& reponses)
+{
+    QString w = ligne;
+    RetirerChamp(w);
+    RetirerChamp(w);
+    RetirerChamp(w);
+    const QString ancien = ExtraireChamp(w);
+    const QString region = ExtraireChamp(w);
+    const QString prefecture = ExtraireChamp(w);
+    QStringList restantes;
+    while (w.contains(u'/'))
+        restantes << ExtraireChamp(w);
+
+    Jugement j;
+    j.posees = 3;
+    j.numero = reponses.numero == numeroAttendu;
+    if (reponses.ancien) {
+        ++j.posees;
+        j.ancien = Juste(*reponses.ancien, ancien);
+    }
+    j.region = Juste(reponses.region, region);
+    j.prefecture = Juste(reponses.prefecture, prefecture);
+    j.justes = j.numero + j.ancien + j.region + j.prefecture;
+    for (int k = 0; k < 6; ++k) {
+        if (!reponses.sousPrefectures[k])
+            continue;
+        ++j.posees;
+        const QString& reponse = *reponses.sousPrefectures[k];
+        const qsizetype trouvee = reponse.isEmpty() ? -1 : restantes.indexOf(reponse);
+        j.sousPrefectures[k] = trouvee >= 0;
+        if (trouvee >= 0) {
+            restantes.removeAt(trouvee);
+            ++j.justes;
+        }
+    }
+    return j;
+}
+
+Points PointsQuestion(int justes, int posees)
+{
+    if (justes == posees)
+        return {QStringLiteral("1 pt"), 1};
+    if (justes <= 1)
+        return {QStringLiteral("0 pt"), 0};
+    return {QStringLiteral("½ pt"), 0.5};
+}
+
+std::array<std::optional<QString>, 6> CorrigerSousPrefectures(QString w, const std::array<QString, 6>& textes,
+                                                              const std::array<bool, 6>& justes)
+{
+    std::array<std::optional<QString>, 6> corrections;
+    for (int k = 0; k < 6; ++k)
+        if (justes[k])
+            RetirerTrouve(w, textes[k]);
+    if (w.size() <= 2)
+        return corrections;
+    w.remove(0, 1);
+    for (int k = 0; k < 6; ++k)
+        if (!justes[k])
+            corrections[k] = ExtraireChamp(w);
+    return corrections;
+}
+
+void TForm1::ChoisirDansListe(TComboBox& box)
+{
+    box.Text = box.Item(box.ItemIndex);
+    btnEval.Enabled = true;
+}
+
+void TForm1::cbbPrefectureClick()
+{
+    ChoisirDansListe(cbbPrefecture);
+    cbbPrefecture.SelStart = 1;
+    cbbPrefecture.SelLength = 0;
+}
+
+void TForm1::cbbRegionClick() { ChoisirDansListe(cbbRegion); }
+void TForm1::cbbAncienClick() { ChoisirDansListe(cbbAncien); }
+void TForm1::cbbSp1Click() { ChoisirDansListe(cbbSp1); }
+void TForm1::cbbSp2Click() { ChoisirDansListe(cbbSp2); }
+void TForm1::cbbSp3Click() { ChoisirDansListe(cbbSp3); }
+void TForm1::cbbSp4Click() { ChoisirDansListe(cbbSp4); }
+void TForm1::cbbSp5Click() { ChoisirDansListe(cbbSp5); }
+void TForm1::cbbSp6Click() { ChoisirDansListe(cbbSp6); }
+
+void TForm1::cbbNumeroChange()
+{
+    if (btnQuestion.Tag == 0)
+        btnEval.Enabled = true;
+}
+
+void TForm1::btnEvalClick()
+{
+    Reponses reponses{cbbNumero.Text, std::nullopt, cbbRegion.Text, cbbPrefecture.Text, {}};
+    if (cbbAncien.Visible)
+        reponses.ancien = cbbAncien.Text;
+    for (int k = 0; k < 6; ++k)
+        if (tCbbSp[k]->Visible)
+            reponses.sousPrefectures[k] = tCbbSp[k]->Text;
+    const Jugement j = Evaluer(sLigneCourante, cbbNumero.Item(btnTirer.Tag), reponses);
+
+    const auto marque = [this](TImage& image, bool juste) {
+        image.Picture = juste ? imgJuste.Picture : imgErreur.Picture;
+    };
+    marque(imgNumero, j.numero);
+    if (reponses.ancien)
+        marque(imgAncien, j.ancien);
+    marque(imgRegion, j.region);
+    marque(imgPref, j.prefecture);
+    for (int k = 0; k < 6; ++k) {
+        if (!reponses.sousPrefectures[k])
+            continue;
+        marque(*tImgSp[k], j.sousPrefectures[k]);
+        tImgSp[k]->Tag = j.sousPrefectures[k] ? 1 : 0;
+    }
+    stEval.Caption = IntToStr(j.justes) + QStringLiteral(" / ") + IntToStr(j.posees);
+
+    if (j.justes != j.posees)
+        btnCorrige.Enabled = true;
+    // A question's points count once, at its first evaluation.
+    if (!bPointsComptes) {
+        const Points points = PointsQuestion(j.justes, j.posees);
+        stPoint.Caption = points.texte;
+        rTotal += points.valeur;
+        bPointsComptes = true;
+    }
+    btnEval.Enabled = false;
+    stScore.Caption = FloatToStr(rTotal, env.separateurDecimal);
+    stNbQuest.Caption = IntToStr(nbCoups);
+    if (nbCoups < nbCoupsMax)
+        btnTirer.Enabled = true;
+    else
+        BilanSerie();
+}
+
+namespace {
+void MettreEnRouge(TComboBox& box, const QString& valeur)
+{
+    box.FontColor = Qt::red;
+    box.Text = valeur;
+}
+}
+
+void TForm1::btnCorrigeClick()
+{
+    QString w = sLigneCourante;
+    const QString numero = ExtraireChamp(w);
+    if (cbbNumero.Text != numero)
+        MettreEnRouge(cbbNumero, numero);
+    RetirerChamp(w);
+    RetirerChamp(w);
+    const QString ancien = ExtraireChamp(w);
+    if (cbbAncien.Visible && cbbAncien.Text != ancien)
+        MettreEnRouge(cbbAncien, ancien);
+    const QString region = ExtraireChamp(w);
+    if (cbbRegion.Text != region)
+        MettreEnRouge(cbbRegion, region);
+    const QString prefecture = LireChamp(w);
+    if (cbbPrefecture.Text != prefecture)
+        MettreEnRouge(cbbPrefecture, prefecture);
+    w.remove(0, prefecture.size());
+
+    std::array<QString, 6> textes;
+    std::array<bool, 6> justes{};
+    for (int k = 0; k < 6; ++k) {
+        textes[k] = tCbbSp[k]->Text;
+        justes[k] = tImgSp[k]->Tag == 1;
+    }
+    const auto corrections = CorrigerSousPrefectures(w, textes, justes);
+    for (int k = 0; k < 6; ++k)
+        if (corrections[k])
+            MettreEnRouge(*tCbbSp[k], *corrections[k]);
+
+    btnCorrige.Enabled = false;
+    btnTirer.Enabled = true;
+    btnEval.Enabled = false;
+}
+
+}  // namespace carvolin

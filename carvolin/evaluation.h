@@ -1,0 +1,48 @@
+#pragma once
+// Judging the answers given for one département, and the correction.
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace carvolin {
+
+// The answers on the form; an empty optional is a row that is not asked.
+struct Reponses {
+    QString numero;
+    std::optional<QString> ancien;
+    QString region;
+    QString prefecture;
+    std::array<std::optional<QString>, 6> sousPrefectures;
+};
+
+struct Jugement {
+    bool numero = false;
+    bool ancien = false;
+    bool region = false;
+    bool prefecture = false;
+    std::array<bool, 6> sousPrefectures{};
+    int justes = 0;
+    int posees = 0;
+};
+
+// Each answer is judged against the field it answers, exactly (case and
+// accents count); an empty answer is wrong; a sub-prefecture is right when it
+// is one of the line's sub-prefectures not matched by an earlier box.
+Jugement Evaluer(const QString& ligne, const QString& numeroAttendu, const Reponses& reponses);
+
+// "1 pt", "½ pt" or "0 pt", and the points they stand for.
+struct Points {
+    QString texte;
+    double valeur = 0;
+};
+Points PointsQuestion(int justes, int posees);
+
+// The values to write into the sub-prefecture boxes that were not right: w
+// starts with the "/" closing the prefecture and holds the line's
+// sub-prefectures; the right ones are taken out, the others fill the wrong
+// boxes in line order, and the boxes beyond get the empty text.
+std::array<std::optional<QString>, 6> CorrigerSousPrefectures(QString w, const std::array<QString, 6>& textes,
+                                                              const std::array<bool, 6>& justes);
+
+}  // namespace carvolin

@@ -1,0 +1,128 @@
+#pragma once
+// The départements quiz's main form: the state of its controls and the quiz
+// state, with the event handlers as methods. The Qt window renders it.
+#include "controls.h"
+#include "dialogs.h"
+#include "keys.h"
+#include "line_list.h"
+#include "random.h"
+#include "text_measurer.h"
+
+#include <array>
+#include <vector>
+
+namespace carvolin {
+
+struct TRect {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+};
+
+// What the form receives from the program's start.
+struct Environnement {
+    QString dossierProgramme;   // the folder of the program file
+    QStringList arguments;      // command-line arguments, program name excluded
+    QString codeAcces;          // four decimal digits
+    QString separateurDecimal;  // the user's decimal separator
+    RandomSource& random;
+    Dialogs& dialogs;
+    const TextMeasurer& mesure;
+    TApplication& application;
+};
+
+inline constexpr char kNomFichier[] = "carvolin.txn";
+inline constexpr int kLettreOperateur = 'O';  // Ctrl+Alt+O unlocks and opens the data
+
+class TForm1 {
+public:
+    explicit TForm1(Environnement environnement);
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
+
+    // Handlers of the window's events.
+    void FormCreate();
+    void FormKeyUp(int key, ShiftState shift);
+    void btnTirerClick();
+    void btnRecommencerClick();
+    void btnEvalClick();
+    void btnCorrigeClick();
+    void cbbNumeroChange();
+    void cbbPrefectureClick();
+    void cbbRegionClick();
+    void cbbAncienClick();
+    void cbbSp1Click();
+    void cbbSp2Click();
+    void cbbSp3Click();
+    void cbbSp4Click();
+    void cbbSp5Click();
+    void cbbSp6Click();
+    void Timer1Timer();
+    void imgCarteMouseDown(int X, int Y);
+    void cbbNomsClick();
+    void btnQuestionClick();
+    void cbxAfficherClick();
+    void btnMdPClick();
+    void btnInterroClick();
+    void btnAideClick();
+    void StaticText2Click();
+    void btnQuitterClick();
+
+    // Routines.
+    void ViderFormulaire();
+    void InitialiserSerie();
+    void AfficherFiche();
+    void BilanSerie();
+    void MontrerSurCarte(int i);
+    QString ExtraireNom(int i) const;
+
+    // Controls (the window's names).
+    TImage Image1, Image2;
+    TButton btnQuestion, btnInterro, btnRecommencer, btnTirer, btnQuitter, btnAide;
+    TTextControl cdrScore, StaticText4, stScore, stNbQuest;
+    TTimer Timer1;
+    TTextControl cdrCarte;
+    TImage imgCarte, imgFleche;
+    TTextControl lblLegende, StaticText3;
+    TCheckBox cbxAfficher;
+    TTextControl cdrInfo, StaticText2, Label21;
+    TTextControl cdrMdP;
+    TEdit txMdP;
+    TButton btnMdP;
+    TTextControl cdrCoup, stNomActuel, Label2;
+    TComboBox cbbNoms, cbbNumero, cbbAncien, cbbRegion, cbbPrefecture;
+    TComboBox cbbSp1, cbbSp2, cbbSp3, cbbSp4, cbbSp5, cbbSp6;
+    TImage imgNumero, imgAncien, imgRegion, imgPref;
+    TImage imgSp1, imgSp2, imgSp3, imgSp4, imgSp5, imgSp6;
+    TTextControl gbxInterro, stEval, stPoint;
+    TButton btnEval, btnCorrige;
+    TImage imgJuste, imgErreur;
+
+    // Quiz state.
+    LineList lstLignes;
+    std::vector<TRect> tRectangles;  // entry i belongs to line i; entry 0 unused
+    QString sTirages;
+    int nbCoups = 0;
+    int nbCoupsMax = 0;
+    double rTotal = 0;
+    QString sLigneCourante;
+    int iCourant = 0;
+    bool bAcces = false;
+    std::array<TComboBox*, 6> tCbbSp{};
+    std::array<TImage*, 6> tImgSp{};
+    // The data file gave a playable set of départements; false after a failed load.
+    bool bDonnees = false;
+    // The question on the form has had its points counted.
+    bool bPointsComptes = false;
+
+private:
+    void ChargerDonnees();
+    void ChoisirDansListe(TComboBox& box);
+    void AppliquerCommutateurs();
+    int NombreDepartements() const { return lstLignes.Count() - 1; }
+
+    Environnement env;
+};
+
+}  // namespace carvolin

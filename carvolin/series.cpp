@@ -1,0 +1,157 @@
+#include "series.h"
+
+#include "data.h"
+#include "form.h"
+#include "texts.h"
+
+namespace carvolin {
+
+int TirerLigne(RandomSource& random, const QString& sTirages)
+{
+    if (sTirages.indexOf(u'0', 1) < 0)
+        return -1;
+    const int count = static_cast<int>(sTirages.size());
+    int i = 0;
+    do
+        i = random.Random(count - 1) + 1;
+    while (sTirages[i] != u'0');
+    return i;
+}
+
+QString Appreciation(double rTotal)
+{
+    if (rTotal == 10)
+        return QStringLiteral("C'est parfait !");
+    if (rTotal > 8)
+        return QStringLiteral("C'est très bien !");
+    if (rTotal > 5)
+        return QStringLiteral("C'est bien !");
+    if (rTotal > 4)
+        return QStringLiteral("C'est passable.");
+    if (rTotal > 2)
+        return QStringLiteral("C'est insuffisant");
+    return QStringLiteral("C'est très mauvais !");
+}
+
+QString MessageBilan(const QString& scoreTexte, double rTotal)
+{
+    return QStringList{
+        QStringLiteral("Dix départements vous ont été présentés."),
+        QStringLiteral("Vous avez obtenu %1 sur 10.").arg(scoreTexte),
+        Appreciation(rTotal),
+        QStringLiteral("Pour recommencer, cliquez le bouton \"Nouvelle série de questions\"."),
+    }.join(u'\n');
+}
+
+void TForm1::FormCreate()
+{
+    btnRecommencer.Enabled = false;
+    ChargerDonnees();
+    sTirages = QString(lstLignes.Count(), u'0');
+    nbCoups = 0;
+    nbCoupsMax = 10;
+    rTotal = 0;
+    bAcces = false;
+    AppliquerCommutateurs();
+    btnInterro.Glyph = btnTirer.Glyph;
+    cbbRegion.SetSorted(true);
+    bDonnees = true;
+    btnRecommencer.Enabled = true;
+    btnTirerClick();
+}
+
+void TForm1::ViderFormulaire()
+{
+    cbbPrefecture.Text.clear();
+    for (int k = 0; k < 6; ++k) {
+        tCbbSp[k]->Text.clear();
+        tCbbSp[k]->Visible = false;
+        tCbbSp[k]->FontColor = Qt::black;
+        tImgSp[k]->Picture.clear();
+        tImgSp[k]->Tag = 0;
+    }
+    for (TComboBox* box : {&cbbAncien, &cbbNumero, &cbbRegion})
+        box->Text.clear();
+    for (TTextControl* text : {&stNomActuel, &stEval, &stPoint})
+        text->Caption.clear();
+    for (TComboBox* box : {&cbbNumero, &cbbAncien, &cbbPrefecture, &cbbRegion})
+        box->FontColor = Qt::black;
+    btnEval.Enabled = false;
+    btnCorrige.Enabled = false;
+    for (TImage* mark : {&imgNumero, &imgPref, &imgAncien, &imgRegion})
+        mark->Picture.clear();
+}
+
+void TForm1::InitialiserSerie()
+{
+    sTirages = QString(lstLignes.Count(), u'0');
+    rTotal = 0;
+    nbCoups = 0;
+    stScore.Caption = QStringLiteral("0");
+    stNbQuest.Caption = QStringLiteral("0");
+    ViderFormulaire();
+}
+
+void TForm1::AfficherFiche()
+{
+    QString w = sLigneCourante;
+    RetirerChamp(w);
+    RetirerChamp(w);
+    const QString nom = ExtraireChamp(w);
+    stNomActuel.Caption = nom;
+    const bool ancienVisible = AncienNomReel(ExtraireChamp(w), nom);
+    cbbAncien.Visible = ancienVisible;
+    Label2.Visible = ancienVisible;
+    RetirerChamp(w);
+    RetirerChamp(w);
+    for (int k = 0; k < 6 && w.contains(u'/'); ++k) {
+        tCbbSp[k]->Visible = true;
+        RetirerChamp(w);
+    }
+}
+
+void TForm1::btnTirerClick()
+{
+    if (!bDonnees)
+        return;
+    cbbNoms.Visible = false;
+    cdrScore.Visible = true;
+    gbxInterro.Visible = true;
+    if (nbCoups == 0)
+        cbxAfficher.SetChecked(false);
+    if (nbCoups >= nbCoupsMax) {
+        BilanSerie();
+        return;
+    }
+    ViderFormulaire();
+    env.random.Randomize();
+    const int i = TirerLigne(env.random, sTirages);
+    sTirages[i] = u'X';
+    sLigneCourante = lstLignes.Strings(i);
+    btnTirer.Tag = i;
+    cbbNoms.Visible = false;
+    iCourant = i;
+    bPointsComptes = false;
+    AfficherFiche();
+    MontrerSurCarte(i);
+    stNbQuest.Caption = IntToStr(nbCoups);
+    ++nbCoups;
+    btnTirer.Enabled = false;
+    btnQuestion.Tag = 0;
+}
+
+void TForm1::btnRecommencerClick()
+{
+    if (!bDonnees)
+        return;
+    InitialiserSerie();
+    btnTirerClick();
+}
+
+void TForm1::BilanSerie()
+{
+    const QString unite = rTotal > 1 ? QStringLiteral(" points") : QStringLiteral(" point");
+    env.dialogs.Information(MessageBilan(stScore.Caption + unite, rTotal));
+}
+
+}  // namespace carvolin

@@ -1,0 +1,314 @@
+#include "consultation.h"
+#include "fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace carvolin::test {
+namespace {
+
+const QString kRefus = QString::fromUtf8("Code d'accès non valable : accès aux données refusé.");
+
+struct CommutateurCas {
+    const char* nom;
+    QStringList arguments;
+    bool verrouille;
+    bool acces;
+};
+
+class Commutateurs : public ::testing::TestWithParam<CommutateurCas> {};
+
+TEST_P(Commutateurs, SeulLePremierArgumentCompteExactement)
+{
+    FormFixture f;
+    TForm1& form = f.Creer(GetParam().arguments);
+    EXPECT_EQ(form.btnQuitter.Enabled, !GetParam().verrouille);
+    EXPECT_EQ(form.btnQuestion.Visible, !GetParam().verrouille);
+    EXPECT_EQ(form.cbxAfficher.Visible, !GetParam().verrouille);
+    EXPECT_EQ(form.bAcces, GetParam().acces);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, Commutateurs,
+                         ::testing::Values(CommutateurCas{"aucun", {}, false, false},
+                                           CommutateurCas{"V", {"/V"}, true, false},
+                                           CommutateurCas{"V_suivi", {"/V", "/O"}, true, false},
+                                           CommutateurCas{"O", {"/O"}, false, true},
+                                           CommutateurCas{"O_puis_V", {"/O", "/V"}, false, true},
+                                           CommutateurCas{"v_minuscule", {"/v"}, false, false},
+                                           CommutateurCas{"autre", {"/X", "/V"}, false, false}),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+TEST(Commutateurs, SansDonneesAucunCommutateurNAgit)
+{
+    FormFixture f;
+    QFile::remove(f.Chemin());
+    TForm1& form = f.Creer({"/V"});
+    EXPECT_TRUE(form.btnQuitter.Enabled);
+    EXPECT_TRUE(form.btnQuestion.Visible);
+}
+
+TEST(Accord, ChordeOperateurDeverrouilleSansMessage)
+{
+    FormFixture f;
+    TForm1& form = f.Creer({"/V"});
+    form.FormKeyUp('O', {.Shift = true, .Ctrl = true, .Alt = true});
+    form.FormKeyUp('O', {.Ctrl = true});
+    form.FormKeyUp('P', {.Ctrl = true, .Alt = true});
+    EXPECT_FALSE(form.bAcces);
+    EXPECT_FALSE(form.btnQuitter.Enabled);
+    form.FormKeyUp('O', {.Ctrl = true, .Alt = true});
+    EXPECT_TRUE(form.bAcces);
+    EXPECT_TRUE(form.btnQuitter.Enabled);
+    EXPECT_TRUE(form.btnQuestion.Visible);
+    EXPECT_TRUE(form.cbxAfficher.Visible);
+    EXPECT_TRUE(f.dialogs.informations.isEmpty());
+    EXPECT_FALSE(form.cdrInfo.Visible);
+}
+
+TEST(Aide, F1LeBoutonEtLaCroix)
+{
+    FormFixture f;
+    TForm1& form = f.Creer();
+    form.FormKeyUp(VK_F1, {.Ctrl = true, .Alt = true});
+    EXPECT_TRUE(form.cdrInfo.Visible);
+    EXPECT_GT(form.cdrInfo.ZOrderStamp, 0);
+    form.StaticText2Click();
+    EXPECT_FALSE(form.cdrInfo.Visible);
+    form.btnAideClick();
+    EXPECT_TRUE(form.cdrInfo.Visible);
+}
+
+TEST(Quitter, DemandeLaFinDuProgramme)
+{
+    FormFixture f;
+    f.Creer().btnQuitterClick();
+    EXPECT_TRUE(f.application.TerminateRequested);
+}
+
+class Consultation : public ::testing::Test {
+protected:
+    TForm1& Creer(QStringList arguments = {})
+    {
+        f.random.Queue({0});  // Ain
+        return f.Creer(std::move(arguments));
+    }
+    void Code(const QString& code)
+    {
+        f.form->txMdP.Text = code;
+        f.form->btnMdPClick();
+    }
+    FormFixture f;
+};
+
+TEST_F(Consultation, SansAccesConsulterOuvreLePanneauDuCode)
+{
+    TForm1& form = Creer();
+    form.btnQuestionClick();
+    EXPECT_TRUE(form.cdrMdP.Visible);
+    EXPECT_GT(form.cdrMdP.ZOrderStamp, 0);
+    EXPECT_GT(form.txMdP.FocusStamp, 0);
+    EXPECT_TRUE(form.gbxInterro.Visible);
+}
+
+TEST_F(Consultation, BonCodeMontreLeDepartementPointeEnRouge)
+{
+    TForm1& form = Creer();
+    form.cbbNumero.Text = "01";
+    form.imgCarteMouseDown(50, 20);  // points at Aisne; the form still asks Ain
+    form.btnQuestionClick();
+    Code("6248");
+    EXPECT_TRUE(form.bAcces);
+    EXPECT_EQ(form.btnQuestion.Tag, 1);
+    EXPECT_FALSE(form.cdrMdP.Visible);
+    EXPECT_EQ(form.txMdP.Text, "");
+    EXPECT_EQ(form.stNomActuel.Caption, "Aisne");
+    EXPECT_EQ(form.cbbPrefecture.Text, "Laon");
+    EXPECT_EQ(form.cbbPrefecture.FontColor, QColor(Qt::red));
+    EXPECT_EQ(form.cbbNumero.Text, "02");
+    EXPECT_TRUE(form.cbbSp4.Visible);
+    // A right code neither ends the series nor hides the quiz panels.
+    EXPECT_TRUE(form.gbxInterro.Visible);
+    EXPECT_TRUE(form.cdrScore.Visible);
+    EXPECT_EQ(form.nbCoups, 1);
+    EXPECT_TRUE(f.dialogs.informations.isEmpty());
+}
+
+struct CodeRefuse {
+    const char* nom;
+    const char* code;
+};
+
+class CodesRefuses : public ::testing::TestWithParam<CodeRefuse> {};
+
+TEST_P(CodesRefuses, MessagePuisCaseDecocheeEtDesactivee)
+{
+    FormFixture f;
+    TForm1& form = f.Creer();
+    form.cbxAfficher.SetChecked(true);
+    ASSERT_TRUE(form.cdrMdP.Visible);
+    form.txMdP.Text = GetParam().code;
+    form.btnMdPClick();
+    EXPECT_EQ(f.dialogs.informations, QStringList{kRefus});
+    EXPECT_FALSE(form.cbxAfficher.Checked);
+    EXPECT_FALSE(form.cbxAfficher.Enabled);
+    EXPECT_FALSE(form.cdrMdP.Visible);
+    EXPECT_EQ(form.txMdP.Text, "");
+    EXPECT_FALSE(form.bAcces);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, CodesRefuses,
+                         ::testing::Values(CodeRefuse{"vide", ""}, CodeRefuse{"faux", "1234"},
+                                           CodeRefuse{"espace_avant", " 6248"}, CodeRefuse{"espace_apres", "6248 "},
+                                           CodeRefuse{"zero_devant", "06248"}),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+TEST_F(Consultation, ApresUnRefusLeBonCodeDonneAccesEtLaCaseResteDesactivee)
+{
+    TForm1& form = Creer();
+    form.btnQuestionClick();
+    Code("0000");
+    form.btnQuestionClick();
+    EXPECT_TRUE(form.cdrMdP.Visible);
+    Code("6248");
+    EXPECT_TRUE(form.bAcces);
+    EXPECT_FALSE(form.cbxAfficher.Enabled);
+    form.FormKeyUp('O', {.Ctrl = true, .Alt = true});
+    EXPECT_FALSE(form.cbxAfficher.Enabled);
+}
+
+TEST_F(Consultation, CodeConfigureRemplaceLeCodeParDefaut)
+{
+    f.random.Queue({0});
+    TForm1& form = f.Creer({}, "1357");
+    form.txMdP.Text = "6248";
+    form.btnMdPClick();
+    EXPECT_FALSE(form.bAcces);
+    form.txMdP.Text = "1357";
+    form.btnMdPClick();
+    EXPECT_TRUE(form.bAcces);
+}
+
+TEST_F(Consultation, ConsulterCaseDecocheeFinitLaSerie)
+{
+    TForm1& form = Creer({"/O"});
+    RepondreJuste(form);
+    form.btnEvalClick();
+    form.btnTirerClick();
+    ASSERT_EQ(form.nbCoups, 2);
+    const int pointe = form.iCourant;
+    form.btnQuestionClick();
+    EXPECT_EQ(form.nbCoups, 0);
+    EXPECT_EQ(form.rTotal, 0);
+    EXPECT_EQ(form.stScore.Caption, "0");
+    EXPECT_EQ(form.iCourant, pointe);
+    EXPECT_EQ(form.btnTirer.Tag, pointe);
+    EXPECT_EQ(form.stNomActuel.Caption, form.ExtraireNom(pointe));
+    EXPECT_EQ(form.cbbNumero.FontColor, QColor(Qt::red));
+    EXPECT_FALSE(form.gbxInterro.Visible);
+    EXPECT_FALSE(form.cdrScore.Visible);
+    EXPECT_TRUE(form.cbxAfficher.Checked);
+    EXPECT_FALSE(form.cbbNoms.Visible);
+    EXPECT_EQ(form.btnQuestion.Tag, 1);
+    EXPECT_TRUE(form.btnTirer.Enabled);
+
+    // A second press shows the list and resets nothing.
+    form.btnQuestionClick();
+    EXPECT_TRUE(form.cbbNoms.Visible);
+    EXPECT_EQ(form.cbbNoms.ItemIndex, pointe - 1);
+}
+
+TEST_F(Consultation, ParNomParLaCartePuisInterrogerEtEvaluer)
+{
+    TForm1& form = Creer({"/O"});
+    form.btnQuestionClick();
+    form.cbbNoms.SelectItem(2);  // Alpes-de-Haute-Provence
+    form.cbbNomsClick();
+    EXPECT_EQ(form.cbbAncien.Text, "Basses-Alpes");
+    EXPECT_TRUE(form.Label2.Visible);
+    EXPECT_EQ(form.iCourant, 3);
+    EXPECT_TRUE(form.cbbNoms.Visible);
+
+    form.imgCarteMouseDown(50, 50);  // Côtes-d'Armor, box checked and access granted
+    EXPECT_EQ(form.stNomActuel.Caption, QString::fromUtf8("Côtes-d'Armor"));
+    EXPECT_EQ(form.cbbRegion.Text, "Bretagne");
+    EXPECT_EQ(form.cbbNoms.ItemIndex, 5);
+    EXPECT_TRUE(form.cbbNoms.Visible);
+
+    form.btnInterroClick();
+    EXPECT_TRUE(form.gbxInterro.Visible);
+    EXPECT_TRUE(form.cdrScore.Visible);
+    EXPECT_EQ(form.btnQuestion.Tag, 1);
+    form.cbbNumeroChange();
+    EXPECT_FALSE(form.btnEval.Enabled);
+    form.btnEvalClick();
+    EXPECT_EQ(form.imgNumero.Picture, "juste");  // expects the consulted département's number
+}
+
+TEST_F(Consultation, SansNomChoisiLaConsultationPrendLeDepartementPointe)
+{
+    TForm1& form = Creer({"/O"});
+    ASSERT_EQ(form.cbbNoms.ItemIndex, -1);
+    form.cbxAfficher.SetChecked(true);
+    EXPECT_EQ(form.cbbNoms.ItemIndex, 0);
+    EXPECT_EQ(form.stNomActuel.Caption, "Ain");
+    EXPECT_FALSE(form.cbbNoms.Visible);
+}
+
+TEST_F(Consultation, CaseCocheeSansAccesGardeLaCocheEtOuvreLePanneau)
+{
+    TForm1& form = Creer();
+    form.cbxAfficher.SetChecked(true);
+    EXPECT_TRUE(form.cbxAfficher.Checked);
+    EXPECT_TRUE(form.cdrMdP.Visible);
+    EXPECT_EQ(form.txMdP.FocusStamp, 0);
+}
+
+TEST(ConsultationSansDonnees, RienAMontrerEtRienDeCasse)
+{
+    FormFixture f;
+    QFile::remove(f.Chemin());
+    TForm1& form = f.Creer();
+    f.Appeler([&] { form.btnQuestionClick(); });
+    form.txMdP.Text = "6248";
+    f.Appeler([&] { form.btnMdPClick(); });
+    f.Appeler([&] { form.btnQuestionClick(); });
+    f.Appeler([&] { form.cbxAfficher.SetChecked(true); });
+    f.Appeler([&] { form.imgCarteMouseDown(20, 20); });
+    EXPECT_EQ(f.dialogs.errors.size(), 1);  // the load error only
+    EXPECT_EQ(form.stNomActuel.Caption, "");
+}
+
+struct ReglageCas {
+    const char* valeur;
+    bool present;
+    const char* code;
+    bool avertit;
+};
+
+class ReglageDuCode : public ::testing::TestWithParam<ReglageCas> {};
+
+TEST_P(ReglageDuCode, QuatreChiffresSinonLeDefaut)
+{
+    const ReglageCode r = LireCodeAcces(GetParam().valeur, GetParam().present);
+    EXPECT_EQ(r.code, GetParam().code);
+    EXPECT_EQ(!r.avertissement.isEmpty(), GetParam().avertit);
+    EXPECT_FALSE(r.avertissement.contains(GetParam().valeur) && QString(GetParam().valeur).size() > 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Valeurs, ReglageDuCode,
+                         ::testing::Values(ReglageCas{"", false, "6248", false}, ReglageCas{"1357", true, "1357", false},
+                                           ReglageCas{"0000", true, "0000", false},
+                                           ReglageCas{"123", true, "6248", true},
+                                           ReglageCas{"12345", true, "6248", true},
+                                           ReglageCas{"12a4", true, "6248", true},
+                                           ReglageCas{"", true, "6248", true}));
+
+TEST(IndiceDuCode, NeLEcritPas)
+{
+    EXPECT_EQ(IndiceCode("6248"), "(quatre chiffres, dont la somme fait 20)");
+    EXPECT_FALSE(IndiceCode("6248").contains("6248"));
+    FormFixture f;
+    EXPECT_TRUE(f.Creer().Label21.Caption.endsWith(QString::fromUtf8("entrer le code d'accès  (quatre chiffres, dont la somme fait 20)")));
+}
+
+}  // namespace
+}  // namespace carvolin::test

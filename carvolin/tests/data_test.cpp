@@ -1,0 +1,195 @@
+#include "data.h"
+#include "fixture.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace carvolin::test {
+namespace {
+
+TEST(Chargement, RemplitLesListesDansLOrdreAttendu)
+{
+    FormFixture f;
+    TForm1& form = f.Creer();
+    EXPECT_TRUE(f.dialogs.errors.isEmpty());
+    ASSERT_EQ(form.cbbNumero.Count(), 13);
+    EXPECT_EQ(form.cbbNumero.Items.mid(0, 4), (QStringList{"00", "01", "02", "04"}));
+    EXPECT_EQ(form.cbbNoms.Count(), 12);
+    EXPECT_EQ(form.cbbNoms.Items[0], "Ain");
+    EXPECT_EQ(form.cbbNoms.Items[11], QString::fromUtf8("Rhône"));
+    // "=" and an old name equal to the name add nothing.
+    EXPECT_EQ(form.cbbAncien.Items, (QStringList{"Basses-Alpes", QString::fromUtf8("Côtes-du-Nord")}));
+    // "bretagne" is left out as a duplicate ignoring case; the list is sorted at start-up.
+    EXPECT_EQ(form.cbbRegion.Items,
+              (QStringList{QString::fromUtf8("Auvergne-Rhône-Alpes"), QString::fromUtf8("Bourgogne-Franche-Comté"),
+                           "Bretagne", "Corse", "Hauts-de-France", QString::fromUtf8("Île-de-France"), "Mayotte",
+                           QString::fromUtf8("Provence-Alpes-Côte d'Azur")}));
+    EXPECT_TRUE(form.cbbRegion.Sorted);
+    EXPECT_EQ(form.cbbPrefecture.Count(), 12);
+    EXPECT_TRUE(std::is_sorted(form.cbbPrefecture.Items.begin(), form.cbbPrefecture.Items.end(),
+                               [](const QString& a, const QString& b) { return AlphabeticallyBefore(a, b); }));
+    EXPECT_EQ(form.cbbSp1.Count(), 27);
+    for (TComboBox* box : form.tCbbSp)
+        EXPECT_EQ(box->Items, form.cbbSp1.Items);
+    EXPECT_EQ(form.tRectangles[5].Left, 10);
+    EXPECT_EQ(form.tRectangles[5].Bottom, 60);
+}
+
+TEST(Chargement, PrefecturesEnDoubleRestentEnDouble)
+{
+    QStringList lignes = LignesExemple();
+    lignes[12] = "69/100,70,120,90,/Rhône/=/Auvergne-Rhône-Alpes/Ajaccio/Ajaccio/";
+    FormFixture f(lignes);
+    TForm1& form = f.Creer();
+    EXPECT_EQ(form.cbbPrefecture.Items.count("Ajaccio"), 2);
+    EXPECT_EQ(form.cbbSp1.Items.count("Ajaccio"), 1);
+}
+
+TEST(Chargement, RegionsDifferantParLaCasseGardentLaPremiereEcriture)
+{
+    QStringList lignes = LignesExemple();
+    lignes[1].replace(QString::fromUtf8("Auvergne-Rhône-Alpes"), QString::fromUtf8("AUVERGNE-RHÔNE-ALPES"));
+    FormFixture f(lignes);
+    TForm1& form = f.Creer();
+    EXPECT_TRUE(form.cbbRegion.Items.contains(QString::fromUtf8("AUVERGNE-RHÔNE-ALPES")));
+    EXPECT_FALSE(form.cbbRegion.Items.contains(QString::fromUtf8("Auvergne-Rhône-Alpes")));
+}
+
+TEST(Chargement, TexteApresLaDerniereBarreNestDansAucuneListe)
+{
+    QStringList lignes = LignesExemple();
+    lignes[4] += "commentaire";
+    FormFixture f(lignes);
+    TForm1& form = f.Creer();
+    EXPECT_FALSE(form.cbbSp1.Items.contains("commentaire"));
+    EXPECT_TRUE(f.dialogs.errors.isEmpty());
+}
+
+TEST(Chargement, ExtraireNomDonneLeTroisiemeChamp)
+{
+    FormFixture f;
+    TForm1& form = f.Creer();
+    EXPECT_EQ(form.ExtraireNom(1), "Ain");
+    EXPECT_EQ(form.ExtraireNom(7), "Territoire de Belfort");
+}
+
+TEST(Chargement, PlusDeCentDepartementsDonnentUneTableALaTailleDuFichier)
+{
+    QStringList lignes{"entete"};
+    for (int i = 1; i <= 105; ++i)
+        lignes << QStringLiteral("%1/%2,0,%3,10,/Nom %1/=/R/P/").arg(i).arg(i * 3).arg(i * 3 + 3);
+    FormFixture f(lignes);
+    TForm1& form = f.Creer();
+    EXPECT_TRUE(f.dialogs.errors.isEmpty());
+    ASSERT_EQ(form.tRectangles.size(), 106u);
+    EXPECT_EQ(form.tRectangles[105].Left, 315);
+    form.imgCarteMouseDown(316, 5);
+    EXPECT_EQ(form.iCourant, 105);
+}
+
+struct EchecCas {
+    const char* nom;
+    std::function<QByteArray(QStringList)> fichier;
+    QString message;  // %1 stands for the file's path
+    int numeros;      // items of cbbNumero after the failure
+};
+
+class EchecChargement : public ::testing::TestWithParam<EchecCas> {};
+
+TEST_P(EchecChargement, MessageListesPartiellesEtQuizDesactive)
+{
+    const EchecCas& cas = GetParam();
+    FormFixture f;
+    f.Ecrire(cas.fichier(LignesExemple()));
+    TForm1& form = f.Creer();
+    ASSERT_EQ(f.dialogs.errors.size(), 1);
+    EXPECT_EQ(f.dialogs.errorCaptions.front(), "Carvolin");
+    EXPECT_EQ(f.dialogs.errors.front(), cas.message.arg(QDir::toNativeSeparators(f.Chemin())));
+    EXPECT_EQ(form.cbbNumero.Count(), cas.numeros);
+    // Nothing drawn, nothing playable, and clicks do no harm.
+    EXPECT_EQ(form.stNomActuel.Caption, "");
+    EXPECT_EQ(form.nbCoups, 0);
+    EXPECT_FALSE(form.btnTirer.Enabled);
+    EXPECT_FALSE(form.btnRecommencer.Enabled);
+    EXPECT_FALSE(form.imgFleche.Visible);
+    f.Appeler([&] { form.imgCarteMouseDown(20, 20); });
+    f.Appeler([&] { form.btnRecommencerClick(); });
+    f.Appeler([&] { form.btnTirerClick(); });
+    EXPECT_EQ(f.dialogs.errors.size(), 1);
+    EXPECT_FALSE(form.imgFleche.Visible);
+}
+
+QByteArray Octets(const QStringList& lignes)
+{
+    return EncodeWindows1252(lignes.join("\r\n")) + "\r\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fichiers, EchecChargement,
+    ::testing::Values(
+        EchecCas{"ligne_vide", [](QStringList l) { l.insert(4, ""); return Octets(l); },
+                 QString::fromUtf8("'' n'est pas une valeur entière correcte."), 5},
+        EchecCas{"virgule_finale_absente",
+                 [](QStringList l) { l[2].replace("40,10,60,30,", "40,10,60,30"); return Octets(l); },
+                 QString::fromUtf8("'' n'est pas une valeur entière correcte."), 3},
+        EchecCas{"valeur_non_entiere",
+                 [](QStringList l) { l[3].replace("70,10,", "70,1O,"); return Octets(l); },
+                 QString::fromUtf8("'1O' n'est pas une valeur entière correcte."), 4},
+        EchecCas{"sept_sous_prefectures",
+                 [](QStringList l) { l[5] += "Étaples/"; return Octets(l); },
+                 QString::fromUtf8("Ligne 6 du fichier \"%1\" : 7 sous-préfectures, 6 au plus."), 6},
+        EchecCas{"moins_de_dix", [](QStringList l) { return Octets(l.mid(0, 10)); },
+                 QString::fromUtf8("Le fichier \"%1\" décrit 9 département(s) ; une série en demande au moins 10."),
+                 10},
+        EchecCas{"entete_seule", [](QStringList l) { return Octets(l.mid(0, 1)); },
+                 QString::fromUtf8("Le fichier \"%1\" décrit 0 département(s) ; une série en demande au moins 10."),
+                 1}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+TEST(Chargement, FichierAbsentLaisseToutVide)
+{
+    FormFixture f;
+    QFile::remove(f.Chemin());
+    TForm1& form = f.Creer();
+    ASSERT_EQ(f.dialogs.errors.size(), 1);
+    EXPECT_EQ(f.dialogs.errors.front(),
+              QString::fromUtf8("Impossible d'ouvrir le fichier \"%1\". Le fichier spécifié est introuvable.")
+                  .arg(QDir::toNativeSeparators(f.Chemin())));
+    EXPECT_EQ(form.cbbNumero.Count(), 0);
+    EXPECT_EQ(form.cbbNoms.Count(), 0);
+    f.Appeler([&] { form.imgCarteMouseDown(20, 20); });
+    EXPECT_EQ(f.dialogs.errors.size(), 1);
+}
+
+TEST(Chargement, FichierTermineParUnSautNaPasDeLigneVide)
+{
+    FormFixture f(LignesExemple(), "\r\n");
+    EXPECT_EQ(f.Creer().lstLignes.Count(), 13);
+    FormFixture g(LignesExemple(), "");
+    EXPECT_EQ(g.Creer().lstLignes.Count(), 13);
+}
+
+TEST(Chargement, LigneSansBarreDecaleLesChampsSansPlanter)
+{
+    QStringList lignes = LignesExemple();
+    lignes[7] = "90/70,40,90,60,/Territoire de Belfort";
+    FormFixture f(lignes);
+    TForm1& form = f.Creer();
+    EXPECT_TRUE(f.dialogs.errors.isEmpty());
+    EXPECT_TRUE(form.cbbNoms.Items.contains(""));
+}
+
+TEST(Champs, LectureEtRetrait)
+{
+    QString w = "a/b/";
+    EXPECT_EQ(LireChamp(w), "a");
+    EXPECT_EQ(ExtraireChamp(w), "a");
+    EXPECT_EQ(w, "b/");
+    QString sansBarre = "abc";
+    EXPECT_EQ(LireChamp(sansBarre), "");
+    RetirerChamp(sansBarre);
+    EXPECT_EQ(sansBarre, "abc");
+}
+
+}  // namespace
+}  // namespace carvolin::test
