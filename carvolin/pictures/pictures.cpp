@@ -1,0 +1,112 @@
+#include "pictures.h"
+
+#include "glyphs.h"
+#include "picture_book.h"
+#include "picture_tools.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+
+// Outside any namespace, as the resource macro requires; a static library's
+// resources are registered only when asked.
+static QImage FromResource(const QString& path)
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(carvolin_pictures);
+        return true;
+    }();
+    Q_UNUSED(registered);
+    return QImage(path);
+}
+
+namespace {
+
+const QColor panelBlue(0xC6, 0xE4, 0xFD);
+
+QImage Banner()
+{
+    QImage image = BlankImage({676, 72}, QColor(200, 16, 24));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const QString text = QString::fromUtf8("Connaissez-vous bien vos départements ?");
+    const QRect box = image.rect().adjusted(14, 4, -14, -4);
+    painter.setFont(FittedFont(ScriptFont({"Ecolier court", "Ecolier_court", "Dancing Script"}), {text}, box.size()));
+    painter.setPen(Qt::white);
+    painter.drawText(box, Qt::AlignCenter, text);
+    return image;
+}
+
+QImage OpenBook()
+{
+    QImage image = BlankImage({16, 16});
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // The cover shows under both pages; the pages sag towards the spine.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(30, 70, 170));
+    painter.drawPolygon(QPolygonF{QPointF(0, 4), QPointF(8, 6), QPointF(16, 4), QPointF(16, 14), QPointF(8, 15.5),
+                                  QPointF(0, 14)});
+    painter.setPen(QPen(QColor(60, 60, 60), 0.8));
+    painter.setBrush(Qt::white);
+    for (const qreal side : {-1.0, 1.0}) {
+        const auto at = [side](qreal x, qreal y) { return QPointF(8 + side * x, y); };
+        painter.drawPolygon(QPolygonF{at(0, 4), at(2.5, 2.2), at(7.4, 2.6), at(7.4, 12.6), at(2.5, 12.2), at(0, 14)});
+        for (const qreal y : {5.0, 7.0, 9.0, 11.0})
+            painter.drawLine(at(1.8, y), at(6, y + 0.3));
+    }
+    return image;
+}
+
+QImage PointerArrow()
+{
+    QImage image = BlankImage({16, 16});
+    QPainter painter(&image);
+    const QColor red(230, 0, 0);
+    painter.setPen(QPen(red, 2.5, Qt::SolidLine, Qt::RoundCap));
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.drawLine(QPointF(2.5, 2.5), QPointF(11, 11));
+    // Aliased head: the tip must be a whole red pixel on the bottom-right corner.
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(red);
+    painter.drawPolygon(QPolygon{QPoint(16, 16), QPoint(16, 7), QPoint(7, 16)});
+    return image;
+}
+
+QImage Cross()
+{
+    QImage image = BlankImage({22, 19}, panelBlue);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(150, 0, 0), 3.6, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(4, 3), QPointF(18, 16));
+    painter.drawLine(QPointF(18, 3), QPointF(4, 16));
+    return image;
+}
+
+const PictureBook& Book()
+{
+    const auto yes = DisabledVariant::Yes;
+    static const PictureBook book = {
+        {"banniere", {Banner}},
+        {"quitter", {[] { return DoorArrowPicture(Door::Doorway); }}},
+        {"recommencer", {CircularArrowGlyph, yes}},
+        {"question", {[] { return QuestionBraceGlyph(BraceDots::Black); }, yes}},
+        {"livre", {OpenBook, yes}},
+        {"fleche", {PointerArrow}},
+        {"juste", {[] { return TickPicture({20, 21}, panelBlue); }}},
+        {"erreur", {Cross}},
+        {"carte", {[] { return FromResource(":/carvolin/carte.png"); }}},
+        {"icone", {[] { return FromResource(":/carvolin/icone.png"); }}},
+        {"petite_carte", {[] { return FromResource(":/carvolin/petite_carte.png"); }}},
+    };
+    return book;
+}
+
+}  // namespace
+
+QPixmap CarvolinPicture(const QString& name)
+{
+    return QPixmap::fromImage(FindPicture(Book(), name));
+}

@@ -1,0 +1,20 @@
+#pragma once
+// A program's pictures by name. A picture that has a disabled variant answers
+// to its name followed by "/disabled" with a greyed copy of itself.
+#include <QImage>
+#include <QString>
+
+#include <functional>
+#include <map>
+
+enum class DisabledVariant { No, Yes };
+
+struct PicturePage {
+    std::function<QImage()> paint;
+    DisabledVariant disabled = DisabledVariant::No;
+};
+
+using PictureBook = std::map<QString, PicturePage>;
+
+// A null image for a name that the book does not have.
+QImage FindPicture(const PictureBook& book, const QString& name);

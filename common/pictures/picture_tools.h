@@ -1,0 +1,24 @@
+#pragma once
+// Building blocks for the pictures that the programs paint at start-up.
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+// A new image of the given size filled with one colour (transparent by default).
+QImage BlankImage(QSize size, const QColor& fill = Qt::transparent);
+
+// The look of a disabled button's glyph: grey, lighter, same transparency.
+QImage Greyed(const QImage& image);
+
+// The first of the families that the font database knows, or an empty string.
+QString FirstInstalledFamily(const QStringList& families);
+
+// A script face from the candidates, else an italic serif.
+QFont ScriptFont(const QStringList& families, bool bold = false);
+
+// The font grown to the largest pixel size at which every line fits the box
+// when the lines are set one under another.
+QFont FittedFont(QFont font, const QStringList& lines, QSizeF box);

@@ -1,0 +1,8 @@
+#pragma once
+// The pictures of the history-dates quiz's window, by name. A button's second
+// image is named after the first with "/disabled" appended.
+#include <QPixmap>
+#include <QString>
+
+// A null pixmap for a name that no picture has.
+QPixmap DatesPicture(const QString& name);
