@@ -30,10 +30,10 @@ QImage Banner()
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);
     const QString text = QString::fromUtf8("Connaissez-vous bien vos départements ?");
-    const QRect box = image.rect().adjusted(14, 4, -14, -4);
+    const QRect box = image.rect().adjusted(16, 8, -16, -8);
     painter.setFont(FittedFont(ScriptFont({"Ecolier court", "Ecolier_court", "Dancing Script"}), {text}, box.size()));
     painter.setPen(Qt::white);
-    painter.drawText(box, Qt::AlignCenter, text);
+    DrawCentredLines(painter, box, {text}, 1.2);
     return image;
 }
 

@@ -25,9 +25,9 @@ QImage CircularArrowGlyph()
 
     // The ring runs counter-clockwise from the top to the upper right, where the head sits.
     const QPointF centre(8, 8);
-    const qreal radius = 6;
-    const qreal startDegrees = 110;
-    const qreal spanDegrees = 280;
+    const qreal radius = 5.5;
+    const qreal startDegrees = 125;
+    const qreal spanDegrees = 250;
     painter.setPen(QPen(arrowRed, 2, Qt::SolidLine, Qt::FlatCap));
     painter.drawArc(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius),
                     qRound(startDegrees * 16), qRound(spanDegrees * 16));
@@ -38,8 +38,8 @@ QImage CircularArrowGlyph()
     const QPointF tail = centre + radius * outward;
     painter.setPen(Qt::NoPen);
     painter.setBrush(arrowRed);
-    painter.drawPolygon(QPolygonF{tail + 3.2 * ahead, tail + 3.0 * outward - 0.6 * ahead,
-                                  tail - 3.0 * outward - 0.6 * ahead});
+    painter.drawPolygon(QPolygonF{tail + 4.0 * ahead, tail + 3.2 * outward - 0.4 * ahead,
+                                  tail - 3.2 * outward - 0.4 * ahead});
 
     painter.setBrush(Qt::black);
     painter.drawRect(QRectF(7, 4, 2, 5));
@@ -64,8 +64,8 @@ QImage QuestionBraceGlyph(BraceDots dots)
     if (dots == BraceDots::Black) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(Qt::black);
-        for (const qreal y : {3.0, 7.0, 11.0})
-            painter.drawRect(QRectF(5.5, y, 2, 2));
+        for (const qreal y : {3.5, 7.25, 11.0})
+            painter.drawEllipse(QRectF(5, y, 1.6, 1.6));
     }
 
     QPainterPath hook;

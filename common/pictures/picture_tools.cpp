@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QPainterPath>
 
 #include <algorithm>
 
@@ -54,19 +55,50 @@ QFont ScriptFont(const QStringList& families, bool bold)
     return font;
 }
 
+namespace {
+
+// The ink of lines set one under another, each centred on x = 0, relative to
+// the first baseline.
+QRectF InkOfLines(const QFontMetricsF& metrics, const QStringList& lines)
+{
+    QRectF ink;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QRectF line = metrics.tightBoundingRect(lines[i]);
+        ink |= line.translated(-line.center().x(), i * metrics.lineSpacing());
+    }
+    return ink;
+}
+
+}  // namespace
+
 QFont FittedFont(QFont font, const QStringList& lines, QSizeF box)
 {
-    int size = std::max(1, static_cast<int>(box.height() / std::max<qsizetype>(1, lines.size())));
+    int size = std::max(1, static_cast<int>(2 * box.height()));
     for (; size > 1; --size) {
         font.setPixelSize(size);
-        const QFontMetricsF metrics(font);
-        const bool fitsHeight = metrics.height() + (lines.size() - 1) * metrics.lineSpacing() <= box.height();
-        const bool fitsWidth = std::all_of(lines.begin(), lines.end(), [&](const QString& line) {
-            return metrics.horizontalAdvance(line) <= box.width();
-        });
-        if (fitsHeight && fitsWidth)
+        const QSizeF ink = InkOfLines(QFontMetricsF(font), lines).size();
+        if (ink.width() <= box.width() && ink.height() <= box.height())
             break;
     }
     font.setPixelSize(size);
     return font;
+}
+
+void DrawCentredLines(QPainter& painter, const QRectF& box, const QStringList& lines, qreal weight)
+{
+    const QFontMetricsF metrics(painter.font());
+    const QRectF ink = InkOfLines(metrics, lines);
+    const qreal firstBaseline = box.center().y() - ink.center().y();
+    QPainterPath text;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const qreal x = box.center().x() - metrics.tightBoundingRect(lines[i]).center().x();
+        text.addText(QPointF(x, firstBaseline + i * metrics.lineSpacing()), painter.font(), lines[i]);
+    }
+    const QColor colour = painter.pen().color();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(weight > 0 ? QPen(colour, weight, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin) : QPen(Qt::NoPen));
+    painter.setBrush(colour);
+    painter.drawPath(text);
+    painter.restore();
 }

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPainter>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -19,6 +21,11 @@ QString FirstInstalledFamily(const QStringList& families);
 // A script face from the candidates, else an italic serif.
 QFont ScriptFont(const QStringList& families, bool bold = false);
 
-// The font grown to the largest pixel size at which every line fits the box
-// when the lines are set one under another.
+// The font grown to the largest pixel size at which the ink of the lines, set
+// one under another, fits the box.
 QFont FittedFont(QFont font, const QStringList& lines, QSizeF box);
+
+// Writes the lines with the painter's font and pen colour, each centred, the
+// ink of the whole block centred in the box. A weight above zero thickens the
+// strokes by that many pixels, for faces too thin to read at their size.
+void DrawCentredLines(QPainter& painter, const QRectF& box, const QStringList& lines, qreal weight = 0);

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontDatabase>
-#include <QFontMetricsF>
+#include <QPainter>
 
 TEST(Greyed, KeepsTransparencyAndTurnsColoursGrey)
 {
@@ -42,18 +42,39 @@ TEST(ScriptFont, FallsBackToAnItalicFaceWhenNoCandidateIsInstalled)
     EXPECT_TRUE(ScriptFont({"No Such Face"}).italic());
 }
 
-TEST(FittedFont, TakesTheLargestSizeThatFitsTheBox)
+// The bounding box of the pixels that are not transparent.
+QRect InkBox(const QImage& image)
 {
-    const QStringList lines = {"Une ligne assez longue", "et une autre"};
-    const QSizeF box(200, 80);
-    QFont font = FittedFont(QFont("DejaVu Sans"), lines, box);
-    const auto fits = [&](const QFont& f) {
-        const QFontMetricsF m(f);
-        return m.horizontalAdvance(lines[0]) <= box.width() && m.height() + m.lineSpacing() <= box.height();
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).alpha() > 0)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+TEST(FittedFont, CentredLinesFillTheBoxWithoutLeavingIt)
+{
+    struct Case {
+        QStringList lines;
+        QSize box;
     };
-    EXPECT_TRUE(fits(font));
-    font.setPixelSize(font.pixelSize() + 1);
-    EXPECT_FALSE(fits(font));
+    for (const Case& c : {Case{{"Une ligne"}, {300, 40}}, Case{{"Une ligne assez longue", "et une autre"}, {200, 120}},
+                          Case{{"Haute"}, {60, 200}}}) {
+        QImage image = BlankImage(c.box + QSize(40, 40));
+        const QRect box(QPoint(20, 20), c.box);
+        QPainter painter(&image);
+        painter.setFont(FittedFont(QFont("DejaVu Sans"), c.lines, box.size()));
+        DrawCentredLines(painter, box, c.lines);
+        painter.end();
+
+        const QRect ink = InkBox(image);
+        const std::string label = c.lines.join('/').toStdString();
+        EXPECT_TRUE(box.adjusted(-1, -1, 1, 1).contains(ink)) << label;
+        EXPECT_TRUE(ink.width() >= 0.9 * box.width() || ink.height() >= 0.9 * box.height()) << label;
+        EXPECT_NEAR(ink.center().x(), box.center().x(), 2) << label;
+        EXPECT_NEAR(ink.center().y(), box.center().y(), 2) << label;
+    }
 }
 
 class FindPictureTest : public testing::Test {

@@ -19,18 +19,16 @@ QImage Icon()
     QImage image = BlankImage({32, 32});
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    QFont capitals({"DejaVu Sans", "Liberation Sans", "sans-serif"});
+    QFont capitals({"DejaVu Sans Condensed", "DejaVu Sans", "Liberation Sans Narrow", "sans-serif"});
     capitals.setBold(true);
-    capitals.setPixelSize(10);
-    capitals.setLetterSpacing(QFont::AbsoluteSpacing, -0.5);
-    painter.setFont(capitals);
+    const QRectF capitalsBox(1, 1, 30, 8);
+    painter.setFont(FittedFont(capitals, {"DATES"}, capitalsBox.size()));
     painter.setPen(Qt::black);
-    painter.drawText(QRect(0, 0, 32, 11), Qt::AlignCenter, "DAT");
-    QFont script = Script(true);
-    script.setPixelSize(26);
-    painter.setFont(script);
+    DrawCentredLines(painter, capitalsBox, {"DATES"}, 0.3);
+    const QRectF letterBox(4, 12, 24, 19);
+    painter.setFont(FittedFont(Script(true), {"H"}, letterBox.size()));
     painter.setPen(QColor(210, 0, 0));
-    painter.drawText(QRect(0, 8, 32, 24), Qt::AlignHCenter | Qt::AlignBottom, "H");
+    DrawCentredLines(painter, letterBox, {"H"}, 1.2);
     return image;
 }
 
@@ -40,12 +38,12 @@ QImage Banner()
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);
     const QString text = "Les dates de l'Histoire";
-    const QRect box = image.rect().adjusted(10, 1, -12, -3);
+    const QRect box = image.rect().adjusted(12, 5, -14, -7);
     painter.setFont(FittedFont(Script(true), {text}, box.size()));
     painter.setPen(QColor(150, 150, 130));
-    painter.drawText(box.translated(2, 2), Qt::AlignCenter, text);
+    DrawCentredLines(painter, box.translated(2, 2), {text});
     painter.setPen(Qt::black);
-    painter.drawText(box, Qt::AlignCenter, text);
+    DrawCentredLines(painter, box, {text});
     return image;
 }
 
@@ -59,11 +57,10 @@ QImage Quotation()
         QString::fromUtf8("que tout le monde retient, parce qu'elle"),
         QString::fromUtf8("a le bon goût de bégayer. » (Hilaire Bredouille)"),
     };
-    const QRect box = image.rect().adjusted(12, 8, -12, -8);
-    const QFont font = FittedFont(Script(), lines, box.size());
-    painter.setFont(font);
+    const QRect box = image.rect().adjusted(16, 14, -16, -14);
+    painter.setFont(FittedFont(Script(), lines, box.size()));
     painter.setPen(Qt::black);
-    painter.drawText(box, Qt::AlignCenter, lines.join('\n'));
+    DrawCentredLines(painter, box, lines);
     return image;
 }
 
