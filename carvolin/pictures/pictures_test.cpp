@@ -34,6 +34,11 @@ struct SizeCase {
     QSize size;
 };
 
+void PrintTo(const SizeCase& c, std::ostream* os)
+{
+    *os << c.name << " " << c.size.width() << "x" << c.size.height();
+}
+
 class CarvolinPictureSize : public testing::TestWithParam<SizeCase> {};
 
 TEST_P(CarvolinPictureSize, HasItsSize)

@@ -51,6 +51,11 @@ struct SizeCase {
     QSize size;
 };
 
+void PrintTo(const SizeCase& c, std::ostream* os)
+{
+    *os << c.name << " " << c.size.width() << "x" << c.size.height();
+}
+
 class DatesPictureSize : public testing::TestWithParam<SizeCase> {};
 
 TEST_P(DatesPictureSize, HasItsSize)
