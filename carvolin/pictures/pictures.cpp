@@ -5,7 +5,6 @@
 #include "picture_tools.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QPolygonF>
 
 // Outside any namespace, as the resource macro requires; a static library's

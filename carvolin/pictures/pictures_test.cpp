@@ -1,3 +1,4 @@
+#include "picture_checks.h"
 #include "pictures.h"
 
 #include <gtest/gtest.h>
@@ -16,30 +17,9 @@ bool IsRed(const QColor& c)
     return c.alpha() == 255 && c.red() > 180 && c.green() < 60 && c.blue() < 60;
 }
 
-bool IsGreyish(const QImage& image)
-{
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (c.alpha() > 0 && std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 12)
-                return false;
-        }
-    return true;
-}
-
 }  // namespace
 
-struct SizeCase {
-    const char* name;
-    QSize size;
-};
-
-void PrintTo(const SizeCase& c, std::ostream* os)
-{
-    *os << c.name << " " << c.size.width() << "x" << c.size.height();
-}
-
-class CarvolinPictureSize : public testing::TestWithParam<SizeCase> {};
+class CarvolinPictureSize : public testing::TestWithParam<PictureSize> {};
 
 TEST_P(CarvolinPictureSize, HasItsSize)
 {
@@ -50,15 +30,22 @@ TEST_P(CarvolinPictureSize, HasItsSize)
 
 INSTANTIATE_TEST_SUITE_P(
     EveryPicture, CarvolinPictureSize,
-    testing::Values(SizeCase{"banniere", {676, 72}}, SizeCase{"quitter", {29, 24}}, SizeCase{"recommencer", {16, 16}},
-                    SizeCase{"recommencer/disabled", {16, 16}}, SizeCase{"question", {16, 16}},
-                    SizeCase{"question/disabled", {16, 16}}, SizeCase{"livre", {16, 16}},
-                    SizeCase{"livre/disabled", {16, 16}}, SizeCase{"fleche", {16, 16}}, SizeCase{"juste", {20, 21}},
-                    SizeCase{"erreur", {22, 19}}, SizeCase{"carte", {316, 338}}, SizeCase{"icone", {16, 16}},
-                    SizeCase{"petite_carte", {48, 38}}),
-    [](const auto& info) {
-        return QString(info.param.name).replace('/', '_').toStdString();
-    });
+    testing::Values(
+        PictureSize{"banniere", {676, 72}},
+        PictureSize{"quitter", {29, 24}},
+        PictureSize{"recommencer", {16, 16}},
+        PictureSize{"recommencer/disabled", {16, 16}},
+        PictureSize{"question", {16, 16}},
+        PictureSize{"question/disabled", {16, 16}},
+        PictureSize{"livre", {16, 16}},
+        PictureSize{"livre/disabled", {16, 16}},
+        PictureSize{"fleche", {16, 16}},
+        PictureSize{"juste", {20, 21}},
+        PictureSize{"erreur", {22, 19}},
+        PictureSize{"carte", {316, 338}},
+        PictureSize{"icone", {16, 16}},
+        PictureSize{"petite_carte", {48, 38}}),
+    PictureTestName);
 
 TEST(CarvolinPicture, ArrowTipIsTheRedBottomRightPixel)
 {
@@ -93,15 +80,8 @@ TEST(CarvolinPicture, TickIsGreenAndCrossDarkRed)
 {
     const QImage tick = Picture("juste");
     const QImage cross = Picture("erreur");
-    const auto count = [](const QImage& image, auto test) {
-        int n = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                n += test(image.pixelColor(x, y)) ? 1 : 0;
-        return n;
-    };
-    EXPECT_GT(count(tick, [](QColor c) { return c.green() > 100 && c.red() < 80 && c.blue() < 80; }), 20);
-    EXPECT_GT(count(cross, [](QColor c) { return c.red() > 100 && c.red() < 200 && c.green() < 40; }), 20);
+    EXPECT_GT(CountPixels(tick, [](const QColor& c) { return c.green() > 100 && c.red() < 80 && c.blue() < 80; }), 20);
+    EXPECT_GT(CountPixels(cross, [](const QColor& c) { return c.red() > 100 && c.red() < 200 && c.green() < 40; }), 20);
 }
 
 TEST(CarvolinPicture, ButtonGlyphsHaveATransparentGround)

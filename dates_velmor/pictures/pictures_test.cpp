@@ -1,3 +1,4 @@
+#include "picture_checks.h"
 #include "pictures.h"
 
 #include <gtest/gtest.h>
@@ -9,29 +10,6 @@ namespace {
 QImage Picture(const std::string& name)
 {
     return DatesPicture(QString::fromStdString(name)).toImage().convertToFormat(QImage::Format_ARGB32);
-}
-
-int Spread(const QColor& c)
-{
-    return std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()});
-}
-
-bool IsGreyish(const QImage& image)
-{
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixelColor(x, y).alpha() > 0 && Spread(image.pixelColor(x, y)) > 12)
-                return false;
-    return true;
-}
-
-int CountPixels(const QImage& image, const std::function<bool(const QColor&)>& test)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += test(image.pixelColor(x, y)) ? 1 : 0;
-    return n;
 }
 
 bool IsDarkGreen(const QColor& c)
@@ -46,17 +24,7 @@ bool IsYellow(const QColor& c)
 
 }  // namespace
 
-struct SizeCase {
-    const char* name;
-    QSize size;
-};
-
-void PrintTo(const SizeCase& c, std::ostream* os)
-{
-    *os << c.name << " " << c.size.width() << "x" << c.size.height();
-}
-
-class DatesPictureSize : public testing::TestWithParam<SizeCase> {};
+class DatesPictureSize : public testing::TestWithParam<PictureSize> {};
 
 TEST_P(DatesPictureSize, HasItsSize)
 {
@@ -67,15 +35,22 @@ TEST_P(DatesPictureSize, HasItsSize)
 
 INSTANTIATE_TEST_SUITE_P(
     EveryPicture, DatesPictureSize,
-    testing::Values(SizeCase{"icone", {32, 32}}, SizeCase{"banniere", {685, 55}}, SizeCase{"citation", {507, 168}},
-                    SizeCase{"visage_bon", {32, 32}}, SizeCase{"visage_bof", {32, 32}},
-                    SizeCase{"visage_mal", {32, 32}}, SizeCase{"coche", {27, 24}}, SizeCase{"lecture", {16, 16}},
-                    SizeCase{"lecture/disabled", {16, 16}}, SizeCase{"question", {16, 16}},
-                    SizeCase{"question/disabled", {16, 16}}, SizeCase{"fleche_circulaire", {16, 16}},
-                    SizeCase{"fleche_circulaire/disabled", {16, 16}}, SizeCase{"porte", {29, 24}}),
-    [](const auto& info) {
-        return QString(info.param.name).replace('/', '_').toStdString();
-    });
+    testing::Values(
+        PictureSize{"icone", {32, 32}},
+        PictureSize{"banniere", {685, 55}},
+        PictureSize{"citation", {507, 168}},
+        PictureSize{"visage_bon", {32, 32}},
+        PictureSize{"visage_bof", {32, 32}},
+        PictureSize{"visage_mal", {32, 32}},
+        PictureSize{"coche", {27, 24}},
+        PictureSize{"lecture", {16, 16}},
+        PictureSize{"lecture/disabled", {16, 16}},
+        PictureSize{"question", {16, 16}},
+        PictureSize{"question/disabled", {16, 16}},
+        PictureSize{"fleche_circulaire", {16, 16}},
+        PictureSize{"fleche_circulaire/disabled", {16, 16}},
+        PictureSize{"porte", {29, 24}}),
+    PictureTestName);
 
 TEST(DatesPicture, FacesAreYellowOnDarkGreen)
 {
