@@ -4,15 +4,21 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -44,6 +50,53 @@ void TakeCaption(TTextControl& control, const QString& layoutCaption)
 {
     if (control.Caption.isEmpty())
         control.Caption = layoutCaption;
+}
+
+// Calls a function for every event of one object; returning true consumes it.
+class EventHook : public QObject {
+public:
+    EventHook(QObject* target, std::function<bool(QEvent*)> hook) : QObject(target), hook(std::move(hook))
+    {
+        target->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override { return hook(event); }
+
+private:
+    std::function<bool(QEvent*)> hook;
+};
+
+// Keys reach the window's platform window once, before any widget; a widget
+// filter would see them again as they propagate to the parents.
+QWindow* PlatformWindow(QWidget* window)
+{
+    window->winId();
+    return window->windowHandle();
+}
+
+int VirtualKey(int qtKey)
+{
+    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
+        || qtKey == Qt::Key_Space)
+        return qtKey;
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
+        return VK_F1 + (qtKey - Qt::Key_F1);
+    switch (qtKey) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return VK_RETURN;
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Delete: return 46;
+    default: return 0;
+    }
 }
 
 void SetBackground(QWidget* widget, const QColor& colour)
@@ -289,6 +342,138 @@ void FormView::BindTimer(QTimer* timer, TTimer& control, std::function<void()> o
             timer->setInterval(control.Interval);
         if (timer->isActive() != control.Enabled)
             control.Enabled ? timer->start() : timer->stop();
+    });
+}
+
+namespace {
+int TopIndexOf(const QListWidget* widget)
+{
+    const QListWidgetItem* top = widget->itemAt(2, 2);
+    return top ? widget->row(top) : 0;
+}
+}
+
+void FormView::BindRadioGroup(QWidget* frame, QButtonGroup* buttons, TRadioGroup& control)
+{
+    Bind(frame, control);
+    connect(buttons, &QButtonGroup::idClicked, this, [this, &control](int id) {
+        control.ItemIndex = id;
+        Render();
+    });
+    AddRenderer([buttons, &control] {
+        QAbstractButton* chosen = buttons->button(control.ItemIndex);
+        if (chosen && !chosen->isChecked()) {
+            const QSignalBlocker blocker(buttons);
+            chosen->setChecked(true);
+        }
+    });
+}
+
+void FormView::BindUpDown(QSpinBox* widget, TUpDown& control, TEdit& associate)
+{
+    Bind(widget, control);
+    widget->setRange(control.Min, control.Max);
+    widget->setWrapping(false);
+    widget->setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
+    connect(widget, &QSpinBox::valueChanged, this, [this, &control, &associate](int value) {
+        control.Position = value;
+        associate.Text = QString::number(value);
+        Render();
+    });
+    AddRenderer([widget, &control] {
+        const QSignalBlocker blocker(widget);
+        if (widget->minimum() != control.Min || widget->maximum() != control.Max)
+            widget->setRange(control.Min, control.Max);
+        if (widget->value() != control.Position)
+            widget->setValue(control.Position);
+    });
+}
+
+void FormView::BindListMouse(QListWidget* widget, TListBox& control, std::function<void(int x, int y)> onDown,
+                             std::function<void()> onUp)
+{
+    new EventHook(widget->viewport(), [this, widget, &control, onDown, onUp](QEvent* event) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+            control.TopIndex = TopIndexOf(widget);
+            Call([&] { onDown(at.x(), at.y()); });
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            Call(onUp);
+        }
+        return false;
+    });
+}
+
+void FormView::BindClick(QWidget* widget, std::function<void()> onClick)
+{
+    new EventHook(widget, [this, widget, onClick, pressed = false](QEvent* event) mutable {
+        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease)
+            return false;
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton)
+            return false;
+        if (event->type() == QEvent::MouseButtonPress) {
+            pressed = true;
+        } else if (pressed) {
+            pressed = false;
+            if (widget->rect().contains(mouse->position().toPoint()))
+                Call(onClick);
+        }
+        return false;
+    });
+}
+
+void FormView::BindMouseDown(QWidget* widget, std::function<void(int x, int y)> onMouseDown)
+{
+    new EventHook(widget, [this, onMouseDown](QEvent* event) {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+            const QPoint point = static_cast<QMouseEvent*>(event)->position().toPoint();
+            Call([&] { onMouseDown(point.x(), point.y()); });
+        }
+        return false;
+    });
+}
+
+void FormView::BindKeyUp(QWidget* window, std::function<void(int key, ShiftState shift)> onKeyUp)
+{
+    new EventHook(PlatformWindow(window), [this, onKeyUp](QEvent* event) {
+        if (event->type() != QEvent::KeyRelease)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->isAutoRepeat())
+            return false;
+        const Qt::KeyboardModifiers modifiers = key->modifiers();
+        const ShiftState shift{modifiers.testFlag(Qt::ShiftModifier), modifiers.testFlag(Qt::ControlModifier),
+                               modifiers.testFlag(Qt::AltModifier)};
+        Call([&] { onKeyUp(VirtualKey(key->key()), shift); });
+        return false;
+    });
+}
+
+void FormView::BindDefaultButton(QWidget* window, QAbstractButton* button)
+{
+    new EventHook(PlatformWindow(window), [button](QEvent* event) {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        const QWidget* focus = QApplication::focusWidget();
+        if (focus != button && qobject_cast<const QPushButton*>(focus))
+            return false;
+        if (!button->isVisible() || !button->isEnabled())
+            return false;
+        button->click();
+        return true;
+    });
+}
+
+void FormView::BindAccessibleName(QWidget* widget, std::function<QString()> name)
+{
+    AddRenderer([widget, name] {
+        const QString wanted = name();
+        if (widget->accessibleName() != wanted)
+            widget->setAccessibleName(wanted);
     });
 }
 

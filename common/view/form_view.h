@@ -4,6 +4,7 @@
 // set by the program raise no event), and user input is forwarded as calls.
 #include "../controls.h"
 #include "../dialogs.h"
+#include "../keys.h"
 #include "../text_measurer.h"
 
 #include <QHash>
@@ -15,6 +16,8 @@
 #include <vector>
 
 class QAbstractButton;
+class QButtonGroup;
+class QSpinBox;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -50,6 +53,30 @@ public:
     void BindEdit(QLineEdit* widget, TEdit& control, std::function<void()> onChange = {});
     void BindImage(QLabel* widget, TImage& control);
     void BindTimer(QTimer* timer, TTimer& control, std::function<void()> onTick);
+
+    // A left click (press and release over the widget), for labels and pictures.
+    void BindClick(QWidget* widget, std::function<void()> onClick);
+    // Any mouse button going down, with the point in the widget's coordinates.
+    void BindMouseDown(QWidget* widget, std::function<void(int x, int y)> onMouseDown);
+    // The window sees every key release (auto-repeats excepted) before the
+    // focused widget, with a virtual-key code: letters and digits give their
+    // capital's code, F1 gives 112, Enter 13. The key is not consumed.
+    void BindKeyUp(QWidget* window, std::function<void(int key, ShiftState shift)> onKeyUp);
+    // Enter without modifiers clicks button while it is visible and enabled,
+    // unless the focus is on another push button.
+    void BindDefaultButton(QWidget* window, QAbstractButton* button);
+    // The accessible name follows the form's state after every handler.
+    void BindAccessibleName(QWidget* widget, std::function<QString()> name);
+    // The group's buttons carry the item indexes as ids; a click sets ItemIndex.
+    void BindRadioGroup(QWidget* frame, QButtonGroup* buttons, TRadioGroup& control);
+    // One spin box stands for the up-down arrows and the number box they fill.
+    // Its arrows stop at Min and Max; a typed text that is not a number within
+    // them is never taken: the last valid position stays.
+    void BindUpDown(QSpinBox* widget, TUpDown& control, TEdit& associate);
+    // A mouse button pressed (x, y in the list's client pixels) and released
+    // on a list; TopIndex is brought up to date before the press is handled.
+    void BindListMouse(QListWidget* widget, TListBox& control, std::function<void(int x, int y)> onDown,
+                       std::function<void()> onUp);
 
     QSize TextExtent(const TControl& control, const QString& text) const override;
     QWidget* WidgetOf(const TControl& control) const { return widgets.value(&control); }

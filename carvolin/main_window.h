@@ -1,0 +1,41 @@
+#pragma once
+// The départements quiz's window: the widgets of the layout, bound to the
+// controls of TForm1. It holds no quiz state; the form does.
+#include "form_view.h"
+
+#include <QHash>
+#include <QString>
+#include <QWidget>
+
+namespace carvolin {
+
+class TForm1;
+
+// Free look-alikes for the faces the layout names, which Linux lacks.
+void SubstituerPolices();
+
+// The program's pictures; white is transparent on the map and the arrow.
+PictureBook ImagesCarvolin();
+
+class MainWindow : public QWidget {
+public:
+    // Creates every widget of the layout, in its stacking and tab order.
+    MainWindow();
+
+    // Binds each widget to its control and each event to its handler.
+    void Bind(FormView& view, TForm1& form);
+
+    template <class Widget>
+    Widget* Find(const QString& name) const
+    {
+        return qobject_cast<Widget*>(widgets.value(name));
+    }
+
+private:
+    void CreateWidgets();
+    void ApplyTabOrder();
+
+    QHash<QString, QWidget*> widgets;
+};
+
+}  // namespace carvolin

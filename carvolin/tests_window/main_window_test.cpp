@@ -1,0 +1,453 @@
+// The real window over the form, offscreen: input reaches the handlers the
+// layout names, and the form's state reaches the widgets.
+#include "form.h"
+#include "main_window.h"
+#include "pictures.h"
+#include "test_support.h"
+#include "texts.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace carvolin {
+namespace {
+
+// Ten départements on a grid of 40 x 40 rectangles, 5 across and 2 down.
+const char* const kFixture[] = {
+    "Numéro/Rectangle/Nom/Ancien nom/Région/Préfecture/Sous-préfectures/",
+    "01/10,10,50,50,/Ain/=/Auvergne-Rhône-Alpes/Bourg-en-Bresse/Belley/Gex/Nantua/",
+    "02/60,10,100,50,/Aisne/=/Hauts-de-France/Laon/Château-Thierry/Saint-Quentin/Soissons/Vervins/",
+    "03/110,10,150,50,/Allier/=/Auvergne-Rhône-Alpes/Moulins/Montluçon/Vichy/",
+    "04/160,10,200,50,/Alpes-de-Haute-Provence/Basses-Alpes/Provence-Alpes-Côte d'Azur/Digne-les-Bains/"
+    "Barcelonnette/Castellane/Forcalquier/",
+    "05/210,10,250,50,/Hautes-Alpes/=/Provence-Alpes-Côte d'Azur/Gap/Briançon/",
+    "06/10,60,50,100,/Alpes-Maritimes/=/Provence-Alpes-Côte d'Azur/Nice/Grasse/",
+    "07/60,60,100,100,/Ardèche/=/Auvergne-Rhône-Alpes/Privas/Largentière/Tournon-sur-Rhône/",
+    "08/110,60,150,100,/Ardennes/=/Grand Est/Charleville-Mézières/Rethel/Sedan/Vouziers/",
+    "09/160,60,200,100,/Ariège/=/Occitanie/Foix/Pamiers/Saint-Girons/",
+    "10/210,60,250,100,/Aube/=/Grand Est/Troyes/Bar-sur-Aube/Nogent-sur-Seine/",
+};
+
+struct Fiche {
+    QString numero, nom, ancien, region, prefecture;
+    QStringList sousPrefectures;
+};
+
+Fiche FicheNommee(const QString& nom)
+{
+    for (const char* line : kFixture) {
+        QStringList f = QString::fromUtf8(line).split(u'/');
+        f.removeLast();
+        if (f[2] == nom)
+            return {f[0], f[2], f[3], f[4], f[5], f.mid(6)};
+    }
+    ADD_FAILURE() << "no line for " << nom.toStdString();
+    return {};
+}
+
+void Choose(QComboBox* box, const QString& text)
+{
+    const int index = box->findText(text);
+    ASSERT_GE(index, 0) << text.toStdString();
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+}
+
+bool IsOrInside(const QWidget* widget, const QWidget* container)
+{
+    return widget && (widget == container || container->isAncestorOf(widget));
+}
+
+class WindowTest : public ::testing::Test {
+protected:
+    void Start(const QStringList& arguments = {}, const QString& code = QStringLiteral("6248"))
+    {
+        QFile file(dir.filePath(QString::fromLatin1(kNomFichier)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        for (const char* line : kFixture)
+            file.write(EncodeWindows1252(QString::fromUtf8(line)) + "\r\n");
+        file.close();
+        form = std::make_unique<TForm1>(
+            Environnement{dir.path(), arguments, code, QStringLiteral(","), random, dialogs, view, application});
+        window.Bind(view, *form);
+        view.Call([this] { form->FormCreate(); });
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    template <class Widget = QWidget>
+    Widget* W(const char* name) const
+    {
+        auto* widget = window.Find<Widget>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    QComboBox* Box(const char* name) const { return W<QComboBox>(name); }
+    void Click(const char* name) const { QTest::mouseClick(W(name), Qt::LeftButton); }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(window.windowHandle(), key, modifiers);
+    }
+    // The widget seen at a point of the window.
+    QWidget* TopAt(QPoint point) const { return window.childAt(point); }
+    void Tick() const { QMetaObject::invokeMethod(window.findChild<QTimer*>(QStringLiteral("Timer1")), "timeout"); }
+
+    QTemporaryDir dir;
+    SeededRandom random{11};
+    RecordingDialogs dialogs;
+    TApplication application{QStringLiteral("Carvolin")};
+    FormView view{dialogs, application, ImagesCarvolin()};
+    MainWindow window;
+    std::unique_ptr<TForm1> form;
+};
+
+struct BoxCase {
+    const char* box;
+    bool hasClick;
+    bool hasChange;
+};
+
+class AnswerBox : public WindowTest, public ::testing::WithParamInterface<BoxCase> {};
+
+TEST_P(AnswerBox, TypingRunsTheChangeHandlerOnly)
+{
+    Start();
+    QComboBox* box = Box(GetParam().box);
+    form->cbbAncien.Visible = true;
+    form->tCbbSp[1]->Visible = true;
+    view.Render();
+    QTest::keyClicks(box->lineEdit(), QStringLiteral("Ab"));
+    EXPECT_EQ(form->btnEval.Enabled, GetParam().hasChange);
+    EXPECT_EQ(W<QPushButton>("btnEval")->isEnabled(), GetParam().hasChange);
+}
+
+TEST_P(AnswerBox, ChoosingAnItemRunsClickThenChange)
+{
+    Start();
+    QComboBox* box = Box(GetParam().box);
+    const QString item = box->itemText(box->count() - 1);
+    Choose(box, item);
+    EXPECT_TRUE(W<QPushButton>("btnEval")->isEnabled());
+    EXPECT_EQ(box->currentText(), item);
+}
+
+TEST_P(AnswerBox, WhileConsultingOnlyTheClickHandlerEnablesEvaluation)
+{
+    Start();
+    form->btnQuestion.Tag = 1;  // the consulting flag silences the change handler
+    Choose(Box(GetParam().box), Box(GetParam().box)->itemText(0));
+    EXPECT_EQ(form->btnEval.Enabled, GetParam().hasClick);
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, AnswerBox,
+                         ::testing::Values(BoxCase{"cbbNumero", false, true}, BoxCase{"cbbAncien", true, true},
+                                           BoxCase{"cbbRegion", true, true}, BoxCase{"cbbPrefecture", true, true},
+                                           BoxCase{"cbbSp1", true, false}, BoxCase{"cbbSp2", true, false}),
+                         [](const auto& info) { return std::string(info.param.box); });
+
+TEST_F(WindowTest, TextsSetByTheProgramRunNoHandler)
+{
+    Start();
+    form->cbbRegion.Text = QStringLiteral("Occitanie");
+    form->cbbSp1.SelectItem(0);
+    view.Render();
+    EXPECT_EQ(Box("cbbRegion")->currentText(), QStringLiteral("Occitanie"));
+    EXPECT_FALSE(form->btnEval.Enabled);
+    EXPECT_FALSE(W("btnEval")->isEnabled());
+}
+
+TEST_F(WindowTest, CheckBoxClickRunsItsHandler)
+{
+    Start();
+    ASSERT_FALSE(W<QCheckBox>("cbxAfficher")->isChecked());  // the first draw unchecks it
+    Click("cbxAfficher");
+    EXPECT_TRUE(form->cbxAfficher.Checked);
+    EXPECT_TRUE(W("cdrMdP")->isVisible());  // no access yet: the code panel
+}
+
+TEST_F(WindowTest, HelpPanelComesOverTheMapAndGoes)
+{
+    Start();
+    const QPoint overMap(150, 400);
+    ASSERT_TRUE(IsOrInside(TopAt(overMap), W("cdrCarte")));
+    Key(Qt::Key_F1);
+    EXPECT_TRUE(IsOrInside(TopAt(overMap), W("cdrInfo")));
+    Click("StaticText2");
+    EXPECT_FALSE(W("cdrInfo")->isVisible());
+    Click("btnAide");
+    EXPECT_TRUE(IsOrInside(TopAt(overMap), W("cdrInfo")));
+    Click("Image1");
+    EXPECT_FALSE(W("cdrInfo")->isVisible());
+}
+
+struct SwitchCase {
+    const char* name;
+    QStringList arguments;
+    bool locked;
+    bool access;
+};
+
+class Switches : public WindowTest, public ::testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(Switches, FirstArgumentLocksOrOpens)
+{
+    Start(GetParam().arguments);
+    EXPECT_EQ(W("btnQuitter")->isEnabled(), !GetParam().locked);
+    EXPECT_EQ(W("btnQuestion")->isVisible(), !GetParam().locked);
+    EXPECT_EQ(W("cbxAfficher")->isVisible(), !GetParam().locked);
+    EXPECT_EQ(form->bAcces, GetParam().access);
+    if (GetParam().locked)
+        return;
+    Click("btnQuestion");
+    EXPECT_EQ(W("cdrMdP")->isVisible(), !GetParam().access);
+    EXPECT_EQ(W("cdrScore")->isVisible(), !GetParam().access);
+    EXPECT_EQ(TopAt(W("StaticText4")->geometry().center()) == W("StaticText4"), GetParam().access);
+}
+
+TEST_P(Switches, OperatorChordUnlocksAndOpensInEveryMode)
+{
+    Start(GetParam().arguments);
+    Key(Qt::Key_O, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_EQ(form->bAcces, GetParam().access);
+    Key(Qt::Key_O, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_TRUE(W("btnQuitter")->isEnabled());
+    EXPECT_TRUE(W("btnQuestion")->isVisible());
+    EXPECT_TRUE(W("cbxAfficher")->isVisible());
+    EXPECT_TRUE(form->bAcces);
+    EXPECT_TRUE(dialogs.informations.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, Switches,
+    ::testing::Values(SwitchCase{"none", {}, false, false}, SwitchCase{"V", {"/V"}, true, false},
+                      SwitchCase{"O", {"/O"}, false, true}, SwitchCase{"lower_v", {"/v"}, false, false},
+                      SwitchCase{"O_then_V", {"/O", "/V"}, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WindowTest, EnterInTheCodeBoxValidatesTheConfiguredCode)
+{
+    Start({}, QStringLiteral("1357"));
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    Click("btnQuestion");
+    // The code panel is brought over the question panel, the focus in its box.
+    EXPECT_TRUE(IsOrInside(TopAt({480, 300}), W("cdrMdP")));
+    auto* code = W<QLineEdit>("txMdP");
+    EXPECT_EQ(QApplication::focusWidget(), code);
+    QTest::keyClicks(code, QStringLiteral("1357"));
+    EXPECT_EQ(code->displayText(), QStringLiteral("****"));
+    Key(Qt::Key_Return);
+    EXPECT_TRUE(form->bAcces);
+    EXPECT_FALSE(W("cdrMdP")->isVisible());
+    EXPECT_TRUE(code->text().isEmpty());
+    // The département pointed at is shown in red.
+    EXPECT_EQ(Box("cbbNumero")->currentText(), form->cbbNumero.Item(form->iCourant));
+    EXPECT_EQ(Box("cbbNumero")->lineEdit()->palette().color(QPalette::Text), QColor(Qt::red));
+}
+
+TEST_F(WindowTest, WrongCodeRefusedThenRightCodeStillOpens)
+{
+    Start();
+    Click("btnQuestion");
+    QTest::keyClicks(W("txMdP"), QStringLiteral(" 6248"));
+    Click("btnMdP");
+    EXPECT_EQ(dialogs.informations,
+              QStringList{QStringLiteral("Code d'accès non valable : accès aux données refusé.")});
+    EXPECT_FALSE(W<QCheckBox>("cbxAfficher")->isChecked());
+    EXPECT_FALSE(W("cbxAfficher")->isEnabled());
+    Click("btnQuestion");
+    QTest::keyClicks(W("txMdP"), QStringLiteral("6248"));
+    Click("btnMdP");
+    EXPECT_TRUE(form->bAcces);
+    EXPECT_FALSE(W("cbxAfficher")->isEnabled());
+}
+
+TEST_F(WindowTest, EnterOnAnotherPushButtonClicksThatButton)
+{
+    Start();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    Click("btnQuestion");
+    W("btnAide")->setFocus();
+    Key(Qt::Key_Return);
+    EXPECT_TRUE(W("cdrInfo")->isVisible());
+    EXPECT_TRUE(W("cdrMdP")->isVisible());
+    EXPECT_TRUE(dialogs.informations.isEmpty());
+}
+
+TEST_F(WindowTest, MapClickPointsWithTheArrowTipOnTheCentre)
+{
+    Start();
+    auto* map = W<QLabel>("imgCarte");
+    QTest::mouseClick(map, Qt::RightButton, {}, QPoint(80, 30));  // Aisne: 60,10,100,50
+    EXPECT_EQ(form->iCourant, 2);
+    auto* arrow = W<QLabel>("imgFleche");
+    const QRect stated(form->imgFleche.Left, form->imgFleche.Top, 19, 18);
+    EXPECT_EQ(arrow->geometry(), stated);
+    EXPECT_EQ(arrow->geometry().topLeft() + QPoint(15, 15), map->geometry().topLeft() + QPoint(80, 30));
+    // The picture sits at the label's top-left: its tip pixel is the arrow's.
+    const QImage shown = arrow->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(15, 15), CarvolinPicture(QStringLiteral("fleche")).toImage().pixelColor(15, 15));
+    EXPECT_EQ(W<QLabel>("lblLegende")->text(), QStringLiteral(" Aisne "));
+    EXPECT_EQ(map->accessibleName(), QStringLiteral("Aisne"));
+    EXPECT_EQ(map->cursor().shape(), Qt::PointingHandCursor);
+}
+
+TEST_F(WindowTest, LegendIsItsTextPlusFourPixels)
+{
+    Start();
+    auto* legend = W<QLabel>("lblLegende");
+    const QSize text = QFontMetrics(legend->font()).size(Qt::TextSingleLine, legend->text());
+    EXPECT_EQ(legend->size(), text + QSize(4, 4));
+    EXPECT_GE(legend->contentsRect().width(), text.width());
+}
+
+TEST_F(WindowTest, TimerTicksBlinkTheArrowFourTimesThenStop)
+{
+    Start();
+    auto* arrow = W("imgFleche");
+    auto* timer = window.findChild<QTimer*>(QStringLiteral("Timer1"));
+    ASSERT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 500);
+    for (int tick = 1; tick <= 8; ++tick) {
+        Tick();
+        EXPECT_EQ(arrow->isVisible(), tick % 2 == 0) << tick;
+        EXPECT_TRUE(timer->isActive());
+    }
+    Tick();
+    EXPECT_TRUE(arrow->isVisible());
+    EXPECT_FALSE(timer->isActive());
+}
+
+TEST_F(WindowTest, WholeSeriesPlaysThroughTheWidgets)
+{
+    Start();
+    for (int question = 1; question <= 10; ++question) {
+        const Fiche fiche = FicheNommee(W<QLabel>("stNomActuel")->text());
+        EXPECT_EQ(W<QLabel>("lblLegende")->text(), u' ' + fiche.nom + u' ');
+        Choose(Box("cbbNumero"), fiche.numero);
+        if (Box("cbbAncien")->isVisible())
+            Choose(Box("cbbAncien"), fiche.ancien);
+        Choose(Box("cbbRegion"), fiche.region);
+        Choose(Box("cbbPrefecture"), fiche.prefecture);
+        int shown = 0;
+        for (const char* name : {"cbbSp1", "cbbSp2", "cbbSp3", "cbbSp4", "cbbSp5", "cbbSp6"})
+            if (Box(name)->isVisible())
+                Choose(Box(name), fiche.sousPrefectures[shown++]);
+        EXPECT_EQ(shown, fiche.sousPrefectures.size());
+        EXPECT_EQ(W("cbbAncien")->isVisible(), fiche.ancien != QStringLiteral("="));
+        Click("btnEval");
+        EXPECT_EQ(W<QLabel>("imgNumero")->accessibleName(), QStringLiteral("Juste"));
+        EXPECT_EQ(W<QLabel>("stPoint")->text(), QStringLiteral("1 pt"));
+        EXPECT_EQ(W<QLabel>("stScore")->text(), QString::number(question));
+        if (question < 10)
+            Click("btnTirer");
+    }
+    ASSERT_EQ(dialogs.informations.size(), 1);
+    EXPECT_TRUE(dialogs.informations.front().contains(QStringLiteral("10 points sur 10")));
+}
+
+TEST_F(WindowTest, WrongAnswerMarkedFauxAndCorrectedInRed)
+{
+    Start();
+    const Fiche fiche = FicheNommee(W<QLabel>("stNomActuel")->text());
+    Choose(Box("cbbNumero"), fiche.numero == QStringLiteral("01") ? QStringLiteral("02") : QStringLiteral("01"));
+    Choose(Box("cbbRegion"), fiche.region);
+    Click("btnEval");
+    EXPECT_EQ(W("imgNumero")->accessibleName(), QStringLiteral("Faux"));
+    EXPECT_EQ(W("imgRegion")->accessibleName(), QStringLiteral("Juste"));
+    Click("btnCorrige");
+    EXPECT_EQ(Box("cbbNumero")->currentText(), fiche.numero);
+    EXPECT_EQ(Box("cbbNumero")->lineEdit()->palette().color(QPalette::Text), QColor(Qt::red));
+}
+
+TEST_F(WindowTest, ModeConsultationSeenExactlyWhenTheScorePanelIsHidden)
+{
+    Start({QStringLiteral("/O")});
+    auto* label = W("StaticText4");
+    auto* score = W("cdrScore");
+    EXPECT_TRUE(score->geometry().contains(label->geometry()));
+    const QPoint centre = label->geometry().center();
+    EXPECT_TRUE(IsOrInside(TopAt(centre), score));
+    Click("btnQuestion");
+    EXPECT_FALSE(score->isVisible());
+    EXPECT_FALSE(W("gbxInterro")->isVisible());
+    EXPECT_EQ(TopAt(centre), label);
+    Click("btnInterro");
+    EXPECT_TRUE(IsOrInside(TopAt(centre), score));
+}
+
+TEST_F(WindowTest, ConsultationByNameByMapThenEvaluation)
+{
+    Start({QStringLiteral("/O")});
+    Click("btnQuestion");
+    Click("btnQuestion");  // the second press shows the name list
+    ASSERT_TRUE(W("cbbNoms")->isVisible());
+    Choose(Box("cbbNoms"), QStringLiteral("Ardennes"));
+    EXPECT_EQ(W<QLabel>("stNomActuel")->text(), QStringLiteral("Ardennes"));
+    EXPECT_EQ(Box("cbbPrefecture")->currentText(), QStringLiteral("Charleville-Mézières"));
+    EXPECT_EQ(Box("cbbSp3")->currentText(), QStringLiteral("Vouziers"));
+
+    QTest::mouseClick(W("imgCarte"), Qt::LeftButton, {}, QPoint(180, 80));  // Ariège
+    EXPECT_EQ(W<QLabel>("stNomActuel")->text(), QStringLiteral("Ariège"));
+    EXPECT_EQ(Box("cbbNumero")->currentText(), QStringLiteral("09"));
+
+    Click("btnInterro");
+    Choose(Box("cbbRegion"), QStringLiteral("Occitanie"));
+    Choose(Box("cbbNumero"), QStringLiteral("09"));
+    Click("btnEval");
+    EXPECT_EQ(W("imgNumero")->accessibleName(), QStringLiteral("Juste"));
+}
+
+TEST_F(WindowTest, ControlsExposeTheirNames)
+{
+    Start();
+    const std::pair<const char*, const char*> names[] = {
+        {"cbbNumero", "Numéro"}, {"cbbAncien", "Nom ancien"}, {"cbbRegion", "Région"},
+        {"cbbPrefecture", "Préfecture"}, {"cbbSp1", "Sous-préfecture 1"}, {"cbbSp6", "Sous-préfecture 6"},
+        {"btnEval", "Evaluer"}, {"stNomActuel", nullptr}};
+    for (const auto& [name, expected] : names) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(W(name));
+        ASSERT_NE(accessible, nullptr) << name;
+        const QString wanted = expected ? QString::fromUtf8(expected) : W<QLabel>(name)->text();
+        EXPECT_EQ(accessible->text(QAccessible::Name), wanted) << name;
+    }
+}
+
+TEST_F(WindowTest, FixedSizeLabelsShowTheirWholeText)
+{
+    Start();
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->wordWrap() || label->text().isEmpty() || label->objectName() == QStringLiteral("cdrScore"))
+            continue;
+        const int width = QFontMetrics(label->font()).horizontalAdvance(label->text());
+        EXPECT_LE(width, label->contentsRect().width()) << label->objectName().toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace carvolin
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    carvolin::SubstituerPolices();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
