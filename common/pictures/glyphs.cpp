@@ -62,10 +62,8 @@ QImage QuestionBraceGlyph(BraceDots dots)
     painter.drawPath(brace);
 
     if (dots == BraceDots::Black) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Qt::black);
-        for (const qreal y : {3.5, 7.25, 11.0})
-            painter.drawEllipse(QRectF(5, y, 1.6, 1.6));
+        for (const int y : {3, 7, 11})
+            painter.fillRect(QRect(5, y, 2, 2), Qt::black);
     }
 
     QPainterPath hook;
