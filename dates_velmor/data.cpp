@@ -1,0 +1,118 @@
+#include "data.h"
+#include "form.h"
+
+#include "texts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+const QString Separateur = QStringLiteral("---- Evénements");
+const QString NomAffiche = QStringLiteral("DATES_VELMOR.TXT");
+
+QString Refus(const QString& fault)
+{
+    return QStringLiteral("Le fichier %1 est refusé : %2.").arg(NomAffiche, fault);
+}
+
+// The separator saved in UTF-8: its "é" is two bytes.
+bool SeparateurEnUtf8(const QByteArray& bytes)
+{
+    return bytes.toLower().contains(QByteArrayLiteral("---- ev\xc3\xa9nements"))
+        || bytes.contains(QByteArrayLiteral("---- EV\xc3\x89NEMENTS"));
+}
+}
+
+int TrouverSeparateur(const QStringList& lignes)
+{
+    return IndexOfIgnoringCase(lignes, Separateur);
+}
+
+int OctetDe(QChar c)
+{
+    const QByteArray byte = EncodeWindows1252(QString(c));
+    return byte.isEmpty() ? 0 : static_cast<unsigned char>(byte[0]);
+}
+
+int IndiceDate(const QString& ligneEvenement)
+{
+    return OctetDe(ligneEvenement[0]) - CodePremiereDate;
+}
+
+QString DefautFichier(const QStringList& lignes, int iSeparateur, const QByteArray& bytes)
+{
+    if (iSeparateur < 0) {
+        const QString utf8 = SeparateurEnUtf8(bytes)
+            ? QStringLiteral(" ; il semble enregistré en UTF-8, alors qu'il doit l'être en Windows-1252")
+            : QString();
+        return Refus(QStringLiteral("la ligne de séparation « %1 » est introuvable%2").arg(Separateur, utf8));
+    }
+    const int nbDates = std::max(0, iSeparateur - PremiereDate);
+    for (int i = iSeparateur + 1; i < lignes.size(); ++i) {
+        const QString& ligne = lignes[i];
+        const QString numero = QStringLiteral("ligne %1").arg(i + 1);
+        if (ligne.isEmpty())
+            return Refus(numero + QStringLiteral(", ligne d'événement vide"));
+        const int d = IndiceDate(ligne);
+        if (d < 0 || d >= nbDates)
+            return Refus(numero + QStringLiteral(", le code « %1 » (octet %2) ne désigne aucune des %3 dates")
+                                      .arg(ligne[0])
+                                      .arg(OctetDe(ligne[0]))
+                                      .arg(nbDates));
+    }
+    if (lignes.size() - 1 == iSeparateur)
+        return Refus(QStringLiteral("il ne contient aucun événement après la ligne de séparation"));
+    return {};
+}
+
+bool LireFichier(const QString& path, QByteArray& bytes, QString& cause)
+{
+    QFile file(path);
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+        cause = file.errorString();
+        return false;
+    }
+    bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        cause = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+void TForm1::FormCreate()
+{
+    lstFichier.Clear();
+    lstOrdre.Clear();
+    lstPosees.Clear();
+    const QString path = QDir(dossierProgramme).filePath(QString::fromLatin1(NomFichierDates));
+    if (!QFileInfo::exists(path)) {
+        RefuserFichier(QStringLiteral("Le fichier DATES_VELMOR.TXT n'a pas été trouvé dans le dossier du programme"));
+    } else {
+        QByteArray bytes;
+        QString cause;
+        if (!LireFichier(path, bytes, cause)) {
+            RefuserFichier(QStringLiteral("Le fichier %1 n'a pas pu être lu : %2").arg(NomAffiche, cause));
+        } else {
+            lstFichier.LoadFromBytes(bytes);
+            const QString fault = DefautFichier(lstFichier.Items(), TrouverSeparateur(lstFichier.Items()), bytes);
+            if (!fault.isEmpty())
+                RefuserFichier(fault);
+        }
+    }
+    iSeparateur = TrouverSeparateur(lstFichier.Items());
+    for (int i = PremiereDate; i < iSeparateur; ++i)
+        lbxDates.Items.append(lstFichier.Strings(i));
+    iDerniere = lstFichier.Count() - 1;
+    nbEvenements = iDerniere - iSeparateur;
+    PreparerSerie();
+}
+
+void TForm1::RefuserFichier(const QString& message)
+{
+    // A file that cannot serve is dropped whole: nothing of it is ever asked.
+    lstFichier.Clear();
+    dialogs.Error(QStringLiteral("Error"), message);
+    Application.Terminate();
+}

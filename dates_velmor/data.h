@@ -1,0 +1,24 @@
+#pragma once
+// The data file "dates_velmor.txt": two free lines, the dates, the separator
+// line, then the events, each led by the code of its date (byte value - 33).
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+inline constexpr char NomFichierDates[] = "dates_velmor.txt";
+inline constexpr int PremiereDate = 2;  // lines 0 and 1 are free text
+inline constexpr int CodePremiereDate = 33;
+
+// Index of the first line equal to "---- Evénements" ignoring case, or -1.
+int TrouverSeparateur(const QStringList& lignes);
+// Byte value of a character of a Windows-1252 text, 0 to 255.
+int OctetDe(QChar c);
+// Date index that an event line's code designates (may lie outside the list).
+int IndiceDate(const QString& ligneEvenement);
+
+// The fault that makes a loaded file unusable, as the refusal message says it,
+// or an empty text for a sound file. `bytes` tells a UTF-8 file apart.
+QString DefautFichier(const QStringList& lignes, int iSeparateur, const QByteArray& bytes);
+
+// Reads the whole file; on failure returns false with the reason in `cause`.
+bool LireFichier(const QString& path, QByteArray& bytes, QString& cause);

@@ -1,0 +1,22 @@
+#include "bench/startup_marker.h"
+#include "main_window.h"
+#include "pictures.h"
+#include "random.h"
+
+#include <QApplication>
+#include <QScreen>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    SubstituteFonts();
+    ClockRandom random;
+    TApplication application;
+    MainWindow window(QCoreApplication::applicationDirPath(), random, application, DatesPicture);
+    if (application.TerminateRequested)
+        return 0;
+    window.move(window.screen()->geometry().center() - window.rect().center());
+    window.show();
+    ArmStartupMarker(&window);
+    return app.exec();
+}

@@ -1,0 +1,40 @@
+#include "form.h"
+
+#include "search.h"
+
+QString MajusculesAZ(const QString& texte)
+{
+    QString resultat = texte;
+    for (QChar& c : resultat)
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - (u'a' - u'A'));
+    return resultat;
+}
+
+Recherche ChercherSuivant(const QStringList& items, const QString& cle, int reprise)
+{
+    for (int i = std::max(reprise, 0); i < items.size(); ++i)
+        if (MajusculesAZ(items[i]).contains(cle))
+            return {i, i + 1};
+    return {};
+}
+
+void TForm1::btnChercheClick()
+{
+    const QString cle = MajusculesAZ(txCherche.Text);
+    if (cle.isEmpty())
+        return;
+    const Recherche recherche = ChercherSuivant(lbxEvenements.Items, cle, btnCherche.Tag);
+    btnCherche.Tag = recherche.reprise;
+    if (recherche.trouve < 0)
+        dialogs.Information(QStringLiteral("Recherche de ") + cle + QStringLiteral(" terminée."));
+    lbxEvenements.ItemIndex = recherche.trouve;
+    if (recherche.trouve >= 0 && btnQuestion.Tag == 1)
+        btnValEvent.Enabled = true;
+}
+
+void TForm1::txChercheKeyUp(int Key, ShiftState)
+{
+    if (Key == VK_RETURN)
+        btnChercheClick();
+}

@@ -1,0 +1,242 @@
+#include "form.h"
+
+#include "data.h"
+#include "series.h"
+#include "texts.h"
+
+#include <algorithm>
+
+namespace {
+// A sunken static text that fits its text keeps its border around it.
+constexpr int BordStatique = 4;
+constexpr int EcartPointInterrogation = 10;
+const QColor CouleurExact(0x00, 0xFF, 0x00);
+const QColor CouleurErreur(0xFF, 0x00, 0x00);
+const QString IndicationSuivante = QStringLiteral("Passer à la question suivante");
+}
+
+QString TexteScore(int nbJustes, int nbPosees)
+{
+    return IntToStr(nbJustes) + QStringLiteral(" / ") + IntToStr(nbPosees);
+}
+
+QStringList EvenementsDuCode(const QStringList& lignes, int first, int last, QChar code)
+{
+    QStringList evenements;
+    for (int i = first; i <= last; ++i)
+        if (lignes[i].startsWith(code))
+            evenements.append(lignes[i].mid(1));
+    return evenements;
+}
+
+QString JoindreEvenements(const QStringList& evenements)
+{
+    QString texte;
+    for (const QString& evenement : evenements)
+        texte += evenement + QStringLiteral(" ; ");
+    return texte;
+}
+
+Jugement JugerDate(const QString& choisi, const QString& dateCourante, const QString& evenement)
+{
+    return {choisi == dateCourante, choisi + QStringLiteral(" : ") + evenement, choisi + u':' + evenement,
+            dateCourante + u':' + evenement, dateCourante};
+}
+
+Jugement JugerEvenement(const QString& choisi, const QString& date, const QStringList& evenementsDate)
+{
+    const QString entree = date + QStringLiteral(" : ") + choisi;
+    const QString correction = date + QStringLiteral(" : ") + JoindreEvenements(evenementsDate);
+    return {evenementsDate.contains(choisi, Qt::CaseSensitive), entree, entree, correction, correction};
+}
+
+int TForm1::LongueurSerie() const
+{
+    // Never more questions than event lines, so that every draw finds a new one.
+    return std::min(std::clamp(UpDown1.Position, UpDown1.Min, UpDown1.Max), nbEvenements);
+}
+
+int TForm1::TirerLigne(const QSet<int>& dejaTirees)
+{
+    int k;
+    do
+        k = iSeparateur + 1 + random.Random(nbEvenements);
+    while (dejaTirees.contains(k));
+    return k;
+}
+
+void TForm1::PreparerSerie()
+{
+    lbxEvenements.Items.clear();
+    lbxEvenements.ItemIndex = -1;
+    lstOrdre.Clear();
+    ordreTrouves.clear();
+    if (nbEvenements <= 0)
+        return;
+    for (int n = 0; n < nbEvenements; ++n) {
+        random.Randomize();
+        const int k = TirerLigne(ordreTrouves);
+        lstOrdre.Add(IntToStr(k));
+        ordreTrouves.insert(k);
+    }
+    for (const QString& entree : lstOrdre.Items())
+        lbxEvenements.Items.append(lstFichier.Strings(StrToInt(entree)).mid(1));
+}
+
+void TForm1::btnCommencerClick()
+{
+    cdrOptions.Visible = false;
+    btnCommencer.Visible = false;
+    nbQuestionsSerie = LongueurSerie();
+    nbPosees = 0;
+    cdrEval.Visible = true;
+    btnQuestionClick();
+}
+
+void TForm1::btnResetClick()
+{
+    for (TControl* panel : std::initializer_list<TControl*>{&cdrDates, &cdrEvenements, &cdrBilan, &cdrEval})
+        panel->Visible = false;
+    cdrOptions.Visible = true;
+    PreparerSerie();
+    for (TListBox* list : {&lbxBonnes, &lbxMauvaises, &lbxCorrige}) {
+        list->Items.clear();
+        list->ItemIndex = -1;
+    }
+    lstPosees.Clear();
+    poseesTrouvees.clear();
+    btnCommencer.Visible = true;
+    nbPosees = 0;
+    stNotation.Caption.clear();
+    nbQuestionsSerie = LongueurSerie();
+    nbJustes = 0;
+    btnQuestion.Caption = QStringLiteral("Co&ntinuer");
+    btnQuestion.Hint = IndicationSuivante;
+    btnQuestion.Enabled = false;
+}
+
+void TForm1::btnQuestionClick()
+{
+    if (nbPosees >= nbQuestionsSerie) {
+        MontrerBilan();
+        return;
+    }
+    stEvalDate.Visible = false;
+    stEvalEvent.Visible = false;
+    for (TControl* button : std::initializer_list<TControl*>{&btnValEvent, &btnValiDate, &btnQuestion, &btnContinuer2})
+        button->Enabled = false;
+    btnQuestion.Tag = 1;
+
+    bool dateDonnee;
+    if (rgOption.ItemIndex == 0) {
+        dateDonnee = true;
+    } else if (rgOption.ItemIndex == 1) {
+        dateDonnee = false;
+    } else {
+        random.Randomize();
+        dateDonnee = random.Random(2) == 1;
+    }
+
+    random.Randomize();
+    const int k = TirerLigne(poseesTrouvees);
+    const QString& ligne = lstFichier.Strings(k);
+    sDateCourante = lbxDates.Item(IndiceDate(ligne));
+    evenementsDate = EvenementsDuCode(lstFichier.Items(), iSeparateur + 1, iDerniere, ligne[0]);
+    sEvenementsDate = JoindreEvenements(evenementsDate);
+
+    if (dateDonnee) {
+        lbxEvenements.ItemIndex = -1;
+        stDate.Caption = sDateCourante;
+        const QSize taille = measurer.TextExtent(stDate, sDateCourante);
+        stDate.Width = taille.width() + BordStatique;
+        stDate.Height = taille.height() + BordStatique;
+        lblPtInterro.Left = stDate.Left + stDate.Width + EcartPointInterrogation;
+        cdrEvenements.Visible = true;
+        cdrEvenements.BringToFront();
+        txCherche.SetFocus();
+        cdrDates.Visible = false;
+        imgEvent.Picture = imgBilanBof.Picture;
+    } else {
+        stEvent.Caption = ligne.mid(1);
+        lbxDates.ItemIndex = -1;
+        cdrDates.Visible = true;
+        cdrDates.BringToFront();
+        cdrEvenements.Visible = false;
+        imgDate.Picture = imgBilanBof.Picture;
+    }
+
+    stNotation.Caption = TexteScore(nbJustes, nbPosees);
+    ++nbPosees;
+    lstPosees.Add(IntToStr(k));
+    poseesTrouvees.insert(k);
+    lblNbQuestions.Caption = QStringLiteral("Question ") + IntToStr(nbPosees) + QStringLiteral(" sur ")
+        + IntToStr(nbQuestionsSerie);
+    txCherche.Text.clear();
+    btnCherche.Tag = 0;
+    lblBR_est.Caption = QStringLiteral("Attente de la réponse");
+    lblBonneRep.Caption.clear();
+}
+
+void TForm1::lbxDatesClick()
+{
+    if (btnQuestion.Tag != 1)
+        return;
+    btnValiDate.Enabled = true;
+    btnValiDate.SetFocus();
+}
+
+void TForm1::lbxEvenementsClick()
+{
+    if (btnQuestion.Tag != 1)
+        return;
+    btnValEvent.Enabled = true;
+    btnValEvent.SetFocus();
+}
+
+void TForm1::btnValiDateClick()
+{
+    if (btnQuestion.Tag != 1 || lbxDates.ItemIndex < 0)
+        return;
+    Enregistrer(JugerDate(lbxDates.Item(lbxDates.ItemIndex), sDateCourante, stEvent.Caption), stEvalDate, imgDate,
+                btnValiDate);
+}
+
+void TForm1::btnValEventClick()
+{
+    if (btnQuestion.Tag != 1 || lbxEvenements.ItemIndex < 0)
+        return;
+    Enregistrer(JugerEvenement(lbxEvenements.Item(lbxEvenements.ItemIndex), stDate.Caption, evenementsDate),
+                stEvalEvent, imgEvent, btnValEvent);
+}
+
+void TForm1::Enregistrer(const Jugement& jugement, TTextControl& mark, TImage& face, TButton& valider)
+{
+    if (jugement.juste) {
+        mark.Caption = QStringLiteral("Exact");
+        mark.Color = CouleurExact;
+        lbxBonnes.Items.append(jugement.entreeBonnes);
+        ++nbJustes;
+        face.Picture = imgBilanBon.Picture;
+    } else {
+        mark.Caption = QStringLiteral("Erreur");
+        mark.Color = CouleurErreur;
+        lbxMauvaises.Items.append(jugement.entreeMauvaises);
+        lbxCorrige.Items.append(jugement.entreeCorrige);
+        face.Picture = imgBilanMal.Picture;
+    }
+    mark.Visible = true;
+    lblBR_est.Caption = QStringLiteral("La bonne réponse est : ");
+    lblBonneRep.Caption = jugement.bonneReponse;
+    btnQuestion.Enabled = true;
+    btnContinuer2.Enabled = true;
+    valider.Enabled = false;
+    btnQuestion.Tag = 0;
+    stNotation.Caption = TexteScore(nbJustes, nbPosees);
+    if (nbPosees == nbQuestionsSerie) {
+        btnQuestion.Caption = QStringLiteral("&Résultats");
+        btnQuestion.Hint = QStringLiteral("Cliquer pour voir le bilan de l'interrogation");
+    } else {
+        btnQuestion.Hint = IndicationSuivante;
+    }
+    btnQuestion.SetFocus();
+}

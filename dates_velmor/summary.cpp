@@ -1,0 +1,107 @@
+#include "form.h"
+
+#include "summary.h"
+
+#include <array>
+
+namespace {
+struct Appreciation {
+    const char* texte;
+    Visage visage;
+};
+
+const std::array<Appreciation, 6> Appreciations{{
+    {"Complètement Nul !", Visage::Mal},
+    {"Médiocre !", Visage::Mal},
+    {"Passable.", Visage::Bof},
+    {"Assez bien.", Visage::Bof},
+    {"Bien !", Visage::Bon},
+    {"Sans faute ! Parfait.", Visage::Bon},
+}};
+
+const QColor FondMauvaises(0xF7, 0xFD, 0xAA);
+const QColor FondCorrige(0xC8, 0xFE, 0xA0);
+}
+
+int IndiceAppreciation(int nbJustes, int nbQuestionsSerie)
+{
+    if (nbQuestionsSerie <= 0)
+        return 0;
+    return 5 * nbJustes / nbQuestionsSerie;
+}
+
+QString TexteAppreciation(int indice)
+{
+    return QString::fromUtf8(Appreciations.at(indice).texte);
+}
+
+Visage VisageAppreciation(int indice)
+{
+    return Appreciations.at(indice).visage;
+}
+
+TImage& TForm1::VisageBilan(int indice)
+{
+    switch (VisageAppreciation(indice)) {
+    case Visage::Mal:
+        return imgBilanMal;
+    case Visage::Bof:
+        return imgBilanBof;
+    case Visage::Bon:
+        break;
+    }
+    return imgBilanBon;
+}
+
+void TForm1::MontrerBilan()
+{
+    lblApprec.Caption = stNotation.Caption;
+    const int indice = IndiceAppreciation(nbJustes, nbQuestionsSerie);
+    lblAppreciation.Caption = TexteAppreciation(indice);
+    imgBilanBon.Visible = false;
+    imgBilanBof.Visible = false;
+    imgBilanMal.Visible = false;
+    VisageBilan(indice).Visible = true;
+    cdrBilan.Visible = true;
+    cdrBilan.BringToFront();
+}
+
+void TForm1::InspecterLigne(const TListBox& list, int Y, const QColor& fond)
+{
+    const int ligne = list.TopIndex + Y / list.ItemHeight;
+    if (ligne < 0 || ligne >= list.Count())
+        return;
+    lblItem.Caption = list.Item(ligne);
+    lblItem.FontColor = Qt::black;
+    lblItem.Color = fond;
+    const QSize taille = measurer.TextExtent(lblItem, lblItem.Caption);
+    lblItem.Width = taille.width();
+    lblItem.Height = taille.height();
+    lblItem.Visible = true;
+}
+
+void TForm1::FinirInspection(TListBox& list)
+{
+    lblItem.Visible = false;
+    list.ItemIndex = -1;
+}
+
+void TForm1::lbxMauvaisesMouseDown(int, int Y)
+{
+    InspecterLigne(lbxMauvaises, Y, FondMauvaises);
+}
+
+void TForm1::lbxMauvaisesMouseUp()
+{
+    FinirInspection(lbxMauvaises);
+}
+
+void TForm1::lbxCorrigeMouseDown(int, int Y)
+{
+    InspecterLigne(lbxCorrige, Y, FondCorrige);
+}
+
+void TForm1::lbxCorrigeMouseUp()
+{
+    FinirInspection(lbxCorrige);
+}
