@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <initializer_list>
@@ -50,6 +51,7 @@ struct Row {
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
     bool wrap = false;
     bool fitText = false;  // sized to the text + 4 pixels
+    const char* over = nullptr;  // the wrapped label whose words this one covers, in red
     const char* accessible = nullptr;
 };
 
@@ -94,14 +96,14 @@ const Row kLayout[] = {
              "ou case vide).",
      .font = kButton, .wrap = true},
     {.name = "Label24", .parent = "cdrInfo", .kind = Kind::Label, .x = 50, .y = 122, .w = 49, .h = 20,
-     .text = "Evaluer", .font = kButton, .fontColour = kRed},
+     .text = "Evaluer", .font = kButton, .fontColour = kRed, .over = "Label11"},
     {.name = "Label17", .parent = "cdrInfo", .kind = Kind::Label, .x = 6, .y = 170, .w = 127, .h = 21,
      .text = "Voir la correction", .font = kHeading13, .fontColour = kMaroon},
     {.name = "Label12", .parent = "cdrInfo", .kind = Kind::Label, .x = 6, .y = 188, .w = 349, .h = 38,
      .text = "En cliquant le bouton Corrigé, on fait rectifier ou compléter les réponses fausses ou inexistantes.",
      .font = kButton, .wrap = true},
     {.name = "Label25", .parent = "cdrInfo", .kind = Kind::Label, .x = 132, .y = 188, .w = 46, .h = 20,
-     .text = "Corrigé", .font = kButton, .fontColour = kRed},
+     .text = "Corrigé", .font = kButton, .fontColour = kRed, .over = "Label12"},
     {.name = "Label18", .parent = "cdrInfo", .kind = Kind::Label, .x = 6, .y = 220, .w = 79, .h = 18,
      .text = "Notation", .font = kHeading13, .fontColour = kMaroon},
     {.name = "Label13", .parent = "cdrInfo", .kind = Kind::Label, .x = 6, .y = 235, .w = 349, .h = 38,
@@ -112,15 +114,15 @@ const Row kLayout[] = {
              "coups).",
      .font = kButton, .wrap = true},
     {.name = "Label26", .parent = "cdrInfo", .kind = Kind::Label, .x = 108, .y = 267, .w = 109, .h = 20,
-     .text = "Question suivante", .font = kButton, .fontColour = kRed},
+     .text = "Question suivante", .font = kButton, .fontColour = kRed, .over = "Label14"},
     {.name = "Label20", .parent = "cdrInfo", .kind = Kind::Label, .x = 6, .y = 301, .w = 92, .h = 18,
      .text = "Consultation", .font = kHeading13, .fontColour = kMaroon},
     {.name = "Label21", .parent = "cdrInfo", .kind = Kind::Label, .x = 8, .y = 320, .w = 349, .h = 64,
      .font = kButton, .wrap = true},
     {.name = "Label27", .parent = "cdrInfo", .kind = Kind::Label, .x = 51, .y = 336, .w = 58, .h = 18,
-     .text = "Consulter", .font = kButton, .fontColour = kRed},
+     .text = "Consulter", .font = kButton, .fontColour = kRed, .over = "Label21"},
     {.name = "Label28", .parent = "cdrInfo", .kind = Kind::Label, .x = 222, .y = 336, .w = 123, .h = 20,
-     .text = "Afficher les données", .font = kButton, .fontColour = kRed},
+     .text = "Afficher les données", .font = kButton, .fontColour = kRed, .over = "Label21"},
     {.name = "Label22", .parent = "cdrInfo", .kind = Kind::Label, .x = 10, .y = 387, .w = 349, .h = 33,
      .text = "Cliquer le département sur la carte ou son nom dans la liste. Si une question est en cours, elle "
              "est annulée.",
@@ -306,7 +308,9 @@ QWidget* CreateWidget(const Row& row, QWidget* parent)
     label->setWordWrap(row.wrap);
     label->setIndent(0);
     label->setMargin(0);
-    label->setAutoFillBackground(row.kind != Kind::Picture);
+    // Static texts and panels paint their ground; a plain label only when it
+    // covers words of another.
+    label->setAutoFillBackground(row.kind == Kind::StaticText || row.kind == Kind::Panel || row.over);
     switch (row.border) {
     case Border::None: break;
     case Border::Sunken: label->setFrameStyle(QFrame::Panel | QFrame::Sunken); break;
@@ -365,6 +369,39 @@ void AppendTabChain(const QString& parent, QList<QWidget*>& chain, const QHash<Q
             AppendTabChain(Utf8(child), chain, widgets);
         }
     }
+}
+
+// Where a word of a wrapped label is drawn (the wrapping QPainter::drawText
+// does), in the coordinates of the label's parent; null when the word is not
+// on one line.
+QRect WordRect(const QLabel* label, const QString& word)
+{
+    const QString text = label->text();
+    const int start = static_cast<int>(text.indexOf(word));
+    if (start < 0)
+        return {};
+    const QRect area = label->contentsRect();
+    const QFontMetrics metrics(label->font());
+    QTextLayout layout(text, label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QRect found;
+    qreal y = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(area.width());
+        line.setPosition({0, y});
+        y += line.height() + metrics.leading();
+        const int end = line.textStart() + line.textLength();
+        if (start >= line.textStart() && start + word.size() <= end) {
+            const int left = qRound(line.cursorToX(start));
+            const int right = qRound(line.cursorToX(start + static_cast<int>(word.size())));
+            found = QRect(area.left() + left, area.top() + qRound(line.y()), right - left, qRound(line.height()));
+        }
+    }
+    layout.endLayout();
+    return found.isNull() ? found : found.translated(label->pos());
 }
 
 QString MarkName(const TForm1& form, const TImage& mark)
@@ -549,6 +586,23 @@ void MainWindow::Bind(FormView& view, TForm1& form)
 
     view.BindTimer(findChild<QTimer*>(QStringLiteral("Timer1")), form.Timer1, handler(&TForm1::Timer1Timer));
     view.BindKeyUp(this, [&form](int key, ShiftState shift) { form.FormKeyUp(key, shift); });
+
+    view.Render();
+    LayButtonNamesOverTheirWords();
+}
+
+// The substitute faces wrap and space the help texts a little differently, so
+// each red button name follows its words rather than its nominal place.
+void MainWindow::LayButtonNamesOverTheirWords()
+{
+    for (const Row& row : kLayout) {
+        if (!row.over)
+            continue;
+        QLabel* name = Find<QLabel>(Utf8(row.name));
+        const QRect words = WordRect(Find<QLabel>(Utf8(row.over)), name->text());
+        if (!words.isNull())
+            name->setGeometry(words);
+    }
 }
 
 }  // namespace carvolin

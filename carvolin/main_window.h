@@ -34,6 +34,7 @@ public:
 private:
     void CreateWidgets();
     void ApplyTabOrder();
+    void LayButtonNamesOverTheirWords();
 
     QHash<QString, QWidget*> widgets;
 };
