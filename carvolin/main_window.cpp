@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTextLayout>
+#include <QtMath>
 #include <QTimer>
 
 #include <initializer_list>
@@ -395,8 +396,8 @@ QRect WordRect(const QLabel* label, const QString& word)
         y += line.height() + metrics.leading();
         const int end = line.textStart() + line.textLength();
         if (start >= line.textStart() && start + word.size() <= end) {
-            const int left = qRound(line.cursorToX(start));
-            const int right = qRound(line.cursorToX(start + static_cast<int>(word.size())));
+            const int left = qFloor(line.cursorToX(start));
+            const int right = qCeil(line.cursorToX(start + static_cast<int>(word.size())));
             found = QRect(area.left() + left, area.top() + qRound(line.y()), right - left, qRound(line.height()));
         }
     }
