@@ -22,9 +22,14 @@ constexpr char SansSerif[] = "MS Sans Serif";
 constexpr char Arial[] = "Arial";
 constexpr char Script[] = "French Script MT";
 
+// The free script face runs wider than the one the layout was drawn with.
+constexpr int ScriptStretch = 82;
+
 QFont Font(const char* family, int points, int style = Regular)
 {
     QFont font{QString::fromLatin1(family)};
+    if (family == Script)
+        font.setStretch(ScriptStretch);
     font.setPixelSize(qRound(points * 96 / 72.0));
     font.setBold(style & Bold);
     font.setItalic(style & Italic);
@@ -167,6 +172,7 @@ public:
         list->setItemDelegate(new FixedRowHeight(list, control.ItemHeight));
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
+        list->setTextElideMode(Qt::ElideNone);
         if (colour.isValid())
             Fill(list, QPalette::Base, colour);
         view.BindListBox(list, control, std::move(onClick), std::move(onDoubleClick));

@@ -260,6 +260,24 @@ TEST_F(Window, PressingAWrongAnswerShowsItWholeUntilTheRelease)
     EXPECT_TRUE(W<QListWidget>(form().lbxMauvaises)->font().strikeOut());
 }
 
+TEST_F(Window, EveryFixedTextShowsWhole)
+{
+    Click(form().btnCommencer);
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->text().isEmpty() || label->wordWrap())
+            continue;
+        const QRect room = label->contentsRect();
+        const QSize text = label->fontMetrics().size(Qt::TextSingleLine, label->text());
+        EXPECT_LE(text.width(), room.width()) << label->text().toStdString();
+        EXPECT_LE(label->fontMetrics().ascent(), room.height()) << label->text().toStdString();
+    }
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        const int text = button->fontMetrics().horizontalAdvance(QString(button->text()).remove(u'&'));
+        const int glyph = button->icon().isNull() ? 0 : button->iconSize().width();
+        EXPECT_LE(text + glyph + 8, button->width()) << button->text().toStdString();
+    }
+}
+
 TEST(ShippedWindow, EveryDateFitsItsColumn)
 {
     ScriptedRandom random;
