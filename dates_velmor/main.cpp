@@ -1,6 +1,6 @@
+#include "baked_pictures.h"
 #include "bench/startup_marker.h"
 #include "main_window.h"
-#include "pictures.h"
 #include "random.h"
 
 #include <QApplication>
@@ -12,7 +12,7 @@ int main(int argc, char* argv[])
     SubstituteFonts();
     ClockRandom random;
     TApplication application;
-    MainWindow window(QCoreApplication::applicationDirPath(), random, application, DatesPicture);
+    MainWindow window(QCoreApplication::applicationDirPath(), random, application, BakedPicture);
     if (application.TerminateRequested)
         return 0;
     window.move(window.screen()->geometry().center() - window.rect().center());

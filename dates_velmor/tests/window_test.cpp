@@ -1,3 +1,4 @@
+#include "baked_pictures.h"
 #include "fixture.h"
 #include "main_window.h"
 #include "pictures.h"
@@ -22,7 +23,7 @@ protected:
     {
         for (int i = 0; i < BaseEvents; ++i)
             random.Queue({i});
-        window = std::make_unique<MainWindow>(BaseFolder(), random, application, DatesPicture, &dialogs);
+        window = std::make_unique<MainWindow>(BaseFolder(), random, application, BakedPicture, &dialogs);
         window->show();
         QApplication::setActiveWindow(window.get());
     }
@@ -278,12 +279,35 @@ TEST_F(Window, EveryFixedTextShowsWhole)
     }
 }
 
+TEST_F(Window, EveryPictureIsEmbeddedAsDrawn)
+{
+    QStringList names;
+    for (const TImage* image : {&form().Image1, &form().Image2, &form().imgBilanBon, &form().imgBilanBof,
+                                &form().imgBilanMal})
+        names << image->Picture;
+    for (const TButton* button : {&form().btnCommencer, &form().btnQuestion, &form().btnReset, &form().btnFin,
+                                  &form().btnValiDate}) {
+        names << button->Glyph;
+        if (!DatesPicture(button->Glyph + "/disabled").isNull())
+            names << button->Glyph + "/disabled";
+    }
+    names << "icone";
+    for (const QString& name : names) {
+        const QImage baked = BakedPicture(name).toImage();
+        ASSERT_FALSE(baked.isNull()) << name.toStdString();
+        EXPECT_EQ(baked.convertToFormat(QImage::Format_ARGB32),
+                  DatesPicture(name).toImage().convertToFormat(QImage::Format_ARGB32))
+            << name.toStdString();
+    }
+    EXPECT_FALSE(window->windowIcon().isNull());
+}
+
 TEST(ShippedWindow, EveryDateFitsItsColumn)
 {
     ScriptedRandom random;
     RecordingDialogs dialogs;
     TApplication application;
-    MainWindow window(QStringLiteral(DATES_SHIPPED_DIR), random, application, DatesPicture, &dialogs);
+    MainWindow window(QStringLiteral(DATES_SHIPPED_DIR), random, application, BakedPicture, &dialogs);
     ASSERT_TRUE(dialogs.errors.isEmpty());
     auto* dates = window.WidgetOf<QListWidget>(window.Form().lbxDates);
     const QFontMetrics metrics(dates->font());

@@ -1,0 +1,7 @@
+#include "baked_pictures.h"
+
+QPixmap BakedPicture(const QString& name)
+{
+    const QString path = QStringLiteral(":/pictures/") + name + QStringLiteral(".png");
+    return QPixmap(path);
+}
