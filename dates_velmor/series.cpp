@@ -117,7 +117,8 @@ void TForm1::btnResetClick()
 
 void TForm1::btnQuestionClick()
 {
-    if (nbPosees >= nbQuestionsSerie) {
+    // With every event line asked there is nothing left to draw: the series ends.
+    if (nbPosees >= nbQuestionsSerie || lstPosees.Count() >= nbEvenements) {
         MontrerBilan();
         return;
     }

@@ -58,6 +58,24 @@ TEST_F(Series, LongerThanTheEventsIsShortenedToThem)
     EXPECT_EQ(form.lblApprec.Caption.section(" / ", 1), QStringLiteral("11"));
 }
 
+TEST_F(Series, TheLengthReadStaysWithinFiveAndTwenty)
+{
+    f.Start(DateDonnee, 3, {});
+    EXPECT_EQ(form.nbQuestionsSerie, 5);
+    form.UpDown1.Position = 40;
+    form.btnResetClick();
+    EXPECT_EQ(form.nbQuestionsSerie, 11);  // 20, then the eleven events of the file
+}
+
+TEST_F(Series, StartingAgainWithoutANewSeriesNeverDrawsForEver)
+{
+    f.Start(DateDonnee, 11, {});
+    PlayToTheEnd(f);
+    form.btnCommencerClick();  // every line already asked
+    EXPECT_TRUE(form.cdrBilan.Visible);
+    EXPECT_EQ(form.lstPosees.Count(), 11);
+}
+
 TEST_F(Series, TheChosenKindHoldsForEveryQuestion)
 {
     for (const int kind : {DateDonnee, EvenementDonne}) {
