@@ -2,6 +2,7 @@
 #include "fixture.h"
 #include "main_window.h"
 #include "pictures.h"
+#include "summary.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -261,16 +262,28 @@ TEST_F(Window, PressingAWrongAnswerShowsItWholeUntilTheRelease)
     EXPECT_TRUE(W<QListWidget>(form().lbxMauvaises)->font().strikeOut());
 }
 
+void ExpectWhole(const QLabel* label)
+{
+    const QRect room = label->contentsRect();
+    const int flags = label->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
+    const QRect text = label->fontMetrics().boundingRect(room, flags, label->text());
+    EXPECT_LE(text.width(), room.width()) << label->text().toStdString();
+    EXPECT_LE(label->wordWrap() ? text.height() : label->fontMetrics().ascent(), room.height())
+        << label->text().toStdString();
+}
+
 TEST_F(Window, EveryFixedTextShowsWhole)
 {
     Click(form().btnCommencer);
-    for (QLabel* label : window->findChildren<QLabel*>()) {
-        if (label->text().isEmpty() || label->wordWrap())
-            continue;
-        const QRect room = label->contentsRect();
-        const QSize text = label->fontMetrics().size(Qt::TextSingleLine, label->text());
-        EXPECT_LE(text.width(), room.width()) << label->text().toStdString();
-        EXPECT_LE(label->fontMetrics().ascent(), room.height()) << label->text().toStdString();
+    for (QLabel* label : window->findChildren<QLabel*>())
+        if (!label->text().isEmpty())
+            ExpectWhole(label);
+    for (int i = 0; i <= 5; ++i) {
+        form().lblAppreciation.Caption = TexteAppreciation(i);
+        form().lblApprec.Caption = QStringLiteral("20 / 20");
+        window->View().Render();
+        ExpectWhole(W<QLabel>(form().lblAppreciation));
+        ExpectWhole(W<QLabel>(form().lblApprec));
     }
     for (QPushButton* button : window->findChildren<QPushButton*>()) {
         const int text = button->fontMetrics().horizontalAdvance(QString(button->text()).remove(u'&'));
