@@ -3,7 +3,8 @@
 # (default: build-dates beside this repository's root):
 #   1. PreparerSerie with 500 and 5,000 event lines, and their ratio;
 #   2. start-up to the window shown and painted, Dates_Velmor against a bare
-#      window of the same size, median of RUNS runs, and resident memory then.
+#      window of the same size, median of RUNS runs, and resident memory then;
+#      the same window with one label shows what text alone costs.
 # Needs a display (DISPLAY, e.g. under Xvfb) or QT_QPA_PLATFORM=offscreen.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -33,7 +34,10 @@ median_of() {  # program -> "median_ms median_kB"
 
 read -r quiz_ms quiz_kb < <(median_of "$bin/dates_velmor")
 read -r bare_ms bare_kb < <(median_of "$bin/bench/dates_velmor_bare_window")
-echo "Start-up to painted window, median of $runs: Dates_Velmor $quiz_ms ms, bare window $bare_ms ms"
-echo "Resident memory then: Dates_Velmor $quiz_kb kB, bare window $bare_kb kB"
-awk -v a="$quiz_ms" -v b="$bare_ms" -v c="$quiz_kb" -v d="$bare_kb" 'BEGIN {
-  printf "Start-up ratio: %.2f (at most 1.5)\nMemory ratio: %.2f (at most 1.5)\n", a / b, c / d }'
+read -r label_ms label_kb < <(median_of "$bin/bench/dates_velmor_label_window")
+echo "Start-up to painted window, median of $runs: Dates_Velmor $quiz_ms ms, bare window $bare_ms ms" \
+     "(with one label: $label_ms ms)"
+echo "Resident memory then: Dates_Velmor $quiz_kb kB, bare window $bare_kb kB (with one label: $label_kb kB)"
+awk -v a="$quiz_ms" -v b="$bare_ms" -v c="$quiz_kb" -v d="$bare_kb" -v l="$label_ms" 'BEGIN {
+  printf "Start-up ratio: %.2f (at most 1.5; one label alone: %.2f)\nMemory ratio: %.2f (at most 1.5)\n",
+         a / b, l / b, c / d }'
