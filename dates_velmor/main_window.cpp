@@ -27,7 +27,7 @@ constexpr int ScriptStretch = 82;
 QFont Font(const char* family, int points, int style = Regular)
 {
     QFont font{QString::fromLatin1(family)};
-    if (family == Script)
+    if (qstrcmp(family, Script) == 0)
         font.setStretch(ScriptStretch);
     font.setPixelSize(qRound(points * 96 / 72.0));
     font.setBold(style & Bold);
