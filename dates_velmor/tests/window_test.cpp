@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -95,6 +96,43 @@ TEST_F(Window, StartsOnTheOptionsWithTheThirdKindAndFive)
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(W(form().lbxDates)->parentWidget(), W(form().cdrDates));
     EXPECT_EQ(W<QListWidget>(form().lbxDates)->count(), 8);
+}
+
+// What assistive technologies read for a widget: its name, else its text.
+QString Spoken(QWidget* widget)
+{
+    if (!widget->accessibleName().isEmpty())
+        return widget->accessibleName();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        return button->text();
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        return label->text();
+    return {};
+}
+
+TEST_F(Window, EveryShownControlCanBeNamedByAScreenReader)
+{
+    const auto check = [&] {
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            const bool control = widget->focusPolicy() != Qt::NoFocus || qobject_cast<QLabel*>(widget);
+            const bool picture = qobject_cast<QLabel*>(widget) && !qobject_cast<QLabel*>(widget)->pixmap().isNull();
+            if (!widget->isVisible() || !control || qobject_cast<QScrollBar*>(widget)
+                || widget->parentWidget()->inherits("QAbstractSpinBox"))
+                continue;
+            if (picture || !qobject_cast<QLabel*>(widget))
+                EXPECT_FALSE(Spoken(widget).isEmpty()) << widget->metaObject()->className() << " at "
+                                                       << widget->x() << "," << widget->y();
+        }
+    };
+    check();
+    const auto radios = W(form().rgOption)->findChildren<QRadioButton*>();
+    for (int kind : {0, 1}) {  // a date given, then an event given
+        QTest::mouseClick(radios[kind], Qt::LeftButton);
+        Click(form().btnCommencer);
+        ASSERT_EQ(form().cdrEvenements.Visible, kind == 0);
+        check();
+        Click(form().btnReset);
+    }
 }
 
 TEST_F(Window, TheArrowsStopAtFiveAndTwenty)
