@@ -89,6 +89,8 @@ void TForm1::InitialiserSerie()
     nbCoups = 0;
     stScore.Caption = QStringLiteral("0");
     stNbQuest.Caption = QStringLiteral("0");
+    // The question on the form, if any, is dropped: evaluating it later scores nothing.
+    bPointsComptes = true;
     ViderFormulaire();
 }
 

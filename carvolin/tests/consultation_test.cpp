@@ -216,6 +216,22 @@ TEST_F(Consultation, ConsulterCaseDecocheeFinitLaSerie)
     EXPECT_EQ(form.cbbNoms.ItemIndex, pointe - 1);
 }
 
+TEST_F(Consultation, LaQuestionAbandonneeParLaConsultationNeRapportePlusRien)
+{
+    TForm1& form = Creer({"/O"});  // the first question is drawn, not evaluated
+    form.btnQuestionClick();       // ends the series
+    form.btnInterroClick();
+    form.btnEvalClick();  // the consulted answers, all right
+    EXPECT_EQ(form.stEval.Caption, "6 / 6");
+    EXPECT_EQ(form.nbCoups, 0);
+    EXPECT_EQ(form.rTotal, 0);
+    EXPECT_EQ(form.stScore.Caption, "0");
+    form.btnTirerClick();  // a question of the new series counts again
+    RepondreJuste(form);
+    form.btnEvalClick();
+    EXPECT_EQ(form.rTotal, 1);
+}
+
 TEST_F(Consultation, ParNomParLaCartePuisInterrogerEtEvaluer)
 {
     TForm1& form = Creer({"/O"});

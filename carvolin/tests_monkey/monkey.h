@@ -1,0 +1,76 @@
+#pragma once
+// Random user input on a real window, drawn from a fixed seed so that a run
+// replays exactly: each event is carried out and described for the report.
+// Both programs' monkey tests share it.
+#include <QList>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <random>
+
+class QComboBox;
+class QLineEdit;
+
+class Monkey {
+public:
+    Monkey(QWidget& window, std::uint32_t seed) : window(window), generator(seed) {}
+
+    // A uniform integer from 0 to n - 1 (n >= 1).
+    int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(generator); }
+    template <class T>
+    const T& OneOf(const QList<T>& items)
+    {
+        return items[Below(static_cast<int>(items.size()))];
+    }
+
+    // The widgets of this kind a user can reach: shown and enabled.
+    template <class Widget = QWidget>
+    QList<Widget*> Reachable() const
+    {
+        QList<Widget*> found;
+        for (Widget* widget : window.findChildren<Widget*>())
+            if (widget->isVisible() && widget->isEnabled())
+                found << widget;
+        return found;
+    }
+
+    // A click, a double click, or a press and release of any button, at a point
+    // of the window: the widget seen there receives it, as under a real pointer.
+    QString Mouse(QPoint inWindow);
+    // A point of the widget, in the window's coordinates.
+    QPoint AnyPointOf(const QWidget* widget);
+    // The focus put in the box, then the text typed into it key by key.
+    QString Type(QLineEdit* box, const QString& text);
+    // Short texts of letters, digits, blanks and accented letters; sometimes empty.
+    QString Gibberish();
+    // Choosing an item of the open list, as a click on it does.
+    QString Choose(QComboBox* box, int index);
+    // Press and release through the window, the modifiers held throughout.
+    QString Chord(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    // Any of the above on any reachable widget, or one of these chords.
+    QString AnyEvent(const QList<std::pair<Qt::Key, Qt::KeyboardModifiers>>& chords);
+    // A drop-down list left open by a click is closed, as a click elsewhere would.
+    static void ClosePopups();
+
+    // "cbbNumero", or "QLineEdit in cbbNumero" for a widget without a name.
+    static QString Name(const QWidget* widget);
+
+private:
+    QWidget& window;
+    std::mt19937 generator;
+};
+
+struct MonkeyReport {
+    int events = 0;     // events carried out
+    QString failure;    // empty when every check held
+};
+
+// Runs `count` events; after each, `broken` names a broken invariant or is empty.
+// A failure gives the seed, the event's number and description, and the events
+// just before it. An exception that escapes the handlers is a failure.
+MonkeyReport RunMonkey(std::uint32_t seed, int count, const std::function<QString()>& event,
+                       const std::function<QString()>& broken);
