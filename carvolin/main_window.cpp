@@ -1,7 +1,7 @@
 #include "main_window.h"
 
 #include "form.h"
-#include "pictures.h"
+#include "baked_pictures.h"
 
 #include <QApplication>
 #include <QBitmap>
@@ -424,7 +424,7 @@ void SubstituerPolices()
 PictureBook ImagesCarvolin()
 {
     return [](const QString& name) {
-        QPixmap picture = CarvolinPicture(name);
+        QPixmap picture = BakedPicture(name);
         if (!picture.isNull() && (name == QStringLiteral("carte") || name == QStringLiteral("fleche")))
             picture.setMask(picture.createMaskFromColor(Qt::white));
         return picture;

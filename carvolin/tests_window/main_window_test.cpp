@@ -2,6 +2,7 @@
 // layout names, and the form's state reaches the widgets.
 #include "form.h"
 #include "main_window.h"
+#include "baked_pictures.h"
 #include "pictures.h"
 #include "test_support.h"
 #include "texts.h"
@@ -451,3 +452,22 @@ int main(int argc, char* argv[])
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
+
+namespace carvolin {
+namespace {
+
+TEST(BakedPictures, EachIsThePictureAsDrawn)
+{
+    for (const char* name : {"banniere", "quitter", "recommencer", "recommencer/disabled", "question",
+                             "question/disabled", "livre", "livre/disabled", "fleche", "juste", "erreur", "carte",
+                             "icone", "petite_carte"}) {
+        const QImage baked = BakedPicture(QString::fromLatin1(name)).toImage();
+        ASSERT_FALSE(baked.isNull()) << name;
+        EXPECT_EQ(baked.convertToFormat(QImage::Format_ARGB32),
+                  CarvolinPicture(QString::fromLatin1(name)).toImage().convertToFormat(QImage::Format_ARGB32))
+            << name;
+    }
+}
+
+}  // namespace
+}  // namespace carvolin

@@ -1,7 +1,4 @@
-// Build step: draws every picture of the window once and writes it as a PNG
-// under the given folder, for the program to embed as resources, so that the
-// drawing is not paid again at every start-up.
-#include "pictures.h"
+#include "baked_pictures.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -9,7 +6,12 @@
 
 #include <cstdio>
 
-int main(int argc, char* argv[])
+QPixmap BakedPicture(const QString& name)
+{
+    return QPixmap(QStringLiteral(":/pictures/") + name + QStringLiteral(".png"));
+}
+
+int BakePictures(int argc, char* argv[], QPixmap (*draw)(const QString& name))
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
@@ -22,7 +24,7 @@ int main(int argc, char* argv[])
         const QString name = QString::fromLocal8Bit(argv[i]);
         const QString path = folder.filePath(name + QStringLiteral(".png"));
         QDir().mkpath(QFileInfo(path).path());
-        const QPixmap picture = DatesPicture(name);
+        const QPixmap picture = draw(name);
         if (picture.isNull() || !picture.save(path)) {
             std::fprintf(stderr, "no picture written for %s\n", argv[i]);
             return 1;
