@@ -29,27 +29,43 @@ QPoint Monkey::AnyPointOf(const QWidget* widget)
     return widget->mapTo(&window, at);
 }
 
-QString Monkey::Mouse(QPoint inWindow)
+QWidget* Monkey::SeenAt(QPoint inWindow) const
 {
     QWidget* seen = window.childAt(inWindow);
-    QWidget* widget = seen ? seen : &window;
-    const QPoint at = widget->mapFrom(&window, inWindow);
-    const QString where = Name(widget) + u' ' + PointText(at);
+    return seen ? seen : &window;
+}
+
+// Presses go to the widget seen at the point, which an earlier step may have
+// hidden; a release goes to the widget pressed while it is still shown.
+void Monkey::Send(QTest::MouseAction action, Qt::MouseButton button, QPoint inWindow)
+{
+    QWidget* target = SeenAt(inWindow);
+    if (action == QTest::MouseRelease && pressed && pressed->isVisible())
+        target = pressed;
+    else if (action != QTest::MouseRelease)
+        pressed = target;
+    QTest::mouseEvent(action, target, button, {}, target->mapFrom(&window, inWindow));
+}
+
+QString Monkey::Mouse(QPoint inWindow)
+{
+    const QString where = Name(SeenAt(inWindow)) + u' ' + PointText(SeenAt(inWindow)->mapFrom(&window, inWindow));
     switch (Below(4)) {
     case 0:
         // As the system delivers it; QTest's double click alone has no press nor release.
-        QTest::mouseClick(widget, Qt::LeftButton, {}, at);
-        QTest::mouseDClick(widget, Qt::LeftButton, {}, at);
-        QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+        for (const QTest::MouseAction action :
+             {QTest::MousePress, QTest::MouseRelease, QTest::MouseDClick, QTest::MouseRelease})
+            Send(action, Qt::LeftButton, inWindow);
         return QStringLiteral("double click on ") + where;
     case 1: {
         const Qt::MouseButton button = OneOf<Qt::MouseButton>({Qt::LeftButton, Qt::RightButton, Qt::MiddleButton});
-        QTest::mousePress(widget, button, {}, at);
-        QTest::mouseRelease(widget, button, {}, at);
+        Send(QTest::MousePress, button, inWindow);
+        Send(QTest::MouseRelease, button, inWindow);
         return QStringLiteral("press and release of button %1 on ").arg(int(button)) + where;
     }
     default:
-        QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+        Send(QTest::MousePress, Qt::LeftButton, inWindow);
+        Send(QTest::MouseRelease, Qt::LeftButton, inWindow);
         return QStringLiteral("click on ") + where;
     }
 }

@@ -4,9 +4,11 @@
 // Both programs' monkey tests share it.
 #include <QList>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <QTest>
 
 #include <cstdint>
 #include <functional>
@@ -60,7 +62,11 @@ public:
     static QString Name(const QWidget* widget);
 
 private:
+    QWidget* SeenAt(QPoint inWindow) const;
+    void Send(QTest::MouseAction action, Qt::MouseButton button, QPoint inWindow);
+
     QWidget& window;
+    QPointer<QWidget> pressed;
     std::mt19937 generator;
 };
 
