@@ -325,11 +325,26 @@ QWidget* CreateWidget(const Row& row, QWidget* parent)
     return label;
 }
 
+// The faces the layout names, and the free look-alikes Linux has.
+constexpr std::pair<const char*, const char*> kPolicesLibres[] = {
+    {"Microsoft Sans Serif", "Liberation Sans"},
+    {"Arial", "Liberation Sans"},
+    {"Arial Black", "DejaVu Sans"},
+};
+
+QString PoliceLibre(const QString& famille)
+{
+    for (const auto& [nommee, libre] : kPolicesLibres)
+        if (famille == QLatin1String(nommee))
+            return QString::fromLatin1(libre);
+    return famille;
+}
+
 QFont FontOf(const Font& spec)
 {
-    QFont font;
-    if (spec.family)
-        font.setFamily(Utf8(spec.family));
+    // Resolved here rather than through the substitution table: a family that
+    // is missing costs a font-matching round at start-up.
+    QFont font(PoliceLibre(spec.family ? Utf8(spec.family) : QStringLiteral("Microsoft Sans Serif")));
     if (spec.pixels)
         font.setPixelSize(spec.pixels);
     if (spec.bold)
@@ -416,9 +431,8 @@ QString MarkName(const TForm1& form, const TImage& mark)
 
 void SubstituerPolices()
 {
-    QFont::insertSubstitution(QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Arial Black"), QStringLiteral("DejaVu Sans"));
+    for (const auto& [nommee, libre] : kPolicesLibres)
+        QFont::insertSubstitution(QString::fromLatin1(nommee), QString::fromLatin1(libre));
 }
 
 PictureBook ImagesCarvolin()
@@ -436,7 +450,7 @@ MainWindow::MainWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Carvolin"));
     setWindowIcon(ImagesCarvolin()(QStringLiteral("icone")));
-    QFont font(QStringLiteral("Microsoft Sans Serif"));
+    QFont font(PoliceLibre(QStringLiteral("Microsoft Sans Serif")));
     font.setPixelSize(16);
     setFont(font);
     QPalette palette = this->palette();
