@@ -340,18 +340,18 @@ QString PoliceLibre(const QString& famille)
     return famille;
 }
 
-QFont FontOf(const Font& spec)
+QFont FontOf(const Font& wanted)
 {
     // Resolved here rather than through the substitution table: a family that
     // is missing costs a font-matching round at start-up.
-    QFont font(PoliceLibre(spec.family ? Utf8(spec.family) : QStringLiteral("Microsoft Sans Serif")));
-    if (spec.pixels)
-        font.setPixelSize(spec.pixels);
-    if (spec.bold)
+    QFont font(PoliceLibre(wanted.family ? Utf8(wanted.family) : QStringLiteral("Microsoft Sans Serif")));
+    if (wanted.pixels)
+        font.setPixelSize(wanted.pixels);
+    if (wanted.bold)
         font.setBold(true);
-    if (spec.italic)
+    if (wanted.italic)
         font.setItalic(true);
-    if (spec.underline)
+    if (wanted.underline)
         font.setUnderline(true);
     return font;
 }

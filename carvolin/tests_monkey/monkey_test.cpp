@@ -169,14 +169,8 @@ protected:
         if (W<QCheckBox>(f.cbxAfficher)->isChecked() != f.cbxAfficher.Checked)
             return QStringLiteral("cbxAfficher shows checked %1").arg(!f.cbxAfficher.Checked);
         for (const TControl* control : Controls()) {
-            const QWidget* widget = W(*control);
-            if (widget->isHidden() == control->Visible || widget->isEnabledTo(widget->parentWidget()) != control->Enabled)
-                return QStringLiteral("%1 shows visible %2 enabled %3, its control %4 %5")
-                    .arg(Monkey::Name(widget))
-                    .arg(!widget->isHidden())
-                    .arg(widget->isEnabledTo(widget->parentWidget()))
-                    .arg(control->Visible)
-                    .arg(control->Enabled);
+            if (QString fault = Monkey::MirrorFault(W(*control), *control); !fault.isEmpty())
+                return fault;
         }
         return {};
     }

@@ -119,9 +119,10 @@ TEST_F(Window, EveryShownControlCanBeNamedByAScreenReader)
             if (!widget->isVisible() || !control || qobject_cast<QScrollBar*>(widget)
                 || widget->parentWidget()->inherits("QAbstractSpinBox"))
                 continue;
-            if (picture || !qobject_cast<QLabel*>(widget))
+            if (picture || !qobject_cast<QLabel*>(widget)) {
                 EXPECT_FALSE(Spoken(widget).isEmpty()) << widget->metaObject()->className() << " at "
                                                        << widget->x() << "," << widget->y();
+            }
         }
     };
     check();

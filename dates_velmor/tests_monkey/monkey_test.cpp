@@ -138,14 +138,8 @@ protected:
         if (!dialogs.errors.isEmpty())
             return QStringLiteral("error box: ") + dialogs.errors.join(u'\n');
         for (const auto& [name, control] : Controls()) {
-            const QWidget* widget = W(*control);
-            if (widget->isHidden() == control->Visible || widget->isEnabledTo(widget->parentWidget()) != control->Enabled)
-                return QStringLiteral("%1 shows visible %2 enabled %3, its control %4 %5")
-                    .arg(Monkey::Name(widget))
-                    .arg(!widget->isHidden())
-                    .arg(widget->isEnabledTo(widget->parentWidget()))
-                    .arg(control->Visible)
-                    .arg(control->Enabled);
+            if (QString fault = Monkey::MirrorFault(W(*control), *control); !fault.isEmpty())
+                return fault;
         }
         return {};
     }

@@ -172,3 +172,16 @@ MonkeyReport RunMonkey(std::uint32_t seed, int count, const std::function<QStrin
     }
     return report;
 }
+
+QString Monkey::MirrorFault(const QWidget* widget, const TControl& control)
+{
+    const bool enabled = widget->isEnabledTo(widget->parentWidget());
+    if (widget->isHidden() != control.Visible && enabled == control.Enabled)
+        return {};
+    return QStringLiteral("%1 shows visible %2 enabled %3, its control %4 %5")
+        .arg(Name(widget))
+        .arg(!widget->isHidden())
+        .arg(enabled)
+        .arg(control.Visible)
+        .arg(control.Enabled);
+}

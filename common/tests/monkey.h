@@ -2,6 +2,8 @@
 // Random user input on a real window, drawn from a fixed seed so that a run
 // replays exactly: each event is carried out and described for the report.
 // Both programs' monkey tests share it.
+#include "controls.h"
+
 #include <QList>
 #include <QPoint>
 #include <QPointer>
@@ -60,6 +62,9 @@ public:
 
     // "cbbNumero", or "QLineEdit in cbbNumero" for a widget without a name.
     static QString Name(const QWidget* widget);
+    // What differs between a widget's visibility and enabled state and its
+    // control's, or an empty text.
+    static QString MirrorFault(const QWidget* widget, const TControl& control);
 
 private:
     QWidget* SeenAt(QPoint inWindow) const;
