@@ -1,5 +1,6 @@
 // Thousands of random clicks, keys and timer ticks on the real window,
 // offscreen, with the quiz's invariants checked after every one of them.
+#include "widget_test_main.h"
 #include "form.h"
 #include "main_window.h"
 #include "monkey.h"
@@ -266,10 +267,5 @@ INSTANTIATE_TEST_SUITE_P(Window, CarvolinMonkey,
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    carvolin::SubstituerPolices();
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return RunWidgetTests(argc, argv, carvolin::SubstituerPolices);
 }

@@ -1,5 +1,6 @@
 // The real window over the form, offscreen: input reaches the handlers the
 // layout names, and the form's state reaches the widgets.
+#include "widget_test_main.h"
 #include "form.h"
 #include "main_window.h"
 #include "baked_pictures.h"
@@ -445,12 +446,7 @@ TEST_F(WindowTest, FixedSizeLabelsShowTheirWholeText)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    carvolin::SubstituerPolices();
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return RunWidgetTests(argc, argv, carvolin::SubstituerPolices);
 }
 
 namespace carvolin {

@@ -1,3 +1,4 @@
+#include "widget_test_main.h"
 #include "baked_pictures.h"
 #include "fixture.h"
 #include "main_window.h"
@@ -370,12 +371,7 @@ TEST(ShippedWindow, EveryDateFitsItsColumn)
 }
 }
 
-int main(int argc, char** argv)
+int main(int argc, char* argv[])
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    SubstituteFonts();
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return RunWidgetTests(argc, argv, SubstituteFonts);
 }

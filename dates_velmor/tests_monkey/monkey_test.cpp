@@ -1,5 +1,6 @@
 // Thousands of random clicks, double clicks, typed texts and keys on the real
 // window, offscreen, with the quiz's invariants checked after every one.
+#include "widget_test_main.h"
 #include "baked_pictures.h"
 #include "data.h"
 #include "main_window.h"
@@ -240,10 +241,5 @@ INSTANTIATE_TEST_SUITE_P(Window, DatesMonkey,
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    SubstituteFonts();
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return RunWidgetTests(argc, argv, SubstituteFonts);
 }

@@ -1,0 +1,15 @@
+#pragma once
+// The main of a test program that builds real widgets: offscreen unless a
+// platform is asked for, the program's fonts set up first.
+#include <QApplication>
+#include <gtest/gtest.h>
+
+inline int RunWidgetTests(int argc, char* argv[], void (*prepare)())
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    prepare();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
