@@ -1,5 +1,5 @@
 #include "baked_pictures.h"
-#include "bench/startup_marker.h"
+#include "startup_probe.h"
 #include "main_window.h"
 #include "random.h"
 
@@ -17,6 +17,6 @@ int main(int argc, char* argv[])
         return 0;
     window.move(window.screen()->geometry().center() - window.rect().center());
     window.show();
-    ArmStartupMarker(&window);
+    ArmStartupProbe(&window);
     return app.exec();
 }

@@ -1,7 +1,7 @@
 #pragma once
-// For the start-up benchmark only: with DATES_BENCH_STARTUP set, the first
-// paint of the window prints "painted <clock ns> <resident kB>" and ends the
-// program. Without it, nothing is installed.
+// For the start-up benchmark only: with QUIZ_BENCH_STARTUP set, the window's
+// first paint prints "painted <clock ns> <resident kB>" and ends the program.
+// Without it, nothing is installed.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
@@ -10,11 +10,10 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 
-class StartupMarker : public QObject {
+class StartupProbe : public QObject {
 public:
-    explicit StartupMarker(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+    explicit StartupProbe(QWidget* window) : QObject(window) { window->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
@@ -48,8 +47,8 @@ private:
     bool painted = false;
 };
 
-inline void ArmStartupMarker(QWidget* window)
+inline void ArmStartupProbe(QWidget* window)
 {
-    if (std::getenv("DATES_BENCH_STARTUP"))
-        new StartupMarker(window);
+    if (qEnvironmentVariableIsSet("QUIZ_BENCH_STARTUP"))
+        new StartupProbe(window);
 }
