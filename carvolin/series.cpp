@@ -128,6 +128,12 @@ void TForm1::btnTirerClick()
     ViderFormulaire();
     env.random.Randomize();
     const int i = TirerLigne(env.random, sTirages);
+    // The loader refuses a file with fewer départements than a series asks,
+    // so a line is always left; should none be, the series ends.
+    if (i < 0) {
+        BilanSerie();
+        return;
+    }
     sTirages[i] = u'X';
     sLigneCourante = lstLignes.Strings(i);
     btnTirer.Tag = i;
