@@ -171,6 +171,18 @@ INSTANTIATE_TEST_SUITE_P(Scores, UniteDuScore,
                                            UniteCas{1, 1, "Vous avez obtenu 1,5 points sur 10."},
                                            UniteCas{10, 0, "Vous avez obtenu 10 points sur 10."}));
 
+TEST_F(Serie, SansLigneRestanteLaSerieSArreteAuLieuDeTirer)
+{
+    f.Creer();
+    form().sTirages = QString(form().sTirages.size(), u'X');
+    const QString nom = form().stNomActuel.Caption;
+    form().btnTirerClick();
+    EXPECT_EQ(f.dialogs.informations.size(), 1);
+    EXPECT_EQ(form().nbCoups, 1);
+    EXPECT_EQ(form().stNomActuel.Caption, "");
+    EXPECT_NE(nom, "");
+}
+
 TEST_F(Serie, NouvelleSerieEnCoursRepartDeZero)
 {
     f.Creer();
