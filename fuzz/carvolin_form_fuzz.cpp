@@ -2,22 +2,14 @@
 // hang or read out of bounds, and the series' figures stay true.
 #include "data.h"
 #include "form.h"
+#include "fuzz_support.h"
 #include "handler.h"
 #include "test_support.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 
-#include <cstdlib>
 #include <set>
 
 namespace {
-
-void Verifier(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 void RepondreDepuisLaLigne(carvolin::TForm1& form)
 {
@@ -36,17 +28,12 @@ void RepondreDepuisLaLigne(carvolin::TForm1& form)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static QTemporaryDir dir;
-    {
-        QFile file(dir.filePath("carvolin.txn"));
-        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
-    }
+    const QString folder = WriteDataFile("carvolin.txn", data, size);
     RecordingDialogs dialogs;
     FixedMeasurer mesure;
     TApplication application{"Carvolin"};
     SeededRandom random(static_cast<std::uint32_t>(size));
-    carvolin::TForm1 form(carvolin::Environnement{dir.path(), {"/O"}, "6248", ",", random, dialogs, mesure, application});
+    carvolin::TForm1 form(carvolin::Environnement{folder, {"/O"}, "6248", ",", random, dialogs, mesure, application});
     const auto appeler = [&](auto&& handler) { RunHandler(dialogs, application.Title, handler); };
     appeler([&] { form.FormCreate(); });
 

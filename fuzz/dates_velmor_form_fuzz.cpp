@@ -2,36 +2,20 @@
 // searched: nothing may crash, hang or read out of bounds, and the counts
 // shown stay true.
 #include "form.h"
+#include "fuzz_support.h"
 #include "handler.h"
 #include "test_support.h"
 
-#include <QFile>
 #include <QSet>
-#include <QTemporaryDir>
-
-#include <cstdlib>
-
-namespace {
-void Verifier(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static QTemporaryDir dir;
-    {
-        QFile file(dir.filePath("dates_velmor.txt"));
-        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
-    }
+    const QString folder = WriteDataFile("dates_velmor.txt", data, size);
     RecordingDialogs dialogs;
     FixedMeasurer measurer;
     TApplication application;
     SeededRandom random(static_cast<std::uint32_t>(size));
-    TForm1 form(DatesEnvironment{dir.path(), random, dialogs, measurer, application});
+    TForm1 form(DatesEnvironment{folder, random, dialogs, measurer, application});
     const auto appeler = [&](auto&& handler) { RunHandler(dialogs, application.Title, handler); };
     appeler([&] { form.FormCreate(); });
 
