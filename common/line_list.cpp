@@ -61,17 +61,25 @@ QString OpenFailureCause(const QString& path, const QFile& file)
 }
 }
 
-void LineList::LoadFromFile(const QString& path)
+bool ReadFileBytes(const QString& path, QByteArray& bytes, QString& cause)
 {
     QFile file(path);
-    QByteArray bytes;
     bool ok = !QFileInfo(path).isDir() && file.open(QIODevice::ReadOnly);
     if (ok) {
         bytes = file.readAll();
         ok = file.error() == QFileDevice::NoError;
     }
     if (!ok)
+        cause = OpenFailureCause(path, file);
+    return ok;
+}
+
+void LineList::LoadFromFile(const QString& path)
+{
+    QByteArray bytes;
+    QString cause;
+    if (!ReadFileBytes(path, bytes, cause))
         throw PlatformError(QStringLiteral("Impossible d'ouvrir le fichier \"%1\". %2")
-                                .arg(QDir::toNativeSeparators(path), OpenFailureCause(path, file)));
+                                .arg(QDir::toNativeSeparators(path), cause));
     LoadFromBytes(bytes);
 }

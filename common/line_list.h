@@ -27,5 +27,9 @@ private:
     QStringList items;
 };
 
+// Reads a whole file; when it cannot be opened or read, returns false with the
+// cause as a French desktop words it, without a final period.
+bool ReadFileBytes(const QString& path, QByteArray& bytes, QString& cause);
+
 // The message of a list index outside its bounds.
 QString ListIndexError(int index);

@@ -1,10 +1,10 @@
 #include "data.h"
 #include "form.h"
 
+#include "line_list.h"
 #include "texts.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -66,42 +66,28 @@ QString DefautFichier(const QStringList& lignes, int iSeparateur, const QByteArr
     return {};
 }
 
-bool LireFichier(const QString& path, QByteArray& bytes, QString& cause)
-{
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-        cause = file.errorString();
-        return false;
-    }
-    bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        cause = file.errorString();
-        return false;
-    }
-    return true;
-}
-
 void TForm1::FormCreate()
 {
     lstFichier.Clear();
     lstOrdre.Clear();
     lstPosees.Clear();
+    iSeparateur = -1;
     const QString path = QDir(dossierProgramme).filePath(QString::fromLatin1(NomFichierDates));
     if (!QFileInfo::exists(path)) {
         RefuserFichier(QStringLiteral("Le fichier DATES_VELMOR.TXT n'a pas été trouvé dans le dossier du programme"));
     } else {
         QByteArray bytes;
         QString cause;
-        if (!LireFichier(path, bytes, cause)) {
+        if (!ReadFileBytes(path, bytes, cause)) {
             RefuserFichier(QStringLiteral("Le fichier %1 n'a pas pu être lu : %2").arg(NomAffiche, cause));
         } else {
             lstFichier.LoadFromBytes(bytes);
-            const QString fault = DefautFichier(lstFichier.Items(), TrouverSeparateur(lstFichier.Items()), bytes);
+            iSeparateur = TrouverSeparateur(lstFichier.Items());
+            const QString fault = DefautFichier(lstFichier.Items(), iSeparateur, bytes);
             if (!fault.isEmpty())
                 RefuserFichier(fault);
         }
     }
-    iSeparateur = TrouverSeparateur(lstFichier.Items());
     for (int i = PremiereDate; i < iSeparateur; ++i)
         lbxDates.Items.append(lstFichier.Strings(i));
     iDerniere = lstFichier.Count() - 1;
@@ -113,6 +99,7 @@ void TForm1::RefuserFichier(const QString& message)
 {
     // A file that cannot serve is dropped whole: nothing of it is ever asked.
     lstFichier.Clear();
+    iSeparateur = -1;
     dialogs.Error(QStringLiteral("Error"), message);
     Application.Terminate();
 }

@@ -20,5 +20,3 @@ int IndiceDate(const QString& ligneEvenement);
 // or an empty text for a sound file. `bytes` tells a UTF-8 file apart.
 QString DefautFichier(const QStringList& lignes, int iSeparateur, const QByteArray& bytes);
 
-// Reads the whole file; on failure returns false with the reason in `cause`.
-bool LireFichier(const QString& path, QByteArray& bytes, QString& cause);

@@ -14,10 +14,10 @@ for seeds in "$here"/corpus/*/; do
     [ -x "$target" ] || { echo "missing fuzz target $target" >&2; exit 1; }
     mkdir -p "$work/$name"
     echo "== $name: ${seconds}s"
-    if ! (cd "$work/$name" && "$target" -max_total_time="$seconds" -max_len=16384 -timeout=10 \
-            -print_final_stats=1 "$work/$name" "$seeds" 2>&1 | grep -E 'stat::number_of_executed_units|ERROR|SUMMARY|crash-|timeout-|Done'); then
-        :
-    fi
+    # A failing input is left as a file in the work folder; that is what is checked below.
+    (cd "$work/$name" && "$target" -max_total_time="$seconds" -max_len=16384 -timeout=10 \
+        -print_final_stats=1 "$work/$name" "$seeds" 2>&1 |
+        grep -E 'stat::number_of_executed_units|ERROR|SUMMARY|crash-|timeout-|Done') || true
     if ls "$work/$name"/crash-* "$work/$name"/timeout-* "$work/$name"/leak-* >/dev/null 2>&1; then
         echo "!! $name found a failing input in $work/$name" >&2
         status=1
