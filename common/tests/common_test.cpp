@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <set>
@@ -96,6 +98,28 @@ TEST(LineList, LoadsFileByteForByte)
     LineList list;
     list.LoadFromFile(file.fileName());
     EXPECT_EQ(list.Items(), (QStringList{"x", QString::fromUtf8("Été")}));
+}
+
+// The table codec against the system's converter: every byte, both ways.
+TEST(Texts, Windows1252IsTheSystemConverterBothWays)
+{
+    QByteArray every;
+    for (int b = 0; b < 256; ++b)
+        every += static_cast<char>(b);
+    QStringDecoder decoder("windows-1252");
+    const QString decoded = decoder.decode(every);
+    ASSERT_EQ(decoded.size(), 256);
+    EXPECT_EQ(DecodeWindows1252(every), decoded);
+    EXPECT_EQ(EncodeWindows1252(decoded), every);
+}
+
+TEST(Texts, Windows1252WritesTheSubstituteForWhatItLacks)
+{
+    for (const QString& text : {QStringLiteral("\u4e00"), QStringLiteral("a\u0100b"), QString::fromUtf16(u"\U0001F600x"),
+                                QString(QChar(0xD800)) + u'y'}) {
+        QStringEncoder encoder("windows-1252");
+        EXPECT_EQ(EncodeWindows1252(text), QByteArray(encoder.encode(text))) << qPrintable(text);
+    }
 }
 
 TEST(Texts, PosCountsFromOneAndEmptyNeverOccurs)
