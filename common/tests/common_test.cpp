@@ -252,6 +252,25 @@ TEST(Random, SeededSourceReplaysAndStaysInRange)
     }
 }
 
+// A series preparation reseeds before each draw: the first draw after each
+// reseed must itself be uniform.
+TEST(Random, FirstDrawAfterEachReseedIsUniform)
+{
+    ClockRandom random;
+    constexpr int faces = 6;
+    constexpr int draws = 60000;
+    int counts[faces] = {};
+    for (int i = 0; i < draws; ++i) {
+        random.Randomize();
+        const int drawn = random.Random(faces);
+        ASSERT_TRUE(drawn >= 0 && drawn < faces) << drawn;
+        ++counts[drawn];
+    }
+    // About 5.5 standard deviations either side.
+    for (const int count : counts)
+        EXPECT_NEAR(count, draws / faces, draws / faces / 20);
+}
+
 TEST(Random, ClockReseedsGiveDifferentSequences)
 {
     ClockRandom random;
