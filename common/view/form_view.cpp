@@ -1,6 +1,8 @@
 #include "form_view.h"
 
 #include "../handler.h"
+#include "accelerators.h"
+#include "up_down_box.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -17,7 +19,6 @@
 #include <QPushButton>
 #include <QSet>
 #include <QSignalBlocker>
-#include <QSpinBox>
 #include <QTimer>
 #include <QWindow>
 
@@ -122,6 +123,8 @@ FormView::FormView(Dialogs& dialogs, TApplication& application, PictureBook pict
 
 void FormView::Call(const std::function<void()>& handler)
 {
+    for (const auto& take : pendingInput)
+        take();
     RunHandler(dialogs, application.Title, handler);
     Render();
     if (application.TerminateRequested && !quitPosted) {
@@ -135,6 +138,8 @@ void FormView::Render()
     for (const auto& renderer : renderers)
         renderer();
     ApplyStackingAndFocus();
+    if (assignAccelerators)
+        assignAccelerators();
 }
 
 void FormView::ApplyStackingAndFocus()
@@ -376,12 +381,12 @@ void FormView::BindRadioGroup(QWidget* frame, QButtonGroup* buttons, TRadioGroup
     });
 }
 
-void FormView::BindUpDown(QSpinBox* widget, TUpDown& control, TEdit& associate)
+void FormView::BindUpDown(UpDownBox* widget, TUpDown& control, TEdit& associate)
 {
     Bind(widget, control);
     widget->setRange(control.Min, control.Max);
-    widget->setWrapping(false);
-    widget->setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
+    // An accelerator clicks a button without taking the focus from the box.
+    pendingInput.push_back([widget] { widget->interpretText(); });
     connect(widget, &QSpinBox::valueChanged, this, [this, &control, &associate](int value) {
         control.Position = value;
         associate.Text = QString::number(value);
@@ -493,6 +498,11 @@ void FormView::BindDefaultButton(QWidget* window, QAbstractButton* button)
         button->click();
         return true;
     });
+}
+
+void FormView::BindAccelerators(QWidget* window, QList<QAbstractButton*> byRank)
+{
+    assignAccelerators = [window, byRank = std::move(byRank)] { AssignAccelerators(window, byRank); };
 }
 
 void FormView::BindAccessibleName(QWidget* widget, std::function<QString()> name)
