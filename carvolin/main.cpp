@@ -1,4 +1,5 @@
 #include "consultation.h"
+#include "font_configuration.h"
 #include "form.h"
 #include "main_window.h"
 #include "startup_probe.h"
@@ -10,6 +11,7 @@
 
 int main(int argc, char* argv[])
 {
+    UseSmallFontConfiguration();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Carvolin"));
     QApplication::setApplicationDisplayName(QStringLiteral("Carvolin"));
@@ -28,9 +30,9 @@ int main(int argc, char* argv[])
     QtDialogs dialogs(&window, [&view] { view->Render(); });
     FormView formView(dialogs, application, carvolin::ImagesCarvolin());
     view = &formView;
-    ClockRandom random;
+    const std::unique_ptr<RandomSource> random = ProgramRandom();
     carvolin::TForm1 form({QCoreApplication::applicationDirPath(), QCoreApplication::arguments().mid(1), code.code,
-                           SystemDecimalSeparator(), random, dialogs, formView, application});
+                           SystemDecimalSeparator(), *random, dialogs, formView, application});
     window.Bind(formView, form);
     formView.Call([&] { form.FormCreate(); });
     ArmStartupProbe(&window);

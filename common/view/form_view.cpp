@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTimer>
@@ -97,6 +98,12 @@ int VirtualKey(int qtKey)
     case Qt::Key_Delete: return 46;
     default: return 0;
     }
+}
+
+ShiftState ShiftOf(Qt::KeyboardModifiers modifiers)
+{
+    return {modifiers.testFlag(Qt::ShiftModifier), modifiers.testFlag(Qt::ControlModifier),
+            modifiers.testFlag(Qt::AltModifier)};
 }
 
 void SetBackground(QWidget* widget, const QColor& colour)
@@ -446,6 +453,26 @@ void FormView::BindKeyUp(QWidget* window, std::function<void(int key, ShiftState
         const ShiftState shift{modifiers.testFlag(Qt::ShiftModifier), modifiers.testFlag(Qt::ControlModifier),
                                modifiers.testFlag(Qt::AltModifier)};
         Call([&] { onKeyUp(VirtualKey(key->key()), shift); });
+        return false;
+    });
+}
+
+void FormView::BindWidgetKeyUp(QWidget* widget, std::function<void(int key, ShiftState shift)> onKeyUp)
+{
+    new EventHook(widget, [this, onKeyUp, pressed = QSet<int>()](QEvent* event) mutable {
+        if (event->type() == QEvent::FocusOut) {
+            pressed.clear();
+            return false;
+        }
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->isAutoRepeat())
+            return false;
+        if (event->type() == QEvent::KeyPress)
+            pressed.insert(key->key());
+        else if (pressed.remove(key->key()))
+            Call([&] { onKeyUp(VirtualKey(key->key()), ShiftOf(key->modifiers())); });
         return false;
     });
 }
