@@ -27,9 +27,9 @@ int main(int argc, char* argv[])
     QtDialogs dialogs(&window, [&view] { view->Render(); });
     FormView formView(dialogs, application, carvolin::ImagesCarvolin());
     view = &formView;
-    ClockRandom random;
+    const std::unique_ptr<RandomSource> random = ProgramRandom();
     carvolin::TForm1 form({QCoreApplication::applicationDirPath(), QCoreApplication::arguments().mid(1), code.code,
-                           SystemDecimalSeparator(), random, dialogs, formView, application});
+                           SystemDecimalSeparator(), *random, dialogs, formView, application});
     window.Bind(formView, form);
     formView.Call([&] { form.FormCreate(); });
     ArmStartupProbe(&window);

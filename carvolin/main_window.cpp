@@ -285,6 +285,8 @@ QWidget* CreateWidget(const Row& row, QWidget* parent)
         return new QGroupBox(text, parent);
     case Kind::Button: {
         auto* button = new QPushButton(text, parent);
+        // The focused button is drawn as the one Enter presses.
+        button->setAutoDefault(true);
         button->setIconSize({16, 16});
         return button;
     }

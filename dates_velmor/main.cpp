@@ -10,9 +10,9 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     SubstituteFonts();
-    ClockRandom random;
+    const std::unique_ptr<RandomSource> random = ProgramRandom();
     TApplication application;
-    MainWindow window(QCoreApplication::applicationDirPath(), random, application, BakedPicture);
+    MainWindow window(QCoreApplication::applicationDirPath(), *random, application, BakedPicture);
     if (application.TerminateRequested)
         return 0;
     window.move(window.screen()->geometry().center() - window.rect().center());

@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTimer>
@@ -135,6 +136,12 @@ int VirtualKey(int qtKey)
     }
 }
 
+ShiftState ShiftOf(Qt::KeyboardModifiers modifiers)
+{
+    return {modifiers.testFlag(Qt::ShiftModifier), modifiers.testFlag(Qt::ControlModifier),
+            modifiers.testFlag(Qt::AltModifier)};
+}
+
 void SetBackground(QWidget* widget, const QColor& colour)
 {
     if (!colour.isValid())
@@ -229,11 +236,16 @@ void FormView::BindButton(QAbstractButton* widget, TButton& control, std::functi
     TakeCaption(control, widget->text());
     connect(widget, &QAbstractButton::clicked, this, [this, onClick] { Call(onClick); });
     // Enter alone presses the focused button, on the key going down, as Space
-    // does on its release; with a modifier held it presses nothing.
+    // does on its release; with a modifier held it presses nothing, whatever
+    // Qt's auto-default rule would do.
     new EventHook(widget, [widget](QEvent* event) {
-        if (event->type() != QEvent::KeyPress || !IsPlainEnter(static_cast<QKeyEvent*>(event)))
+        if (event->type() != QEvent::KeyPress)
             return false;
-        widget->click();
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            return false;
+        if (IsPlainEnter(key))
+            widget->click();
         return true;
     });
     AddRenderer([this, widget, &control, glyph = QString()]() mutable {
@@ -500,10 +512,27 @@ void FormView::BindKeyUp(QWidget* window, std::function<void(int key, ShiftState
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->isAutoRepeat())
             return false;
-        const Qt::KeyboardModifiers modifiers = key->modifiers();
-        const ShiftState shift{modifiers.testFlag(Qt::ShiftModifier), modifiers.testFlag(Qt::ControlModifier),
-                               modifiers.testFlag(Qt::AltModifier)};
-        Call([&] { onKeyUp(VirtualKey(key->key()), shift); });
+        Call([&] { onKeyUp(VirtualKey(key->key()), ShiftOf(key->modifiers())); });
+        return false;
+    });
+}
+
+void FormView::BindWidgetKeyUp(QWidget* widget, std::function<void(int key, ShiftState shift)> onKeyUp)
+{
+    new EventHook(widget, [this, onKeyUp, pressed = QSet<int>()](QEvent* event) mutable {
+        if (event->type() == QEvent::FocusOut) {
+            pressed.clear();
+            return false;
+        }
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->isAutoRepeat())
+            return false;
+        if (event->type() == QEvent::KeyPress)
+            pressed.insert(key->key());
+        else if (pressed.remove(key->key()))
+            Call([&] { onKeyUp(VirtualKey(key->key()), ShiftOf(key->modifiers())); });
         return false;
     });
 }

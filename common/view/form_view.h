@@ -67,6 +67,10 @@ public:
     // virtual-key code: letters and digits give their
     // capital's code, F1 gives 112, Enter 13. The key is not consumed.
     void BindKeyUp(QWidget* window, std::function<void(int key, ShiftState shift)> onKeyUp);
+    // The key releases of one widget (auto-repeats excepted), each counted only
+    // when its press went to that widget too: the release of a key that closed
+    // a message box reaches the widget the focus comes back to, and is not its.
+    void BindWidgetKeyUp(QWidget* widget, std::function<void(int key, ShiftState shift)> onKeyUp);
     // Enter without modifiers clicks button while it is visible and enabled,
     // unless the focus is on another push button or a drop-down list is open.
     void BindDefaultButton(QWidget* window, QAbstractButton* button);

@@ -14,7 +14,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QPointer>
 #include <QSpinBox>
+#include <QTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -26,7 +28,8 @@ protected:
     {
         for (int i = 0; i < BaseEvents; ++i)
             random.Queue({i});
-        window = std::make_unique<MainWindow>(BaseFolder(), random, application, BakedPicture, &dialogs);
+        window = std::make_unique<MainWindow>(BaseFolder(), random, application, BakedPicture,
+                                              realMessageBoxes ? nullptr : &dialogs);
         window->show();
         QApplication::setActiveWindow(window.get());
     }
@@ -73,12 +76,56 @@ protected:
         }
         return widget->isVisible();
     }
+    // A date-given question (line 12, file order), the text typed where the focus is.
+    QLineEdit* TypeInTheSearchBox(const char* typed)
+    {
+        random.Queue({1, 1});
+        Click(form().btnCommencer);
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        EXPECT_EQ(form().txCherche.Text, QString::fromUtf8(typed));
+        return W<QLineEdit>(form().txCherche);
+    }
     TForm1& form() { return window->Form(); }
 
     ScriptedRandom random;
     RecordingDialogs dialogs;
     TApplication application;
+    bool realMessageBoxes = false;
     std::unique_ptr<MainWindow> window;
+};
+
+// The window with Qt's own message boxes, which a person closes by a key.
+class WindowWithMessageBoxes : public Window {
+protected:
+    WindowWithMessageBoxes() { realMessageBoxes = true; }
+};
+
+// Closes every message box that opens with Enter going down, as a person
+// does; the key's release is the test's to send.
+class MessageBoxCloser {
+public:
+    MessageBoxCloser()
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box || box == last)
+                return;
+            last = box;
+            ++closed;
+            // A test that fails must not open boxes for ever.
+            const Qt::Key key = closed > 3 ? Qt::Key_Escape : Qt::Key_Return;
+            if (box->windowHandle())
+                QTest::keyPress(box->windowHandle(), key);
+            else
+                QTest::keyPress(box, key);
+        });
+        timer.start(10);
+    }
+    int closed = 0;
+
+private:
+    QTimer timer;
+    QPointer<QWidget> last;
 };
 
 TEST_F(Window, StartsOnTheOptionsWithTheThirdKindAndFive)
@@ -222,11 +269,7 @@ TEST_F(Window, ADoubleClickInEitherListValidates)
 
 TEST_F(Window, EnterReleasedInTheSearchBoxSearchesOnce)
 {
-    random.Queue({1, 1});  // a date given, line 12
-    Click(form().btnCommencer);
-    auto* text = W<QLineEdit>(form().txCherche);
-    ASSERT_EQ(QApplication::focusWidget(), text);
-    QTest::keyClicks(text, "bataille");
+    QLineEdit* text = TypeInTheSearchBox("bataille");
     QTest::keyPress(window->windowHandle(), Qt::Key_Return);
     EXPECT_EQ(form().lbxEvenements.ItemIndex, -1);  // not on the press
     // Held down: repeated presses and releases, then the real release.
@@ -241,6 +284,75 @@ TEST_F(Window, EnterReleasedInTheSearchBoxSearchesOnce)
     EXPECT_EQ(form().lbxEvenements.ItemIndex, 4);  // Waterloo
     EXPECT_TRUE(W(form().btnValEvent)->isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), text);
+}
+
+TEST_F(WindowWithMessageBoxes, TheEnterThatClosesTheEndMessageDoesNotSearchAgain)
+{
+    QLineEdit* text = TypeInTheSearchBox("bataille");
+    MessageBoxCloser closer;
+    for (int press = 0; press < 3; ++press)  // Marignan, Waterloo, then the end of the list
+        QTest::keyClick(window->windowHandle(), Qt::Key_Return);
+    ASSERT_EQ(closer.closed, 1);
+    EXPECT_EQ(form().lbxEvenements.ItemIndex, -1);
+
+    // The box closed on the key going down; the key comes up in the search box.
+    QApplication::setActiveWindow(window.get());
+    ASSERT_EQ(QApplication::focusWidget(), text);
+    QTest::keyRelease(window->windowHandle(), Qt::Key_Return);
+    EXPECT_EQ(closer.closed, 1);
+    EXPECT_EQ(form().lbxEvenements.ItemIndex, -1);
+
+    QTest::keyClick(window->windowHandle(), Qt::Key_Return);  // a new Enter starts from the top
+    EXPECT_EQ(form().lbxEvenements.ItemIndex, 0);
+
+    form().txCherche.Text = QStringLiteral("zzzz");
+    window->View().Render();
+    QTest::keyClick(window->windowHandle(), Qt::Key_Return);
+    QTest::keyRelease(window->windowHandle(), Qt::Key_Return);  // the release of the closing Enter
+    EXPECT_EQ(closer.closed, 2);
+}
+
+TEST_F(Window, TheFocusGoesWhereTheNextStepIsTaken)
+{
+    random.Queue({0, 1, 1, 4, 0, 2});  // an event given, a date given, an event given
+    Click(form().btnCommencer);
+    ASSERT_TRUE(form().cdrDates.Visible);
+    EXPECT_EQ(QApplication::focusWidget(), W(form().lbxDates));
+    ClickRow(form().lbxDates, 2);
+    EXPECT_EQ(QApplication::focusWidget(), W(form().btnValiDate));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    ASSERT_EQ(form().btnQuestion.Tag, 0);
+    EXPECT_EQ(QApplication::focusWidget(), W(form().btnQuestion));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);  // Continuer
+    ASSERT_TRUE(form().cdrEvenements.Visible);
+    EXPECT_EQ(QApplication::focusWidget(), W(form().txCherche));
+    DoubleClickRow(form().lbxEvenements, 0);
+    EXPECT_EQ(QApplication::focusWidget(), W(form().btnQuestion));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    ASSERT_TRUE(form().cdrDates.Visible);
+    EXPECT_EQ(QApplication::focusWidget(), W(form().lbxDates));
+    // Another Space goes to the list, not to "Nouvelle série ".
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(form().nbPosees, 3);
+    EXPECT_TRUE(form().cdrEval.Visible);
+}
+
+TEST_F(Window, AClickBesideTheDatesLeavesNothingToValidate)
+{
+    random.Queue({0, 1});  // an event given
+    Click(form().btnCommencer);
+    auto* dates = W<QListWidget>(form().lbxDates);
+    ClickRow(form().lbxDates, 2);
+    ASSERT_TRUE(W(form().btnValiDate)->isEnabled());
+    const QPoint empty(dates->viewport()->width() / 2, dates->viewport()->height() - 10);
+    ASSERT_EQ(dates->itemAt(empty), nullptr);
+    QTest::mouseClick(dates->viewport(), Qt::LeftButton, {}, empty);
+    EXPECT_TRUE(dates->selectedItems().isEmpty());
+    EXPECT_FALSE(W(form().btnValiDate)->isEnabled());
+    ClickRow(form().lbxDates, 2);
+    EXPECT_TRUE(W(form().btnValiDate)->isEnabled());
 }
 
 TEST_F(Window, AWholeSeriesToTheSummary)
