@@ -1,4 +1,5 @@
 #include "consultation.h"
+#include "font_configuration.h"
 #include "form.h"
 #include "main_window.h"
 #include "startup_probe.h"
@@ -10,6 +11,7 @@
 
 int main(int argc, char* argv[])
 {
+    UseSmallFontConfiguration();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Carvolin"));
     carvolin::SubstituerPolices();
