@@ -1,4 +1,5 @@
 #include "consultation.h"
+#include "font_configuration.h"
 #include "form.h"
 #include "main_window.h"
 #include "startup_probe.h"
@@ -10,9 +11,9 @@
 
 int main(int argc, char* argv[])
 {
+    UseSmallFontConfiguration();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Carvolin"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Carvolin"));
     carvolin::SubstituerPolices();
 
     // The code itself is never printed.

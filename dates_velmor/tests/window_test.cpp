@@ -525,11 +525,14 @@ TEST_F(Window, EveryPictureIsEmbeddedAsDrawn)
     }
     names << "icone";
     for (const QString& name : names) {
-        const QImage baked = BakedPicture(name).toImage();
-        ASSERT_FALSE(baked.isNull()) << name.toStdString();
-        EXPECT_EQ(baked.convertToFormat(QImage::Format_ARGB32),
-                  DatesPicture(name).toImage().convertToFormat(QImage::Format_ARGB32))
-            << name.toStdString();
+        for (const int ratio : kBakedRatios) {
+            const QImage baked = BakedPictureAt(name, ratio).toImage();
+            ASSERT_FALSE(baked.isNull()) << name.toStdString() << " " << ratio;
+            EXPECT_EQ(baked.devicePixelRatio(), ratio) << name.toStdString();
+            EXPECT_EQ(baked.convertToFormat(QImage::Format_ARGB32),
+                      DatesPicture(name, ratio).toImage().convertToFormat(QImage::Format_ARGB32))
+                << name.toStdString() << " " << ratio;
+        }
     }
     EXPECT_FALSE(window->windowIcon().isNull());
 }
