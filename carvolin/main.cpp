@@ -14,7 +14,6 @@ int main(int argc, char* argv[])
     UseSmallFontConfiguration();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Carvolin"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Carvolin"));
     carvolin::SubstituerPolices();
 
     // The code itself is never printed.

@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "pictures_names.h"
+#include "up_down_box.h"
 
 #include <QButtonGroup>
 #include <QFont>
@@ -10,7 +11,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -209,6 +209,13 @@ void MainWindow::Build()
     BuildEval(b.Panel(this, form.cdrEval, {9, 392, 690, 63}, ButtonFace));
     SetTabOrder();
     NameForAssistiveTechnologies();
+    // The step's command first: after the last answer Alt+R gives the results,
+    // while the question is open it searches.
+    QList<QAbstractButton*> byRank;
+    for (const TButton* button : {&form.btnQuestion, &form.btnContinuer2, &form.btnCommencer, &form.btnReset,
+                                  &form.btnValiDate, &form.btnValEvent, &form.btnCherche})
+        byRank << WidgetOf<QAbstractButton>(*button);
+    view.BindAccelerators(this, byRank);
 }
 
 void MainWindow::BuildCommandes(QWidget* p)
@@ -246,7 +253,7 @@ void MainWindow::BuildOptions(QWidget* p)
     Builder b(view);
     b.Label(box, form.Label8, {7, 14, 91, 35}, {"Nombre de questions :", Font(SansSerif, 10), Qt::AlignCenter, true});
     // The number box and its arrows are one spin box over both places.
-    auto* number = new QSpinBox(box);
+    auto* number = new UpDownBox(box);
     number->setGeometry(105, 12, 33 + 16, 36);
     number->setFont(Font(SansSerif, 18, Bold));
     number->setAccessibleName(QStringLiteral("Nombre de questions"));
