@@ -1,3 +1,4 @@
+#include "baked_pictures.h"
 #include "consultation.h"
 #include "font_configuration.h"
 #include "form.h"
@@ -27,7 +28,7 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(window.windowIcon());
     FormView* view = nullptr;
     QtDialogs dialogs(&window, [&view] { view->Render(); });
-    FormView formView(dialogs, application, carvolin::ImagesCarvolin());
+    FormView formView(dialogs, application, BakedPicture);
     view = &formView;
     const std::unique_ptr<RandomSource> random = ProgramRandom();
     carvolin::TForm1 form({QCoreApplication::applicationDirPath(), QCoreApplication::arguments().mid(1), code.code,
