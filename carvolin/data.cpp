@@ -1,5 +1,6 @@
 #include "data.h"
 
+#include "data_file.h"
 #include "platform_error.h"
 #include "texts.h"
 
@@ -138,7 +139,7 @@ void RemplirListes(const LineList& lignes, const QString& chemin, ListesReponses
 
 void TForm1::ChargerDonnees()
 {
-    const QString chemin = QDir(env.dossierProgramme).filePath(QString::fromLatin1(kNomFichier));
+    const QString chemin = FindFileIgnoringCase(env.dossierProgramme, QString::fromLatin1(kNomFichier));
     lstLignes.Clear();
     lstLignes.LoadFromFile(chemin);
     RemplirListes(lstLignes, chemin, {cbbNumero, cbbNoms, cbbAncien, cbbRegion, cbbPrefecture, tCbbSp},

@@ -202,6 +202,32 @@ TEST(Chargement, FichierAbsentLaisseToutVide)
     JouerSansDonnees(f);
 }
 
+class NomDuFichier : public ::testing::TestWithParam<const char*> {};
+
+// The file as a Windows user may have copied it: its name's case does not matter.
+TEST_P(NomDuFichier, TrouveQuelleQueSoitLaCasseEtNommeDansLesMessages)
+{
+    const auto renommer = [](FormFixture& f) {
+        const QString trouve = f.dir.filePath(GetParam());
+        if (trouve != f.Chemin())
+            EXPECT_TRUE(QFile::rename(f.Chemin(), trouve));
+        return trouve;
+    };
+    FormFixture complet;
+    renommer(complet);
+    EXPECT_EQ(complet.Creer().cbbNoms.Count(), 12);
+    EXPECT_TRUE(complet.dialogs.errors.isEmpty());
+
+    FormFixture court(LignesExemple().mid(0, 10));
+    const QString trouve = renommer(court);
+    court.Creer();
+    EXPECT_EQ(court.dialogs.errors,
+              QStringList{QString::fromUtf8("Le fichier \"%1\" décrit 9 département(s) ; une série en demande au moins 10.")
+                              .arg(QDir::toNativeSeparators(trouve))});
+}
+
+INSTANTIATE_TEST_SUITE_P(Noms, NomDuFichier, ::testing::Values("carvolin.txn", "CARVOLIN.TXN", "Carvolin.Txn"));
+
 TEST(Chargement, FichierTermineParUnSautNaPasDeLigneVide)
 {
     FormFixture f(LignesExemple(), "\r\n");
