@@ -27,8 +27,6 @@ QString IndiceCode(const QString& code)
 
 void TForm1::cbbNomsClick()
 {
-    if (!bDonnees)
-        return;
     if (cbbNoms.ItemIndex < 0)
         cbbNoms.SelectItem(iCourant - 1);
     const int k = cbbNoms.ItemIndex;
@@ -50,8 +48,6 @@ void TForm1::btnQuestionClick()
         txMdP.SetFocus();
         return;
     }
-    if (!bDonnees)
-        return;
     cbbNoms.Visible = true;
     cbbNoms.SelectItem(iCourant - 1);
     cbbNomsClick();
@@ -70,8 +66,6 @@ void TForm1::cbxAfficherClick()
         cdrMdP.BringToFront();
         return;
     }
-    if (!bDonnees)
-        return;
     InitialiserSerie();
     cbbNoms.Visible = true;
     cbbNomsClick();
@@ -83,11 +77,15 @@ void TForm1::btnMdPClick()
     if (txMdP.Text == env.codeAcces) {
         bAcces = true;
         btnQuestion.Tag = 1;
-        if (bDonnees) {
-            sLigneCourante = lstLignes.Strings(iCourant);
-            AfficherFiche();
-            btnCorrigeClick();
+        // The answers on the form are kept only when they are the pointed
+        // département's; another one is shown on a clean form, all as a correction.
+        if (iCourant != btnTirer.Tag) {
+            ViderFormulaire();
+            btnTirer.Tag = iCourant;
         }
+        sLigneCourante = lstLignes.Strings(iCourant);
+        AfficherFiche();
+        btnCorrigeClick();
     } else {
         env.dialogs.Information(QStringLiteral("Code d'accès non valable : accès aux données refusé."));
         cbxAfficher.SetChecked(false);

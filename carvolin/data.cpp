@@ -4,6 +4,7 @@
 #include "texts.h"
 
 #include <QDir>
+#include <QSet>
 
 namespace carvolin {
 
@@ -27,27 +28,71 @@ QString ExtraireChamp(QString& w)
     return champ;
 }
 
+Fiche LireFiche(const QString& ligne)
+{
+    QString w = ligne;
+    Fiche f;
+    for (QString* champ : {&f.numero, &f.rectangle, &f.nom, &f.ancien, &f.region, &f.prefecture})
+        *champ = ExtraireChamp(w);
+    while (w.contains(u'/'))
+        f.sousPrefectures << ExtraireChamp(w);
+    return f;
+}
+
 bool AncienNomReel(const QString& ancien, const QString& nom)
 {
     return ancien != nom && ancien != QStringLiteral("=");
 }
-
-namespace {
 
 TRect LireRectangle(QString r)
 {
     std::array<int, 4> v{};
     for (int& value : v) {
         const qsizetype comma = r.indexOf(u',');
-        value = StrToInt(comma < 0 ? QString() : r.left(comma));
+        value = StrToIntWithin(comma < 0 ? QString() : r.left(comma), -kLimiteRectangle, kLimiteRectangle);
         r.remove(0, comma + 1);
     }
     return {v[0], v[1], v[2], v[3]};
 }
 
+namespace {
+
 QString CheminAffiche(const QString& chemin)
 {
     return QDir::toNativeSeparators(chemin);
+}
+
+// A box's items with the index of their case-folded texts, so that a value is
+// added only once and each look-up costs the same however long the file.
+class ListeSansDoublon {
+public:
+    explicit ListeSansDoublon(TComboBox& box) : box(box)
+    {
+        for (const QString& item : box.Items)
+            cles.insert(CaseKey(item));
+    }
+    void Ajouter(const QString& texte)
+    {
+        if (!cles.contains(CaseKey(texte))) {
+            cles.insert(CaseKey(texte));
+            box.AddItem(texte);
+        }
+    }
+
+private:
+    TComboBox& box;
+    QSet<QString> cles;
+};
+
+void VerifierNombreDeSousPrefectures(const Fiche& fiche, int i, const QString& chemin)
+{
+    const int nb = static_cast<int>(fiche.sousPrefectures.size());
+    if (nb > kMaxSousPrefectures)
+        throw PlatformError(QStringLiteral("Ligne %1 du fichier \"%2\" : %3 sous-préfectures, %4 au plus")
+                                .arg(i + 1)
+                                .arg(CheminAffiche(chemin))
+                                .arg(nb)
+                                .arg(kMaxSousPrefectures));
 }
 
 }  // namespace
@@ -57,32 +102,32 @@ void RemplirListes(const LineList& lignes, const QString& chemin, ListesReponses
 {
     rectangles.assign(std::max(lignes.Count(), 1), TRect{});
     listes.numero.AddItem(QStringLiteral("00"));
+    ListeSansDoublon anciens(listes.ancien);
+    ListeSansDoublon regions(listes.region);
+    QStringList sousPrefectures;
+    // The sub-prefecture lists are sorted once at the end, not an insertion per item;
+    // after a faulty line the first box holds what the lines before gave.
     TComboBox& sp1 = *listes.sousPrefectures[0];
-    for (int i = 1; i < lignes.Count(); ++i) {
-        QString s = lignes.Strings(i);
-        listes.numero.AddItem(ExtraireChamp(s));
-        rectangles[i] = LireRectangle(ExtraireChamp(s));
-        const QString nom = ExtraireChamp(s);
-        listes.noms.AddItem(nom);
-        const QString ancien = ExtraireChamp(s);
-        if (AncienNomReel(ancien, nom) && listes.ancien.IndexOf(ancien) < 0)
-            listes.ancien.AddItem(ancien);
-        const QString region = ExtraireChamp(s);
-        if (listes.region.IndexOf(region) < 0)
-            listes.region.AddItem(region);
-        listes.prefecture.AddItem(ExtraireChamp(s));
-        const int nbSousPrefectures = static_cast<int>(s.count(u'/'));
-        if (nbSousPrefectures > kMaxSousPrefectures)
-            throw PlatformError(QStringLiteral("Ligne %1 du fichier \"%2\" : %3 sous-préfectures, %4 au plus")
-                                    .arg(i + 1)
-                                    .arg(CheminAffiche(chemin))
-                                    .arg(nbSousPrefectures)
-                                    .arg(kMaxSousPrefectures));
-        while (s.contains(u'/'))
-            sp1.AddItem(ExtraireChamp(s));
+    try {
+        for (int i = 1; i < lignes.Count(); ++i) {
+            const Fiche fiche = LireFiche(lignes.Strings(i));
+            listes.numero.AddItem(fiche.numero);
+            rectangles[i] = LireRectangle(fiche.rectangle);
+            listes.noms.AddItem(fiche.nom);
+            if (AncienNomReel(fiche))
+                anciens.Ajouter(fiche.ancien);
+            regions.Ajouter(fiche.region);
+            listes.prefecture.AddItem(fiche.prefecture);
+            VerifierNombreDeSousPrefectures(fiche, i, chemin);
+            sousPrefectures << fiche.sousPrefectures;
+        }
+    } catch (const PlatformError&) {
+        sp1.SetItems(sousPrefectures);
+        throw;
     }
-    for (int k = 1; k < 6; ++k)
-        listes.sousPrefectures[k]->SetItems(sp1.Items);
+    sp1.SetItems(sousPrefectures);
+    for (TComboBox* box : listes.sousPrefectures)
+        box->Items = sp1.Items;
     const int nbDepartements = lignes.Count() - 1;
     if (nbDepartements < kMinDepartements)
         throw PlatformError(QStringLiteral("Le fichier \"%1\" décrit %2 département(s) ; une série en demande au moins %3")
@@ -90,7 +135,6 @@ void RemplirListes(const LineList& lignes, const QString& chemin, ListesReponses
                                 .arg(std::max(nbDepartements, 0))
                                 .arg(kMinDepartements));
 }
-
 
 void TForm1::ChargerDonnees()
 {
@@ -103,10 +147,7 @@ void TForm1::ChargerDonnees()
 
 QString TForm1::ExtraireNom(int i) const
 {
-    QString w = lstLignes.Strings(i);
-    RetirerChamp(w);
-    RetirerChamp(w);
-    return LireChamp(w);
+    return LireFiche(lstLignes.Strings(i)).nom;
 }
 
 }  // namespace carvolin

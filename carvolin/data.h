@@ -15,8 +15,28 @@ QString LireChamp(const QString& w);
 void RetirerChamp(QString& w);
 QString ExtraireChamp(QString& w);
 
+// The fields of one département line. A missing "/" gives the empty text to
+// the fields from there on; text after the last "/" belongs to no field.
+struct Fiche {
+    QString numero;
+    QString rectangle;
+    QString nom;
+    QString ancien;
+    QString region;
+    QString prefecture;
+    QStringList sousPrefectures;
+};
+Fiche LireFiche(const QString& ligne);
+
 // A former name counts only when it differs from the name and from "=".
 bool AncienNomReel(const QString& ancien, const QString& nom);
+inline bool AncienNomReel(const Fiche& fiche) { return AncienNomReel(fiche.ancien, fiche.nom); }
+
+// Rectangle values beyond this bound are refused: no picture is that large,
+// and the arrow's arithmetic stays within an int.
+inline constexpr int kLimiteRectangle = 100000;
+// The four integers of a rectangle field, each closed by ",".
+TRect LireRectangle(QString r);
 
 inline constexpr int kMinDepartements = 10;
 inline constexpr int kMaxSousPrefectures = 6;

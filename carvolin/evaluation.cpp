@@ -13,39 +13,20 @@ bool Juste(const QString& reponse, const QString& champ)
     return !reponse.isEmpty() && reponse == champ;
 }
 
-// Removes "/" + texte from w where "/" + texte + "/" first occurs, so that the
-// fields around it keep their separators.
-void RetirerTrouve(QString& w, const QString& texte)
-{
-    const int p = Pos(u'/' + texte + u'/', w);
-    if (p > 0)
-        w.remove(p - 1, texte.size() + 1);
-}
-
 }  // namespace
 
-Jugement Evaluer(const QString& ligne, const QString& numeroAttendu, const Reponses& reponses)
+Jugement Evaluer(const Fiche& fiche, const QString& numeroAttendu, const Reponses& reponses)
 {
-    QString w = ligne;
-    RetirerChamp(w);
-    RetirerChamp(w);
-    RetirerChamp(w);
-    const QString ancien = ExtraireChamp(w);
-    const QString region = ExtraireChamp(w);
-    const QString prefecture = ExtraireChamp(w);
-    QStringList restantes;
-    while (w.contains(u'/'))
-        restantes << ExtraireChamp(w);
-
+    QStringList restantes = fiche.sousPrefectures;
     Jugement j;
     j.posees = 3;
     j.numero = reponses.numero == numeroAttendu;
     if (reponses.ancien) {
         ++j.posees;
-        j.ancien = Juste(*reponses.ancien, ancien);
+        j.ancien = Juste(*reponses.ancien, fiche.ancien);
     }
-    j.region = Juste(reponses.region, region);
-    j.prefecture = Juste(reponses.prefecture, prefecture);
+    j.region = Juste(reponses.region, fiche.region);
+    j.prefecture = Juste(reponses.prefecture, fiche.prefecture);
     j.justes = j.numero + j.ancien + j.region + j.prefecture;
     for (int k = 0; k < 6; ++k) {
         if (!reponses.sousPrefectures[k])
@@ -71,19 +52,19 @@ Points PointsQuestion(int justes, int posees)
     return {QStringLiteral("½ pt"), 0.5};
 }
 
-std::array<std::optional<QString>, 6> CorrigerSousPrefectures(QString w, const std::array<QString, 6>& textes,
+std::array<std::optional<QString>, 6> CorrigerSousPrefectures(QStringList restantes,
+                                                              const std::array<QString, 6>& textes,
                                                               const std::array<bool, 6>& justes)
 {
     std::array<std::optional<QString>, 6> corrections;
     for (int k = 0; k < 6; ++k)
         if (justes[k])
-            RetirerTrouve(w, textes[k]);
-    if (w.size() <= 2)
+            restantes.removeOne(textes[k]);
+    if (restantes.isEmpty())
         return corrections;
-    w.remove(0, 1);
     for (int k = 0; k < 6; ++k)
         if (!justes[k])
-            corrections[k] = ExtraireChamp(w);
+            corrections[k] = restantes.isEmpty() ? QString() : restantes.takeFirst();
     return corrections;
 }
 
@@ -123,7 +104,7 @@ void TForm1::btnEvalClick()
     for (int k = 0; k < 6; ++k)
         if (tCbbSp[k]->Visible)
             reponses.sousPrefectures[k] = tCbbSp[k]->Text;
-    const Jugement j = Evaluer(sLigneCourante, cbbNumero.Item(btnTirer.Tag), reponses);
+    const Jugement j = Evaluer(LireFiche(sLigneCourante), cbbNumero.Item(btnTirer.Tag), reponses);
 
     const auto marque = [this](TImage& image, bool juste) {
         image.Picture = juste ? imgJuste.Picture : imgErreur.Picture;
@@ -144,11 +125,11 @@ void TForm1::btnEvalClick()
     if (j.justes != j.posees)
         btnCorrige.Enabled = true;
     // A question's points count once, at its first evaluation.
-    if (!bPointsComptes) {
+    if (!bSansPoints) {
         const Points points = PointsQuestion(j.justes, j.posees);
         stPoint.Caption = points.texte;
         rTotal += points.valeur;
-        bPointsComptes = true;
+        bSansPoints = true;
     }
     btnEval.Enabled = false;
     stScore.Caption = FloatToStr(rTotal, env.separateurDecimal);
@@ -169,22 +150,15 @@ void MettreEnRouge(TComboBox& box, const QString& valeur)
 
 void TForm1::btnCorrigeClick()
 {
-    QString w = sLigneCourante;
-    const QString numero = ExtraireChamp(w);
-    if (cbbNumero.Text != numero)
-        MettreEnRouge(cbbNumero, numero);
-    RetirerChamp(w);
-    RetirerChamp(w);
-    const QString ancien = ExtraireChamp(w);
-    if (cbbAncien.Visible && cbbAncien.Text != ancien)
-        MettreEnRouge(cbbAncien, ancien);
-    const QString region = ExtraireChamp(w);
-    if (cbbRegion.Text != region)
-        MettreEnRouge(cbbRegion, region);
-    const QString prefecture = LireChamp(w);
-    if (cbbPrefecture.Text != prefecture)
-        MettreEnRouge(cbbPrefecture, prefecture);
-    w.remove(0, prefecture.size());
+    const Fiche fiche = LireFiche(sLigneCourante);
+    if (cbbNumero.Text != fiche.numero)
+        MettreEnRouge(cbbNumero, fiche.numero);
+    if (cbbAncien.Visible && cbbAncien.Text != fiche.ancien)
+        MettreEnRouge(cbbAncien, fiche.ancien);
+    if (cbbRegion.Text != fiche.region)
+        MettreEnRouge(cbbRegion, fiche.region);
+    if (cbbPrefecture.Text != fiche.prefecture)
+        MettreEnRouge(cbbPrefecture, fiche.prefecture);
 
     std::array<QString, 6> textes;
     std::array<bool, 6> justes{};
@@ -192,11 +166,13 @@ void TForm1::btnCorrigeClick()
         textes[k] = tCbbSp[k]->Text;
         justes[k] = tImgSp[k]->Tag == 1;
     }
-    const auto corrections = CorrigerSousPrefectures(w, textes, justes);
+    const auto corrections = CorrigerSousPrefectures(fiche.sousPrefectures, textes, justes);
     for (int k = 0; k < 6; ++k)
         if (corrections[k])
             MettreEnRouge(*tCbbSp[k], *corrections[k]);
 
+    // Once its answers have been shown, the question scores nothing more.
+    bSansPoints = true;
     btnCorrige.Enabled = false;
     btnTirer.Enabled = true;
     btnEval.Enabled = false;

@@ -1,11 +1,14 @@
 #pragma once
 // Judging the answers given for one département, and the correction.
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
 
 namespace carvolin {
+
+struct Fiche;
 
 // The answers on the form; an empty optional is a row that is not asked.
 struct Reponses {
@@ -29,7 +32,7 @@ struct Jugement {
 // Each answer is judged against the field it answers, exactly (case and
 // accents count); an empty answer is wrong; a sub-prefecture is right when it
 // is one of the line's sub-prefectures not matched by an earlier box.
-Jugement Evaluer(const QString& ligne, const QString& numeroAttendu, const Reponses& reponses);
+Jugement Evaluer(const Fiche& fiche, const QString& numeroAttendu, const Reponses& reponses);
 
 // "1 pt", "½ pt" or "0 pt", and the points they stand for.
 struct Points {
@@ -38,11 +41,11 @@ struct Points {
 };
 Points PointsQuestion(int justes, int posees);
 
-// The values to write into the sub-prefecture boxes that were not right: w
-// starts with the "/" closing the prefecture and holds the line's
-// sub-prefectures; the right ones are taken out, the others fill the wrong
-// boxes in line order, and the boxes beyond get the empty text.
-std::array<std::optional<QString>, 6> CorrigerSousPrefectures(QString w, const std::array<QString, 6>& textes,
+// The values to write into the sub-prefecture boxes that were not right: the
+// line's sub-prefectures less the right ones fill the wrong boxes in line
+// order, and the boxes beyond get the empty text; nothing when none is left.
+std::array<std::optional<QString>, 6> CorrigerSousPrefectures(QStringList restantes,
+                                                              const std::array<QString, 6>& textes,
                                                               const std::array<bool, 6>& justes);
 
 }  // namespace carvolin

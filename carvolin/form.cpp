@@ -14,7 +14,7 @@ TForm1::TForm1(Environnement environnement) : env(environnement)
     for (TButton* disabled : {&btnTirer, &btnEval, &btnCorrige})
         disabled->Enabled = false;
     cbxAfficher.Checked = true;
-    cbxAfficher.OnClick = [this] { cbxAfficherClick(); };
+    cbxAfficher.OnClick = [this] { Recevoir(&TForm1::cbxAfficherClick); };
     Timer1.Interval = 500;
 
     cdrCarte.Width = 362;
@@ -47,6 +47,15 @@ TForm1::TForm1(Environnement environnement) : env(environnement)
 
     tCbbSp = {&cbbSp1, &cbbSp2, &cbbSp3, &cbbSp4, &cbbSp5, &cbbSp6};
     tImgSp = {&imgSp1, &imgSp2, &imgSp3, &imgSp4, &imgSp5, &imgSp6};
+}
+
+bool TForm1::DemandeDesDonnees(void (TForm1::*handler)())
+{
+    for (auto sansDonnees : {&TForm1::FormCreate, &TForm1::Timer1Timer, &TForm1::btnInterroClick,
+                             &TForm1::btnAideClick, &TForm1::StaticText2Click, &TForm1::btnQuitterClick})
+        if (handler == sansDonnees)
+            return false;
+    return true;
 }
 
 }  // namespace carvolin

@@ -41,6 +41,16 @@ public:
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
 
+    // Every event of the window reaches its handler through here. With no
+    // département loaded (a failed start-up) only the handlers that need none
+    // run: the help, the keys, the timer, "Interroger" and Quit.
+    template <class... Args>
+    void Recevoir(void (TForm1::*handler)(Args...), Args... args)
+    {
+        if (bDonnees || !DemandeDesDonnees(handler))
+            (this->*handler)(args...);
+    }
+
     // Handlers of the window's events.
     void FormCreate();
     void FormKeyUp(int key, ShiftState shift);
@@ -104,7 +114,7 @@ public:
     std::vector<TRect> tRectangles;  // entry i belongs to line i; entry 0 unused
     QString sTirages;
     int nbCoups = 0;
-    int nbCoupsMax = 0;
+    static constexpr int nbCoupsMax = 10;
     double rTotal = 0;
     QString sLigneCourante;
     int iCourant = 0;
@@ -113,10 +123,15 @@ public:
     std::array<TImage*, 6> tImgSp{};
     // The data file gave a playable set of départements; false after a failed load.
     bool bDonnees = false;
-    // The question on the form has had its points counted.
-    bool bPointsComptes = false;
+    // Evaluating the question on the form scores nothing: its points were
+    // counted, a new series dropped it, or its answers were shown.
+    bool bSansPoints = false;
 
 private:
+    static bool DemandeDesDonnees(void (TForm1::*handler)());
+    static bool DemandeDesDonnees(void (TForm1::*)(int x, int y)) { return true; }
+    static bool DemandeDesDonnees(void (TForm1::*)(int key, ShiftState shift)) { return false; }
+
     void ChargerDonnees();
     void ChoisirDansListe(TComboBox& box);
     void AppliquerCommutateurs();

@@ -1,4 +1,5 @@
 #include "consultation.h"
+#include "font_configuration.h"
 #include "form.h"
 #include "main_window.h"
 #include "startup_probe.h"
@@ -10,9 +11,9 @@
 
 int main(int argc, char* argv[])
 {
+    UseSmallFontConfiguration();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Carvolin"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Carvolin"));
     carvolin::SubstituerPolices();
 
     // The code itself is never printed.
@@ -28,9 +29,9 @@ int main(int argc, char* argv[])
     QtDialogs dialogs(&window, [&view] { view->Render(); });
     FormView formView(dialogs, application, carvolin::ImagesCarvolin());
     view = &formView;
-    ClockRandom random;
+    const std::unique_ptr<RandomSource> random = ProgramRandom();
     carvolin::TForm1 form({QCoreApplication::applicationDirPath(), QCoreApplication::arguments().mid(1), code.code,
-                           SystemDecimalSeparator(), random, dialogs, formView, application});
+                           SystemDecimalSeparator(), *random, dialogs, formView, application});
     window.Bind(formView, form);
     formView.Call([&] { form.FormCreate(); });
     ArmStartupProbe(&window);

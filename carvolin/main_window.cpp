@@ -285,7 +285,7 @@ QWidget* CreateWidget(const Row& row, QWidget* parent)
         return new QGroupBox(text, parent);
     case Kind::Button: {
         auto* button = new QPushButton(text, parent);
-        // Enter on a focused push button clicks it, as on the platform the layout was made for.
+        // The focused button is drawn as the one Enter presses.
         button->setAutoDefault(true);
         button->setIconSize({16, 16});
         return button;
@@ -529,7 +529,7 @@ void MainWindow::Bind(FormView& view, TForm1& form)
     const auto text = [&](const char* name, TTextControl& control) {
         view.BindText(label(name), WithLayoutColours(control, Utf8(name)));
     };
-    const auto handler = [&form](void (TForm1::*method)()) { return [&form, method] { (form.*method)(); }; };
+    const auto handler = [&form](void (TForm1::*method)()) { return [&form, method] { form.Recevoir(method); }; };
 
     view.BindImage(label("Image1"), form.Image1);
     view.BindClick(label("Image1"), handler(&TForm1::StaticText2Click));
@@ -542,7 +542,7 @@ void MainWindow::Bind(FormView& view, TForm1& form)
 
     text("cdrCarte", form.cdrCarte);
     view.BindImage(label("imgCarte"), form.imgCarte);
-    view.BindMouseDown(label("imgCarte"), [&form](int x, int y) { form.imgCarteMouseDown(x, y); });
+    view.BindMouseDown(label("imgCarte"), [&form](int x, int y) { form.Recevoir(&TForm1::imgCarteMouseDown, x, y); });
     view.BindAccessibleName(label("imgCarte"), [&form] { return form.lblLegende.Caption.trimmed(); });
     view.BindImage(label("imgFleche"), form.imgFleche);
     text("lblLegende", form.lblLegende);
@@ -600,7 +600,7 @@ void MainWindow::Bind(FormView& view, TForm1& form)
     view.BindButton(button("btnInterro"), form.btnInterro, handler(&TForm1::btnInterroClick));
 
     view.BindTimer(findChild<QTimer*>(QStringLiteral("Timer1")), form.Timer1, handler(&TForm1::Timer1Timer));
-    view.BindKeyUp(this, [&form](int key, ShiftState shift) { form.FormKeyUp(key, shift); });
+    view.BindKeyUp(this, [&form](int key, ShiftState shift) { form.Recevoir(&TForm1::FormKeyUp, key, shift); });
 
     view.Render();
     LayButtonNamesOverTheirWords();

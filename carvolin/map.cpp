@@ -65,9 +65,6 @@ void TForm1::Timer1Timer()
 
 void TForm1::imgCarteMouseDown(int X, int Y)
 {
-    // With no département loaded there is nothing to point at.
-    if (!bDonnees)
-        return;
     const int touche = TrouverDepartement(tRectangles, NombreDepartements(), X, Y);
     if (touche > 0) {
         cbbNoms.SelectItem(touche - 1);

@@ -49,7 +49,6 @@ void TForm1::FormCreate()
     ChargerDonnees();
     sTirages = QString(lstLignes.Count(), u'0');
     nbCoups = 0;
-    nbCoupsMax = 10;
     rTotal = 0;
     bAcces = false;
     AppliquerCommutateurs();
@@ -90,32 +89,22 @@ void TForm1::InitialiserSerie()
     stScore.Caption = QStringLiteral("0");
     stNbQuest.Caption = QStringLiteral("0");
     // The question on the form, if any, is dropped: evaluating it later scores nothing.
-    bPointsComptes = true;
+    bSansPoints = true;
     ViderFormulaire();
 }
 
 void TForm1::AfficherFiche()
 {
-    QString w = sLigneCourante;
-    RetirerChamp(w);
-    RetirerChamp(w);
-    const QString nom = ExtraireChamp(w);
-    stNomActuel.Caption = nom;
-    const bool ancienVisible = AncienNomReel(ExtraireChamp(w), nom);
-    cbbAncien.Visible = ancienVisible;
-    Label2.Visible = ancienVisible;
-    RetirerChamp(w);
-    RetirerChamp(w);
-    for (int k = 0; k < 6 && w.contains(u'/'); ++k) {
+    const Fiche fiche = LireFiche(sLigneCourante);
+    stNomActuel.Caption = fiche.nom;
+    cbbAncien.Visible = AncienNomReel(fiche);
+    Label2.Visible = cbbAncien.Visible;
+    for (int k = 0; k < kMaxSousPrefectures && k < fiche.sousPrefectures.size(); ++k)
         tCbbSp[k]->Visible = true;
-        RetirerChamp(w);
-    }
 }
 
 void TForm1::btnTirerClick()
 {
-    if (!bDonnees)
-        return;
     cbbNoms.Visible = false;
     cdrScore.Visible = true;
     gbxInterro.Visible = true;
@@ -139,7 +128,7 @@ void TForm1::btnTirerClick()
     btnTirer.Tag = i;
     cbbNoms.Visible = false;
     iCourant = i;
-    bPointsComptes = false;
+    bSansPoints = false;
     AfficherFiche();
     MontrerSurCarte(i);
     stNbQuest.Caption = IntToStr(nbCoups);
@@ -150,8 +139,6 @@ void TForm1::btnTirerClick()
 
 void TForm1::btnRecommencerClick()
 {
-    if (!bDonnees)
-        return;
     InitialiserSerie();
     btnTirerClick();
 }

@@ -1,5 +1,7 @@
 #include "random.h"
 
+#include <QString>
+
 #include <chrono>
 
 namespace {
@@ -29,4 +31,13 @@ int ClockRandom::Random(int n)
 int SeededRandom::Random(int n)
 {
     return Uniform(generator, n);
+}
+
+std::unique_ptr<RandomSource> ProgramRandom()
+{
+    bool fixed = false;
+    const auto seed = qEnvironmentVariable("QUIZ_RANDOM_SEED").toUInt(&fixed);
+    if (fixed)
+        return std::make_unique<SeededRandom>(seed);
+    return std::make_unique<ClockRandom>();
 }

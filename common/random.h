@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <random>
 
 // The program's one pseudo-random generator. Reseeding sets its seed from the
@@ -32,3 +33,7 @@ public:
 private:
     std::mt19937 generator;
 };
+
+// The programs' generator: clock-seeded, or with QUIZ_RANDOM_SEED set a fixed
+// seed, so that a run (and its first screen) can be replayed.
+std::unique_ptr<RandomSource> ProgramRandom();

@@ -31,6 +31,13 @@ QString IntToStr(long long value)
     return QString::number(value);
 }
 
+namespace {
+PlatformError NotAnInteger(const QString& text)
+{
+    return PlatformError(QStringLiteral("'%1' n'est pas une valeur entière correcte").arg(text));
+}
+}
+
 int StrToInt(const QString& text)
 {
     qsizetype i = 0;
@@ -43,7 +50,15 @@ int StrToInt(const QString& text)
         && std::all_of(digits.begin() + ((digits[0] == u'+' || digits[0] == u'-') ? 1 : 0),
                        digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
     if (!ok || !plain)
-        throw PlatformError(QStringLiteral("'%1' n'est pas une valeur entière correcte").arg(text));
+        throw NotAnInteger(text);
+    return value;
+}
+
+int StrToIntWithin(const QString& text, int low, int high)
+{
+    const int value = StrToInt(text);
+    if (value < low || value > high)
+        throw NotAnInteger(text);
     return value;
 }
 
@@ -70,4 +85,9 @@ int IndexOfIgnoringCase(const QStringList& items, const QString& text)
         if (SameTextIgnoringCase(items[i], text))
             return i;
     return -1;
+}
+
+QString CaseKey(const QString& text)
+{
+    return text.toCaseFolded();
 }

@@ -16,6 +16,8 @@ QString IntToStr(long long value);
 // Optional leading blanks, an optional sign, decimal digits, nothing after them;
 // anything else raises "'<text>' n'est pas une valeur entière correcte".
 int StrToInt(const QString& text);
+// The same, and a value outside low .. high is refused with the same message.
+int StrToIntWithin(const QString& text, int low, int high);
 
 // Shortest decimal text of value (up to 15 significant digits) with the given
 // decimal separator: 7.5 -> "7,5" and 3 -> "3" for ",".
@@ -28,3 +30,5 @@ QString SystemDecimalSeparator();
 bool SameTextIgnoringCase(const QString& a, const QString& b);
 // Index of the first item equal to text ignoring case, or -1.
 int IndexOfIgnoringCase(const QStringList& items, const QString& text);
+// A key equal for two texts exactly when SameTextIgnoringCase holds, for hashing.
+QString CaseKey(const QString& text);

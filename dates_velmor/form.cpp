@@ -20,6 +20,20 @@ TForm1::TForm1(const DatesEnvironment& environment)
                                                                &btnContinuer2})
         disabled->Enabled = false;
 
+    btnCommencer.Caption = QStringLiteral("&Commencer l'interrogation");
+    for (TButton* suivant : {&btnQuestion, &btnContinuer2}) {
+        suivant->Caption = LegendeContinuer;
+        suivant->Hint = IndicationSuivante;
+    }
+    btnReset.Caption = QStringLiteral("Nouvelle série ");
+    btnReset.Hint = QStringLiteral("Commencer une nouvelle série de questions");
+    btnFin.Caption = QStringLiteral("Quitter");
+    btnInfo.Caption = QStringLiteral("?");
+    btnValiDate.Caption = QStringLiteral("&Valider");
+    btnValEvent.Caption = QStringLiteral("&Valider");
+    btnCherche.Caption = QStringLiteral("&Rechercher le prochain dans la liste");
+    btnCherche.Hint = QStringLiteral("Rechercher un événement contenant la suite de caractères entrée ci-dessus");
+
     Image1.Picture = QString::fromLatin1(Images::Banniere);
     Image2.Picture = QString::fromLatin1(Images::Citation);
     imgBilanBon.Picture = QString::fromLatin1(Images::VisageBon);

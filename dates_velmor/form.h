@@ -9,7 +9,6 @@
 #include "series.h"
 #include "text_measurer.h"
 
-#include <QSet>
 #include <QString>
 
 struct DatesEnvironment {
@@ -66,7 +65,8 @@ public:
     TTextControl lblItem;
 
     // The quiz state.
-    LineList lstFichier, lstOrdre, lstPosees;
+    LineList lstFichier, lstOrdre;
+    LignesTirees lstPosees;
     int iSeparateur = -1;
     int iDerniere = -1;
     int nbEvenements = 0;
@@ -99,7 +99,8 @@ public:
 private:
     void RefuserFichier(const QString& message);
     int LongueurSerie() const;
-    int TirerLigne(const QSet<int>& dejaTirees);
+    int TirerLigne(const LignesTirees& dejaTirees);
+    void ChoisirLigne(const TListBox& list, TButton& valider);
     void Enregistrer(const Jugement& jugement, TTextControl& mark, TImage& face, TButton& valider);
     void MontrerBilan();
     TImage& VisageBilan(int indice);
@@ -112,9 +113,6 @@ private:
     TextMeasurer& measurer;
     TApplication& Application;
 
-    // Beside lstOrdre and lstPosees, the same line indices for a cheap "found".
-    QSet<int> ordreTrouves;
-    QSet<int> poseesTrouvees;
     // The events of the current question's date, which a date-given answer
     // must equal.
     QStringList evenementsDate;

@@ -1,4 +1,5 @@
 #include "baked_pictures.h"
+#include "font_configuration.h"
 #include "startup_probe.h"
 #include "main_window.h"
 #include "random.h"
@@ -8,11 +9,12 @@
 
 int main(int argc, char* argv[])
 {
+    UseSmallFontConfiguration();
     QApplication app(argc, argv);
     SubstituteFonts();
-    ClockRandom random;
+    const std::unique_ptr<RandomSource> random = ProgramRandom();
     TApplication application;
-    MainWindow window(QCoreApplication::applicationDirPath(), random, application, BakedPicture);
+    MainWindow window(QCoreApplication::applicationDirPath(), *random, application, BakedPicture);
     if (application.TerminateRequested)
         return 0;
     window.move(window.screen()->geometry().center() - window.rect().center());

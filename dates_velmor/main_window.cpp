@@ -2,8 +2,8 @@
 
 #include "pictures_names.h"
 #include "text_rooms.h"
+#include "up_down_box.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QFont>
 #include <QGroupBox>
@@ -12,7 +12,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -150,14 +149,14 @@ public:
         return label;
     }
 
-    QPushButton* Button(QWidget* parent, TButton& control, QRect place, const char* caption, const QFont& font,
-                        std::function<void()> onClick, QSize glyph = {}, bool glyphRight = false,
-                        const char* hint = "")
+    // The caption and the hint are the form's.
+    QPushButton* Button(QWidget* parent, TButton& control, QRect place, const QFont& font,
+                        std::function<void()> onClick, QSize glyph = {}, bool glyphRight = false)
     {
-        auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+        auto* button = new QPushButton(control.Caption, parent);
         button->setGeometry(place);
         button->setFont(font);
-        button->setToolTip(QString::fromUtf8(hint));
+        button->setToolTip(control.Hint);
         if (glyph.isValid())
             button->setIconSize(glyph);
         if (glyphRight)
@@ -224,6 +223,13 @@ void MainWindow::Build()
     BuildEval(b.Panel(this, form.cdrEval, {9, 392, 690, 63}, ButtonFace));
     SetTabOrder();
     NameForAssistiveTechnologies();
+    // The step's command first: after the last answer Alt+R gives the results,
+    // while the question is open it searches.
+    QList<QAbstractButton*> byRank;
+    for (const TButton* button : {&form.btnQuestion, &form.btnContinuer2, &form.btnCommencer, &form.btnReset,
+                                  &form.btnValiDate, &form.btnValEvent, &form.btnCherche})
+        byRank << WidgetOf<QAbstractButton>(*button);
+    view.BindAccelerators(this, byRank);
 }
 
 void MainWindow::BuildCommandes(QWidget* p)
@@ -231,14 +237,12 @@ void MainWindow::BuildCommandes(QWidget* p)
     Builder b(view);
     const QFont bold10 = Font(SansSerif, 10, Bold);
     b.Label(p, form.lblNbQuestions, {26, 8, 233, 31}, {"", Font(SansSerif, 12), Qt::AlignHCenter | Qt::AlignTop});
-    b.Button(p, form.btnCommencer, {4, 3, 262, 36}, "&Commencer l'interrogation", bold10,
+    b.Button(p, form.btnCommencer, {4, 3, 262, 36}, bold10,
              [this] { form.btnCommencerClick(); }, {16, 16});
-    b.Button(p, form.btnQuestion, {268, 4, 140, 36}, "Co&ntinuer", bold10, [this] { form.btnQuestionClick(); },
-             {16, 16}, false, "Passer à la question suivante");
-    b.Button(p, form.btnReset, {409, 3, 140, 36}, "Nouvelle série ", bold10, [this] { form.btnResetClick(); },
-             {16, 16}, false, "Commencer une nouvelle série de questions");
-    b.Button(p, form.btnFin, {549, 3, 104, 36}, "Quitter", bold10, [this] { form.btnFinClick(); }, {29, 24}, true);
-    b.Button(p, form.btnInfo, {654, 3, 31, 36}, "?", Font(SansSerif, 18, Bold), [this] { form.btnInfoClick(); })
+    b.Button(p, form.btnQuestion, {268, 4, 140, 36}, bold10, [this] { form.btnQuestionClick(); }, {16, 16});
+    b.Button(p, form.btnReset, {409, 3, 140, 36}, bold10, [this] { form.btnResetClick(); }, {16, 16});
+    b.Button(p, form.btnFin, {549, 3, 104, 36}, bold10, [this] { form.btnFinClick(); }, {29, 24}, true);
+    b.Button(p, form.btnInfo, {654, 3, 31, 36}, Font(SansSerif, 18, Bold), [this] { form.btnInfoClick(); })
         ->setAccessibleName(QStringLiteral("Informations"));
 }
 
@@ -263,7 +267,7 @@ void MainWindow::BuildOptions(QWidget* p)
     Builder b(view);
     b.Label(box, form.Label8, {7, 14, 91, 35}, {"Nombre de questions :", Font(SansSerif, 10), Qt::AlignCenter, true});
     // The number box and its arrows are one spin box over both places.
-    auto* number = new QSpinBox(box);
+    auto* number = new UpDownBox(box);
     number->setGeometry(105, 12, 33 + 16, 36);
     number->setFont(Font(SansSerif, 18, Bold));
     number->setAccessibleName(QStringLiteral("Nombre de questions"));
@@ -279,7 +283,7 @@ void MainWindow::BuildDates(QWidget* p)
              Blanc);
     b.Label(p, form.Label5, {5, 70, 359, 23},
             {"Cliquer sur une date dans la liste ci-dessous, puis", bold10, Qt::AlignRight | Qt::AlignTop});
-    b.Button(p, form.btnValiDate, {373, 61, 127, 36}, "&Valider", bold10, [this] { form.btnValiDateClick(); },
+    b.Button(p, form.btnValiDate, {373, 61, 127, 36}, bold10, [this] { form.btnValiDateClick(); },
              {27, 24}, true);
     b.Image(p, form.imgDate, {504, 66, 37, 31});
     b.Static(p, form.stEvalDate, {547, 66, 135, 32}, {"stEvalDate", Font(Arial, 16, Bold), Qt::AlignCenter},
@@ -309,7 +313,7 @@ void MainWindow::BuildEvenements(QWidget* p)
     b.Label(p, form.Label3, {5, 29, 178, 37},
             {"Cliquer dans la liste ou y rechercher un mot, puis", Font(SansSerif, 10, Bold | Italic),
              Qt::AlignRight | Qt::AlignTop, true});
-    b.Button(p, form.btnValEvent, {185, 29, 103, 35}, "&Valider", bold10, [this] { form.btnValEventClick(); },
+    b.Button(p, form.btnValEvent, {185, 29, 103, 35}, bold10, [this] { form.btnValEventClick(); },
              {27, 24}, true);
     b.Image(p, form.imgEvent, {292, 30, 36, 34});
     b.Static(p, form.stEvalEvent, {332, 29, 126, 34}, {"stEval", Font(Arial, 16, Bold), Qt::AlignCenter}, VertClair);
@@ -322,14 +326,9 @@ void MainWindow::BuildEvenements(QWidget* p)
     text->setGeometry(5, 14, 208, 21);
     text->setAccessibleName(QStringLiteral("Chercher"));
     view.BindEdit(text, form.txCherche);
-    // The key-up of the search box: the window's key releases while it has the focus.
-    view.BindKeyUp(this, [this, text](int key, ShiftState shift) {
-        if (QApplication::focusWidget() == text)
-            form.txChercheKeyUp(key, shift);
-    });
-    b.Button(search, form.btnCherche, {6, 39, 209, 18}, "&Rechercher le prochain dans la liste", Font(SansSerif, 8),
-             [this] { form.btnChercheClick(); }, {}, false,
-             "Rechercher un événement contenant la suite de caractères entrée ci-dessus");
+    view.BindWidgetKeyUp(text, [this](int key, ShiftState shift) { form.txChercheKeyUp(key, shift); });
+    b.Button(search, form.btnCherche, {6, 39, 209, 18}, Font(SansSerif, 8),
+             [this] { form.btnChercheClick(); });
 
     QListWidget* events = b.List(p, form.lbxEvenements, {6, 68, 675, 210}, Font(SansSerif, 12), {},
                                  [this] { form.lbxEvenementsClick(); }, [this] { form.btnValEventClick(); });
@@ -347,8 +346,8 @@ void MainWindow::BuildEval(QWidget* p)
             QColor(0xFE, 0xBC, 0xC2));
     b.Label(p, form.Label9, {9, 36, 50, 23}, {"Note :", Font(SansSerif, 12, Bold)});
     b.Static(p, form.stNotation, {66, 35, 80, 23}, {"", Font(SansSerif, 12, Bold), Qt::AlignCenter}, Blanc, Rouge);
-    b.Button(p, form.btnContinuer2, {566, 35, 115, 25}, "Co&ntinuer", Font(SansSerif, 10, Bold),
-             [this] { form.btnQuestionClick(); }, {16, 16}, false, "Passer à la question suivante");
+    b.Button(p, form.btnContinuer2, {566, 35, 115, 25}, Font(SansSerif, 10, Bold),
+             [this] { form.btnQuestionClick(); }, {16, 16});
     b.Label(p, form.Label7, {1, 0, 67, 28}, {"Votre réponse  :", Font(SansSerif, 8, Bold), Qt::AlignCenter, true},
             JaunePale);
     b.Label(p, form.lblRepUser, {76, 0, 467, 27}, {"", Font(SansSerif, 10)}, JaunePale);

@@ -29,8 +29,9 @@ void TForm1::btnChercheClick()
     if (recherche.trouve < 0)
         dialogs.Information(QStringLiteral("Recherche de ") + cle + QStringLiteral(" terminée."));
     lbxEvenements.ItemIndex = recherche.trouve;
-    if (recherche.trouve >= 0 && btnQuestion.Tag == 1)
-        btnValEvent.Enabled = true;
+    // Valider follows the selection, as a click in the list does.
+    if (btnQuestion.Tag == 1)
+        btnValEvent.Enabled = recherche.trouve >= 0;
 }
 
 void TForm1::txChercheKeyUp(int Key, ShiftState)

@@ -12,8 +12,10 @@ constexpr int BordStatique = 4;
 constexpr int EcartPointInterrogation = 10;
 const QColor CouleurExact(0x00, 0xFF, 0x00);
 const QColor CouleurErreur(0xFF, 0x00, 0x00);
-const QString IndicationSuivante = QStringLiteral("Passer à la question suivante");
 }
+
+const QString LegendeContinuer = QStringLiteral("Co&ntinuer");
+const QString IndicationSuivante = QStringLiteral("Passer à la question suivante");
 
 QString TexteScore(int nbJustes, int nbPosees)
 {
@@ -50,18 +52,30 @@ Jugement JugerEvenement(const QString& choisi, const QString& date, const QStrin
     return {evenementsDate.contains(choisi, Qt::CaseSensitive), entree, entree, correction, correction};
 }
 
+void LignesTirees::Add(int ligne)
+{
+    liste.Add(IntToStr(ligne));
+    indices.insert(ligne);
+}
+
+void LignesTirees::Clear()
+{
+    liste.Clear();
+    indices.clear();
+}
+
 int TForm1::LongueurSerie() const
 {
     // Never more questions than event lines, so that every draw finds a new one.
     return std::min(std::clamp(UpDown1.Position, UpDown1.Min, UpDown1.Max), nbEvenements);
 }
 
-int TForm1::TirerLigne(const QSet<int>& dejaTirees)
+int TForm1::TirerLigne(const LignesTirees& dejaTirees)
 {
     int k;
     do
         k = iSeparateur + 1 + random.Random(nbEvenements);
-    while (dejaTirees.contains(k));
+    while (dejaTirees.Contains(k));
     return k;
 }
 
@@ -70,15 +84,14 @@ void TForm1::PreparerSerie()
     lbxEvenements.Items.clear();
     lbxEvenements.ItemIndex = -1;
     lstOrdre.Clear();
-    ordreTrouves.clear();
     if (nbEvenements <= 0)
         return;
+    LignesTirees ordre;
     for (int n = 0; n < nbEvenements; ++n) {
         random.Randomize();
-        const int k = TirerLigne(ordreTrouves);
-        lstOrdre.Add(IntToStr(k));
-        ordreTrouves.insert(k);
+        ordre.Add(TirerLigne(ordre));
     }
+    lstOrdre = ordre.Liste();
     for (const QString& entree : lstOrdre.Items())
         lbxEvenements.Items.append(lstFichier.Strings(StrToInt(entree)).mid(1));
 }
@@ -104,13 +117,12 @@ void TForm1::btnResetClick()
         list->ItemIndex = -1;
     }
     lstPosees.Clear();
-    poseesTrouvees.clear();
     btnCommencer.Visible = true;
     nbPosees = 0;
     stNotation.Caption.clear();
     nbQuestionsSerie = LongueurSerie();
     nbJustes = 0;
-    btnQuestion.Caption = QStringLiteral("Co&ntinuer");
+    btnQuestion.Caption = LegendeContinuer;
     btnQuestion.Hint = IndicationSuivante;
     btnQuestion.Enabled = false;
 }
@@ -139,7 +151,7 @@ void TForm1::btnQuestionClick()
     }
 
     random.Randomize();
-    const int k = TirerLigne(poseesTrouvees);
+    const int k = TirerLigne(lstPosees);
     const QString& ligne = lstFichier.Strings(k);
     sDateCourante = lbxDates.Item(IndiceDate(ligne));
     evenementsDate = EvenementsDuCode(lstFichier.Items(), iSeparateur + 1, iDerniere, ligne[0]);
@@ -162,14 +174,14 @@ void TForm1::btnQuestionClick()
         lbxDates.ItemIndex = -1;
         cdrDates.Visible = true;
         cdrDates.BringToFront();
+        lbxDates.SetFocus();
         cdrEvenements.Visible = false;
         imgDate.Picture = imgBilanBof.Picture;
     }
 
     stNotation.Caption = TexteScore(nbJustes, nbPosees);
     ++nbPosees;
-    lstPosees.Add(IntToStr(k));
-    poseesTrouvees.insert(k);
+    lstPosees.Add(k);
     lblNbQuestions.Caption = QStringLiteral("Question ") + IntToStr(nbPosees) + QStringLiteral(" sur ")
         + IntToStr(nbQuestionsSerie);
     txCherche.Text.clear();
@@ -180,18 +192,22 @@ void TForm1::btnQuestionClick()
 
 void TForm1::lbxDatesClick()
 {
-    if (btnQuestion.Tag != 1)
-        return;
-    btnValiDate.Enabled = true;
-    btnValiDate.SetFocus();
+    ChoisirLigne(lbxDates, btnValiDate);
 }
 
 void TForm1::lbxEvenementsClick()
 {
+    ChoisirLigne(lbxEvenements, btnValEvent);
+}
+
+void TForm1::ChoisirLigne(const TListBox& list, TButton& valider)
+{
     if (btnQuestion.Tag != 1)
         return;
-    btnValEvent.Enabled = true;
-    btnValEvent.SetFocus();
+    // A click beside the lines clears the selection: nothing to validate then.
+    valider.Enabled = list.ItemIndex >= 0;
+    if (valider.Enabled)
+        valider.SetFocus();
 }
 
 void TForm1::btnValiDateClick()

@@ -1,7 +1,30 @@
 #pragma once
 // Judging one answer and the texts it leaves behind, apart from the window.
+#include "line_list.h"
+
+#include <QSet>
 #include <QString>
 #include <QStringList>
+
+// Line indices as a line list of decimal texts, with the same indices in a set
+// so that "already there" costs O(1): one type, so the two never drift apart.
+class LignesTirees {
+public:
+    void Add(int ligne);
+    bool Contains(int ligne) const { return indices.contains(ligne); }
+    void Clear();
+    int Count() const { return liste.Count(); }
+    const QStringList& Items() const { return liste.Items(); }
+    const LineList& Liste() const { return liste; }
+
+private:
+    LineList liste;
+    QSet<int> indices;
+};
+
+// The two buttons that go on to the next question.
+extern const QString LegendeContinuer;
+extern const QString IndicationSuivante;
 
 // "3 / 4": right answers over questions.
 QString TexteScore(int nbJustes, int nbPosees);

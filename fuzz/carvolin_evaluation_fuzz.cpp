@@ -1,4 +1,5 @@
 // The judging and the correction of any data line against any answers.
+#include "data.h"
 #include "evaluation.h"
 #include "texts.h"
 
@@ -18,10 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (5 + k < parts.size())
             reponses.sousPrefectures[k] = textes[k];
     }
-    const carvolin::Jugement j = carvolin::Evaluer(part(0), part(1).left(2), reponses);
+    const carvolin::Fiche fiche = carvolin::LireFiche(part(0));
+    const carvolin::Jugement j = carvolin::Evaluer(fiche, part(1).left(2), reponses);
     if (j.justes < 0 || j.justes > j.posees || j.posees < 3 || j.posees > 10)
         std::abort();
-    const auto corrections = carvolin::CorrigerSousPrefectures(part(0), textes, j.sousPrefectures);
+    const auto corrections = carvolin::CorrigerSousPrefectures(fiche.sousPrefectures, textes, j.sousPrefectures);
     for (int k = 0; k < 6; ++k)
         if (j.sousPrefectures[k] && corrections[k])
             std::abort();

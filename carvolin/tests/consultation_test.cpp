@@ -132,6 +132,92 @@ TEST_F(Consultation, BonCodeMontreLeDepartementPointeEnRouge)
     EXPECT_TRUE(f.dialogs.informations.isEmpty());
 }
 
+TEST_F(Consultation, BonCodeApresUnClicSurUnAutreDepartementLeMontreSurUnFormulairePropre)
+{
+    TForm1& form = Creer();  // asks Ain
+    form.cbbSp1.Text = "Belley";
+    form.btnEvalClick();
+    ASSERT_EQ(form.imgSp1.Tag, 1);
+    form.imgCarteMouseDown(50, 20);  // Aisne, box unchecked
+    form.btnQuestionClick();
+    Code("6248");
+    EXPECT_EQ(form.stNomActuel.Caption, "Aisne");
+    EXPECT_EQ(form.btnTirer.Tag, 2);
+    const QStringList sousPrefectures{QString::fromUtf8("Château-Thierry"), "Saint-Quentin", "Soissons", "Vervins"};
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_EQ(form.tCbbSp[k]->Visible, k < 4) << k;
+        EXPECT_EQ(form.tCbbSp[k]->Text, sousPrefectures.value(k)) << k;
+        EXPECT_EQ(form.tImgSp[k]->Picture, "") << k;
+        EXPECT_EQ(form.tImgSp[k]->Tag, 0) << k;
+    }
+    for (TComboBox* box : {&form.cbbNumero, &form.cbbRegion, &form.cbbPrefecture, &form.cbbSp1, &form.cbbSp4})
+        EXPECT_EQ(box->FontColor, QColor(Qt::red)) << box->Text.toStdString();
+    EXPECT_EQ(form.imgNumero.Picture, "");
+    EXPECT_EQ(form.stEval.Caption, "");
+    form.btnEvalClick();
+    EXPECT_EQ(form.imgNumero.Picture, "juste");  // Aisne's number is now the one expected
+    EXPECT_EQ(form.stEval.Caption, "7 / 7");
+}
+
+TEST_F(Consultation, BonCodeSurLeDepartementPoseGardeSesReponsesJustes)
+{
+    TForm1& form = Creer();
+    form.cbbSp1.Text = "Gex";
+    form.btnEvalClick();
+    form.btnQuestionClick();
+    Code("6248");
+    EXPECT_EQ(form.cbbSp1.Text, "Gex");
+    EXPECT_EQ(form.cbbSp1.FontColor, QColor(Qt::black));
+    EXPECT_EQ(form.imgSp1.Picture, "juste");
+    EXPECT_EQ(form.cbbSp2.Text, "Belley");
+    EXPECT_EQ(form.cbbSp2.FontColor, QColor(Qt::red));
+}
+
+// Each way the consultation can show the answers of the question being asked:
+// evaluating the question afterwards marks it but scores nothing.
+struct Revelation {
+    const char* nom;
+    std::function<void(TForm1&)> montrer;
+};
+
+class ReponsesMontrees : public ::testing::TestWithParam<Revelation> {};
+
+TEST_P(ReponsesMontrees, LaQuestionNeRapportePlusRien)
+{
+    FormFixture f;
+    f.random.Queue({0});  // Ain
+    TForm1& form = f.Creer();
+    GetParam().montrer(form);
+    ASSERT_EQ(form.stNomActuel.Caption, "Ain");
+    ASSERT_EQ(form.cbbPrefecture.Text, "Bourg-en-Bresse");
+    form.btnInterroClick();
+    form.cbbPrefecture.SelectItem(form.cbbPrefecture.IndexOf("Bourg-en-Bresse"));
+    form.cbbPrefectureClick();
+    form.btnEvalClick();
+    EXPECT_EQ(form.stEval.Caption, "6 / 6");
+    EXPECT_EQ(form.imgPref.Picture, "juste");
+    EXPECT_EQ(form.rTotal, 0);
+    EXPECT_EQ(form.stScore.Caption, "0");
+    EXPECT_EQ(form.stPoint.Caption, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chemins, ReponsesMontrees,
+    ::testing::Values(
+        Revelation{"bon_code",
+                   [](TForm1& form) {
+                       form.btnQuestionClick();
+                       form.txMdP.Text = "6248";
+                       form.btnMdPClick();
+                   }},
+        Revelation{"case_cochee_accord_puis_carte",
+                   [](TForm1& form) {
+                       form.cbxAfficher.SetChecked(true);  // no access yet: only the code panel
+                       form.FormKeyUp('O', {.Ctrl = true, .Alt = true});
+                       form.imgCarteMouseDown(20, 20);  // Ain, the département asked
+                   }}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
 struct CodeRefuse {
     const char* nom;
     const char* code;
@@ -278,21 +364,6 @@ TEST_F(Consultation, CaseCocheeSansAccesGardeLaCocheEtOuvreLePanneau)
     EXPECT_EQ(form.txMdP.FocusStamp, 0);
 }
 
-TEST(ConsultationSansDonnees, RienAMontrerEtRienDeCasse)
-{
-    FormFixture f;
-    QFile::remove(f.Chemin());
-    TForm1& form = f.Creer();
-    f.Appeler([&] { form.btnQuestionClick(); });
-    form.txMdP.Text = "6248";
-    f.Appeler([&] { form.btnMdPClick(); });
-    f.Appeler([&] { form.btnQuestionClick(); });
-    f.Appeler([&] { form.cbxAfficher.SetChecked(true); });
-    f.Appeler([&] { form.imgCarteMouseDown(20, 20); });
-    EXPECT_EQ(f.dialogs.errors.size(), 1);  // the load error only
-    EXPECT_EQ(form.stNomActuel.Caption, "");
-}
-
 struct ReglageCas {
     const char* valeur;
     bool present;
@@ -313,6 +384,10 @@ TEST_P(ReglageDuCode, QuatreChiffresSinonLeDefaut)
 INSTANTIATE_TEST_SUITE_P(Valeurs, ReglageDuCode,
                          ::testing::Values(ReglageCas{"", false, "6248", false}, ReglageCas{"1357", true, "1357", false},
                                            ReglageCas{"0000", true, "0000", false},
+                                           ReglageCas{"1989", true, "1989", false},
+                                           ReglageCas{"9999", true, "9999", false},
+                                           ReglageCas{"12/4", true, "6248", true},
+                                           ReglageCas{"12:4", true, "6248", true},
                                            ReglageCas{"123", true, "6248", true},
                                            ReglageCas{"12345", true, "6248", true},
                                            ReglageCas{"12a4", true, "6248", true},

@@ -55,6 +55,18 @@ TEST(Chargement, RegionsDifferantParLaCasseGardentLaPremiereEcriture)
     EXPECT_FALSE(form.cbbRegion.Items.contains(QString::fromUtf8("Auvergne-Rhône-Alpes")));
 }
 
+TEST(Chargement, AncienNomRepeteFigureUneFoisDansSaPremiereEcriture)
+{
+    QStringList lignes = LignesExemple();
+    // The file's first former name comes back, once as written and once in capitals.
+    lignes[10].replace("/Bouches-du-Rhône/=/", "/Bouches-du-Rhône/Basses-Alpes/");
+    lignes[12].replace("/Rhône/=/", "/Rhône/BASSES-ALPES/");
+    lignes[11].replace("/Mayotte/=/", QString::fromUtf8("/Mayotte/Côtes-du-Nord/"));
+    FormFixture f(lignes);
+    TForm1& form = f.Creer();
+    EXPECT_EQ(form.cbbAncien.Items, (QStringList{"Basses-Alpes", QString::fromUtf8("Côtes-du-Nord")}));
+}
+
 TEST(Chargement, TexteApresLaDerniereBarreNestDansAucuneListe)
 {
     QStringList lignes = LignesExemple();
@@ -96,6 +108,46 @@ struct EchecCas {
 
 class EchecChargement : public ::testing::TestWithParam<EchecCas> {};
 
+// After a failed load, a person can still pick what the lists hold, type a
+// number and press every button: nothing may do quiz work or raise a message.
+void JouerSansDonnees(FormFixture& f)
+{
+    TForm1& form = *f.form;
+    const auto recevoir = [&](auto... evenement) { f.Appeler([&] { form.Recevoir(evenement...); }); };
+    for (TComboBox* box : {&form.cbbRegion, &form.cbbPrefecture, &form.cbbSp1})
+        box->SelectItem(box->Count() > 0 ? 0 : -1);
+    recevoir(&TForm1::cbbRegionClick);
+    recevoir(&TForm1::cbbPrefectureClick);
+    recevoir(&TForm1::cbbSp1Click);
+    form.cbbNumero.Text = "01";
+    recevoir(&TForm1::cbbNumeroChange);
+    EXPECT_FALSE(form.btnEval.Enabled);
+    recevoir(&TForm1::btnEvalClick);
+    recevoir(&TForm1::btnCorrigeClick);
+    recevoir(&TForm1::imgCarteMouseDown, 20, 20);
+    recevoir(&TForm1::btnRecommencerClick);
+    recevoir(&TForm1::btnTirerClick);
+    recevoir(&TForm1::btnQuestionClick);
+    form.txMdP.Text = "6248";
+    recevoir(&TForm1::btnMdPClick);
+    form.cbxAfficher.SetChecked(false);
+    form.cbxAfficher.SetChecked(true);
+    recevoir(&TForm1::cbbNomsClick);
+    EXPECT_EQ(f.dialogs.errors.size(), 1);  // the load's own
+    EXPECT_TRUE(f.dialogs.informations.isEmpty());
+    EXPECT_EQ(form.nbCoups, 0);
+    EXPECT_EQ(form.rTotal, 0);
+    EXPECT_EQ(form.stEval.Caption, "");
+    EXPECT_EQ(form.stScore.Caption, "0");
+    EXPECT_EQ(form.stNomActuel.Caption, "");
+    EXPECT_FALSE(form.imgFleche.Visible);
+    EXPECT_FALSE(form.btnTirer.Enabled);
+    EXPECT_FALSE(form.btnRecommencer.Enabled);
+    // What needs no data still works.
+    recevoir(&TForm1::FormKeyUp, int{VK_F1}, ShiftState{});
+    EXPECT_TRUE(form.cdrInfo.Visible);
+}
+
 TEST_P(EchecChargement, MessageListesPartiellesEtQuizDesactive)
 {
     const EchecCas& cas = GetParam();
@@ -106,17 +158,7 @@ TEST_P(EchecChargement, MessageListesPartiellesEtQuizDesactive)
     EXPECT_EQ(f.dialogs.errorCaptions.front(), "Carvolin");
     EXPECT_EQ(f.dialogs.errors.front(), cas.message.arg(QDir::toNativeSeparators(f.Chemin())));
     EXPECT_EQ(form.cbbNumero.Count(), cas.numeros);
-    // Nothing drawn, nothing playable, and clicks do no harm.
-    EXPECT_EQ(form.stNomActuel.Caption, "");
-    EXPECT_EQ(form.nbCoups, 0);
-    EXPECT_FALSE(form.btnTirer.Enabled);
-    EXPECT_FALSE(form.btnRecommencer.Enabled);
-    EXPECT_FALSE(form.imgFleche.Visible);
-    f.Appeler([&] { form.imgCarteMouseDown(20, 20); });
-    f.Appeler([&] { form.btnRecommencerClick(); });
-    f.Appeler([&] { form.btnTirerClick(); });
-    EXPECT_EQ(f.dialogs.errors.size(), 1);
-    EXPECT_FALSE(form.imgFleche.Visible);
+    JouerSansDonnees(f);
 }
 
 QByteArray Octets(const QStringList& lignes)
@@ -157,8 +199,7 @@ TEST(Chargement, FichierAbsentLaisseToutVide)
                   .arg(QDir::toNativeSeparators(f.Chemin())));
     EXPECT_EQ(form.cbbNumero.Count(), 0);
     EXPECT_EQ(form.cbbNoms.Count(), 0);
-    f.Appeler([&] { form.imgCarteMouseDown(20, 20); });
-    EXPECT_EQ(f.dialogs.errors.size(), 1);
+    JouerSansDonnees(f);
 }
 
 TEST(Chargement, FichierTermineParUnSautNaPasDeLigneVide)

@@ -1,3 +1,4 @@
+#include "data.h"
 #include "evaluation.h"
 #include "fixture.h"
 
@@ -24,7 +25,7 @@ class Evaluation : public ::testing::TestWithParam<EvalCas> {};
 TEST_P(Evaluation, JugeChaqueReponseContreSonChamp)
 {
     const EvalCas& c = GetParam();
-    const Jugement j = Evaluer(c.ligne, c.ligne.left(2), c.reponses);
+    const Jugement j = Evaluer(LireFiche(c.ligne), c.ligne.left(2), c.reponses);
     EXPECT_EQ(j.justes, c.justes);
     EXPECT_EQ(j.posees, c.posees);
     EXPECT_EQ(j.sousPrefectures, c.sousPrefectures);
@@ -65,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Evaluation, UneLigneSansChampVideNeRendPasJusteUneCaseVide)
 {
-    const Jugement j = Evaluer("01/0,0,9,9,/N//R/P/", "01", {"01", S(""), "R", "P", {}});
+    const Jugement j = Evaluer(LireFiche("01/0,0,9,9,/N//R/P/"), "01", {"01", S(""), "R", "P", {}});
     EXPECT_FALSE(j.ancien);
     EXPECT_EQ(j.justes, 3);
 }
@@ -83,7 +84,7 @@ TEST(Points, UnDemiOuZero)
 TEST(Correction, SousPrefecturesRestantesDansLesCasesFausses)
 {
     // Answers B (right) and X (wrong) for sub-prefectures A and B: A goes where X was.
-    const auto c = CorrigerSousPrefectures("/A/B/", {"B", "X", "", "", "", ""}, {true, false, false, false, false, false});
+    const auto c = CorrigerSousPrefectures({"A", "B"}, {"B", "X", "", "", "", ""}, {true, false, false, false, false, false});
     EXPECT_FALSE(c[0]);
     EXPECT_EQ(c[1], S("A"));
     EXPECT_EQ(c[2], S(""));
@@ -92,7 +93,7 @@ TEST(Correction, SousPrefecturesRestantesDansLesCasesFausses)
 
 TEST(Correction, RienQuandToutEstJuste)
 {
-    const auto c = CorrigerSousPrefectures("/A/B/", {"A", "B", "", "", "", ""}, {true, true, false, false, false, false});
+    const auto c = CorrigerSousPrefectures({"A", "B"}, {"A", "B", "", "", "", ""}, {true, true, false, false, false, false});
     for (const auto& v : c)
         EXPECT_FALSE(v);
 }

@@ -6,18 +6,15 @@ namespace carvolin::test {
 
 void RepondreJuste(TForm1& form)
 {
-    QString w = form.sLigneCourante;
-    form.cbbNumero.Text = ExtraireChamp(w);
-    RetirerChamp(w);
-    RetirerChamp(w);
-    const QString ancien = ExtraireChamp(w);
+    const Fiche fiche = LireFiche(form.sLigneCourante);
+    form.cbbNumero.Text = fiche.numero;
     if (form.cbbAncien.Visible)
-        form.cbbAncien.Text = ancien;
-    form.cbbRegion.Text = ExtraireChamp(w);
-    form.cbbPrefecture.Text = ExtraireChamp(w);
-    for (TComboBox* box : form.tCbbSp)
-        if (box->Visible)
-            box->Text = ExtraireChamp(w);
+        form.cbbAncien.Text = fiche.ancien;
+    form.cbbRegion.Text = fiche.region;
+    form.cbbPrefecture.Text = fiche.prefecture;
+    for (int k = 0; k < kMaxSousPrefectures; ++k)
+        if (form.tCbbSp[k]->Visible)
+            form.tCbbSp[k]->Text = fiche.sousPrefectures.value(k);
 }
 
 }  // namespace carvolin::test

@@ -1,10 +1,14 @@
 #pragma once
-// For the start-up benchmark only: with QUIZ_BENCH_STARTUP set, the window's
-// first paint prints "painted <clock ns> <resident kB>" and ends the program.
-// Without it, nothing is installed.
+// For the start-up benchmark and the first-screen test only: with
+// QUIZ_BENCH_STARTUP set, the window's first paint prints
+// "painted <clock ns> <resident kB>" and ends the program; with
+// QUIZ_FIRST_SCREEN=<file>, it saves what the screen shows of the window there
+// as PNG. Without either, nothing is installed.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QPixmap>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -13,7 +17,7 @@
 
 class StartupProbe : public QObject {
 public:
-    explicit StartupProbe(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+    explicit StartupProbe(QWidget* window) : QObject(window), window(window) { window->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
@@ -21,7 +25,10 @@ protected:
         if (event->type() == QEvent::Paint && !painted) {
             painted = true;
             // After the paint event has been handled, not before.
-            QTimer::singleShot(0, this, [] {
+            QTimer::singleShot(0, this, [this] {
+                const QString screenshot = qEnvironmentVariable("QUIZ_FIRST_SCREEN");
+                if (!screenshot.isEmpty() && !window->screen()->grabWindow(window->winId()).save(screenshot, "PNG"))
+                    std::fprintf(stderr, "cannot write %s\n", qPrintable(screenshot));
                 const auto now = std::chrono::system_clock::now().time_since_epoch();
                 std::printf("painted %lld %lld\n",
                             static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
@@ -44,11 +51,12 @@ private:
                 return line.mid(6).trimmed().split(' ').front().toLongLong();
         return -1;
     }
+    QWidget* window;
     bool painted = false;
 };
 
 inline void ArmStartupProbe(QWidget* window)
 {
-    if (qEnvironmentVariableIsSet("QUIZ_BENCH_STARTUP"))
+    if (qEnvironmentVariableIsSet("QUIZ_BENCH_STARTUP") || qEnvironmentVariableIsSet("QUIZ_FIRST_SCREEN"))
         new StartupProbe(window);
 }

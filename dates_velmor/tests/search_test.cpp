@@ -93,7 +93,7 @@ TEST_F(Search, OnlyTheLastItemMatches)
     EXPECT_EQ(form.lbxEvenements.ItemIndex, 11);
 }
 
-TEST_F(Search, NoMatchEndsAtEveryPressAndLeavesValiderEnabled)
+TEST_F(Search, NoMatchEndsAtEveryPressAndDisablesValider)
 {
     form.lbxEvenements.ItemIndex = 3;
     form.lbxEvenementsClick();
@@ -102,7 +102,7 @@ TEST_F(Search, NoMatchEndsAtEveryPressAndLeavesValiderEnabled)
     Press("bastille");
     EXPECT_EQ(f.dialogs.informations.size(), 2);
     EXPECT_EQ(form.lbxEvenements.ItemIndex, -1);
-    EXPECT_TRUE(form.btnValEvent.Enabled);
+    EXPECT_FALSE(form.btnValEvent.Enabled);  // nothing selected, nothing to validate
     const int right = form.nbJustes;
     form.btnValEventClick();  // nothing selected: nothing happens
     EXPECT_EQ(form.btnQuestion.Tag, 1);

@@ -238,12 +238,11 @@ TEST_F(Series, TheQuestionMarkFollowsTheDate)
 
 TEST_F(Series, AfterTheLastAnswerTheButtonLeadsToTheResults)
 {
-    form.btnContinuer2.Caption = QStringLiteral("Co&ntinuer");
     f.Start(EvenementDonne, 5, {11, 12, 13, 14, 15});
     for (int q = 1; q <= 5; ++q) {
         f.AnswerDate(QStringLiteral("1515"));
         const bool last = q == 5;
-        EXPECT_EQ(form.btnQuestion.Caption, last ? QStringLiteral("&Résultats") : QString()) << q;
+        EXPECT_EQ(form.btnQuestion.Caption, last ? QStringLiteral("&Résultats") : QStringLiteral("Co&ntinuer")) << q;
         EXPECT_EQ(form.btnQuestion.Hint, last ? QStringLiteral("Cliquer pour voir le bilan de l'interrogation")
                                               : QStringLiteral("Passer à la question suivante"));
         EXPECT_EQ(form.btnQuestion.FocusStamp > form.btnValiDate.FocusStamp, true);

@@ -5,6 +5,7 @@
 #include "text_rooms.h"
 #include "pictures.h"
 #include "summary.h"
+#include "up_down_box.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -15,7 +16,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QPointer>
 #include <QSpinBox>
+#include <QTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -27,7 +30,8 @@ protected:
     {
         for (int i = 0; i < BaseEvents; ++i)
             random.Queue({i});
-        window = std::make_unique<MainWindow>(BaseFolder(), random, application, BakedPicture, &dialogs);
+        window = std::make_unique<MainWindow>(BaseFolder(), random, application, BakedPicture,
+                                              realMessageBoxes ? nullptr : &dialogs);
         window->show();
         QApplication::setActiveWindow(window.get());
     }
@@ -74,12 +78,56 @@ protected:
         }
         return widget->isVisible();
     }
+    // A date-given question (line 12, file order), the text typed where the focus is.
+    QLineEdit* TypeInTheSearchBox(const char* typed)
+    {
+        random.Queue({1, 1});
+        Click(form().btnCommencer);
+        QTest::keyClicks(QApplication::focusWidget(), typed);
+        EXPECT_EQ(form().txCherche.Text, QString::fromUtf8(typed));
+        return W<QLineEdit>(form().txCherche);
+    }
     TForm1& form() { return window->Form(); }
 
     ScriptedRandom random;
     RecordingDialogs dialogs;
     TApplication application;
+    bool realMessageBoxes = false;
     std::unique_ptr<MainWindow> window;
+};
+
+// The window with Qt's own message boxes, which a person closes by a key.
+class WindowWithMessageBoxes : public Window {
+protected:
+    WindowWithMessageBoxes() { realMessageBoxes = true; }
+};
+
+// Closes every message box that opens with Enter going down, as a person
+// does; the key's release is the test's to send.
+class MessageBoxCloser {
+public:
+    MessageBoxCloser()
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box || box == last)
+                return;
+            last = box;
+            ++closed;
+            // A test that fails must not open boxes for ever.
+            const Qt::Key key = closed > 3 ? Qt::Key_Escape : Qt::Key_Return;
+            if (box->windowHandle())
+                QTest::keyPress(box->windowHandle(), key);
+            else
+                QTest::keyPress(box, key);
+        });
+        timer.start(10);
+    }
+    int closed = 0;
+
+private:
+    QTimer timer;
+    QPointer<QWidget> last;
 };
 
 TEST_F(Window, StartsOnTheOptionsWithTheThirdKindAndFive)
@@ -150,25 +198,47 @@ TEST_F(Window, TheArrowsStopAtFiveAndTwenty)
     EXPECT_EQ(number->value(), 20);
 }
 
-TEST_F(Window, ATypedNumberIsTakenOnlyWithinFiveAndTwenty)
+TEST_F(Window, ATypedNumberOutsideFiveToTwentyGoesToTheNearestBound)
 {
-    auto* number = W<QSpinBox>(form().UpDown1);
-    const auto type = [&](const char* text) {
-        number->setFocus();
-        number->selectAll();
-        QTest::keyClicks(number, QString::fromLatin1(text));
-        W(form().btnCommencer)->setFocus();  // leaving the box ends the typing
+    auto* number = W<UpDownBox>(form().UpDown1);
+    struct Case {
+        const char* typed;
+        int position;
     };
-    type("12");
-    EXPECT_EQ(form().UpDown1.Position, 12);
-    for (const char* refused : {"3", "25", "0", "abc", ""}) {
-        type(refused);
-        EXPECT_EQ(form().UpDown1.Position, 12) << refused;
-        EXPECT_EQ(number->value(), 12) << refused;
+    // A text that is no number leaves the last value.
+    for (const Case c : {Case{"12", 12}, Case{"3", 5}, Case{"25", 20}, Case{"abc", 20}, Case{"", 20},
+                         Case{"0", 5}, Case{"-7", 5}, Case{"99", 20}}) {
+        QTest::mouseClick(number->findChild<QLineEdit*>(), Qt::LeftButton);
+        QTest::keyClick(number, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(number, QString::fromLatin1(c.typed));
+        QTest::keyClick(number, Qt::Key_Tab);  // leaving the box ends the typing
+        EXPECT_EQ(form().UpDown1.Position, c.position) << c.typed;
+        EXPECT_EQ(number->text(), QString::number(c.position)) << c.typed;
     }
     Click(form().btnCommencer);
-    EXPECT_EQ(form().nbQuestionsSerie, 11);  // twelve asked, eleven events in the file
+    EXPECT_EQ(form().nbQuestionsSerie, 11);  // twenty shown, eleven events in the file
     EXPECT_EQ(W<QLabel>(form().lblNbQuestions)->text(), QStringLiteral("Question 1 sur 11"));
+}
+
+TEST_F(Window, TheSeriesHasTheNumberShownWhenCommencerIsPressed)
+{
+    auto* number = W<UpDownBox>(form().UpDown1);
+    for (const bool accelerator : {false, true}) {
+        number->setValue(20);
+        QTest::mouseClick(number->findChild<QLineEdit*>(), Qt::LeftButton);
+        QTest::keyClick(number, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(number, "3");
+        if (accelerator) {  // the focus stays in the box
+            QTest::keyClick(window->windowHandle(), Qt::Key_C, Qt::AltModifier);
+            QTest::qWaitFor([&] { return form().cdrEval.Visible; }, 1000);
+        } else {
+            Click(form().btnCommencer);
+        }
+        EXPECT_EQ(form().nbQuestionsSerie, 5) << accelerator;
+        EXPECT_EQ(form().lblNbQuestions.Caption, QStringLiteral("Question 1 sur 5")) << accelerator;
+        EXPECT_EQ(number->text(), QStringLiteral("5")) << accelerator;
+        Click(form().btnReset);
+    }
 }
 
 TEST_F(Window, TheInformationMessageChangesNothingElse)
@@ -223,11 +293,7 @@ TEST_F(Window, ADoubleClickInEitherListValidates)
 
 TEST_F(Window, EnterReleasedInTheSearchBoxSearchesOnce)
 {
-    random.Queue({1, 1});  // a date given, line 12
-    Click(form().btnCommencer);
-    auto* text = W<QLineEdit>(form().txCherche);
-    ASSERT_EQ(QApplication::focusWidget(), text);
-    QTest::keyClicks(text, "bataille");
+    QLineEdit* text = TypeInTheSearchBox("bataille");
     QTest::keyPress(window->windowHandle(), Qt::Key_Return);
     EXPECT_EQ(form().lbxEvenements.ItemIndex, -1);  // not on the press
     // Held down: repeated presses and releases, then the real release.
@@ -242,6 +308,119 @@ TEST_F(Window, EnterReleasedInTheSearchBoxSearchesOnce)
     EXPECT_EQ(form().lbxEvenements.ItemIndex, 4);  // Waterloo
     EXPECT_TRUE(W(form().btnValEvent)->isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), text);
+}
+
+TEST_F(WindowWithMessageBoxes, TheEnterThatClosesTheEndMessageDoesNotSearchAgain)
+{
+    QLineEdit* text = TypeInTheSearchBox("bataille");
+    MessageBoxCloser closer;
+    for (int press = 0; press < 3; ++press)  // Marignan, Waterloo, then the end of the list
+        QTest::keyClick(window->windowHandle(), Qt::Key_Return);
+    ASSERT_EQ(closer.closed, 1);
+    EXPECT_EQ(form().lbxEvenements.ItemIndex, -1);
+
+    // The box closed on the key going down; the key comes up in the search box.
+    QApplication::setActiveWindow(window.get());
+    ASSERT_EQ(QApplication::focusWidget(), text);
+    QTest::keyRelease(window->windowHandle(), Qt::Key_Return);
+    EXPECT_EQ(closer.closed, 1);
+    EXPECT_EQ(form().lbxEvenements.ItemIndex, -1);
+
+    QTest::keyClick(window->windowHandle(), Qt::Key_Return);  // a new Enter starts from the top
+    EXPECT_EQ(form().lbxEvenements.ItemIndex, 0);
+
+    form().txCherche.Text = QStringLiteral("zzzz");
+    window->View().Render();
+    QTest::keyClick(window->windowHandle(), Qt::Key_Return);
+    QTest::keyRelease(window->windowHandle(), Qt::Key_Return);  // the release of the closing Enter
+    EXPECT_EQ(closer.closed, 2);
+}
+
+TEST_F(Window, TheFocusGoesWhereTheNextStepIsTaken)
+{
+    random.Queue({0, 1, 1, 4, 0, 2});  // an event given, a date given, an event given
+    Click(form().btnCommencer);
+    ASSERT_TRUE(form().cdrDates.Visible);
+    EXPECT_EQ(QApplication::focusWidget(), W(form().lbxDates));
+    ClickRow(form().lbxDates, 2);
+    EXPECT_EQ(QApplication::focusWidget(), W(form().btnValiDate));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    ASSERT_EQ(form().btnQuestion.Tag, 0);
+    EXPECT_EQ(QApplication::focusWidget(), W(form().btnQuestion));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);  // Continuer
+    ASSERT_TRUE(form().cdrEvenements.Visible);
+    EXPECT_EQ(QApplication::focusWidget(), W(form().txCherche));
+    DoubleClickRow(form().lbxEvenements, 0);
+    EXPECT_EQ(QApplication::focusWidget(), W(form().btnQuestion));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    ASSERT_TRUE(form().cdrDates.Visible);
+    EXPECT_EQ(QApplication::focusWidget(), W(form().lbxDates));
+    // Another Space goes to the list, not to "Nouvelle série ".
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(form().nbPosees, 3);
+    EXPECT_TRUE(form().cdrEval.Visible);
+}
+
+TEST_F(Window, AClickBesideTheDatesLeavesNothingToValidate)
+{
+    random.Queue({0, 1});  // an event given
+    Click(form().btnCommencer);
+    auto* dates = W<QListWidget>(form().lbxDates);
+    ClickRow(form().lbxDates, 2);
+    ASSERT_TRUE(W(form().btnValiDate)->isEnabled());
+    const QPoint empty(dates->viewport()->width() / 2, dates->viewport()->height() - 10);
+    ASSERT_EQ(dates->itemAt(empty), nullptr);
+    QTest::mouseClick(dates->viewport(), Qt::LeftButton, {}, empty);
+    EXPECT_TRUE(dates->selectedItems().isEmpty());
+    EXPECT_FALSE(W(form().btnValiDate)->isEnabled());
+    ClickRow(form().lbxDates, 2);
+    EXPECT_TRUE(W(form().btnValiDate)->isEnabled());
+}
+
+TEST_F(Window, EveryAcceleratorShownClicksItsButton)
+{
+    const auto alt = [&](Qt::Key letter) {
+        QTest::keyClick(window->windowHandle(), letter, Qt::AltModifier);
+        QTest::qWait(150);  // a button pressed by its accelerator shows itself down first
+    };
+    // Kind, then line: events given for lines 12, 14 and 15; dates given for lines 13 and 16.
+    random.Queue({0, 1, 1, 2, 0, 3, 0, 4, 1, 5});
+    form().UpDown1.Position = 5;
+    window->View().Render();
+    alt(Qt::Key_C);
+    ASSERT_EQ(form().nbPosees, 1);
+    ClickRow(form().lbxDates, 1);
+    alt(Qt::Key_V);
+    ASSERT_EQ(form().btnQuestion.Tag, 0);
+    // Both "Co&ntinuer" are shown: Alt+N goes on.
+    ASSERT_TRUE(W(form().btnContinuer2)->isVisible() && W(form().btnQuestion)->isVisible());
+    alt(Qt::Key_N);
+    EXPECT_EQ(form().nbPosees, 2);
+    ASSERT_TRUE(form().cdrEvenements.Visible);
+
+    // While the question is open, Alt+R searches.
+    QTest::keyClicks(W(form().txCherche), "bastille");
+    alt(Qt::Key_R);
+    EXPECT_EQ(form().lbxEvenements.Items.value(form().lbxEvenements.ItemIndex), QStringLiteral("Prise de la Bastille"));
+    for (int q = 2; q < 5; ++q) {
+        AnswerRight();
+        alt(Qt::Key_N);
+    }
+    ASSERT_EQ(form().nbPosees, 5);
+    ASSERT_TRUE(form().cdrEvenements.Visible);
+    ClickRow(form().lbxEvenements, form().lbxEvenements.Items.indexOf("Congrès de Vienne"));
+    alt(Qt::Key_V);
+    ASSERT_EQ(W<QPushButton>(form().btnQuestion)->text(), QStringLiteral("&Résultats"));
+    // After the last answer, Alt+R gives the results, even beside the search button.
+    alt(Qt::Key_R);
+    EXPECT_TRUE(InFront(W(form().cdrBilan)));
+    alt(Qt::Key_N);  // the summary again, from the one "Co&ntinuer" left uncovered
+    EXPECT_TRUE(InFront(W(form().cdrBilan)));
+    alt(Qt::Key_C);  // "&Commencer" is hidden
+    EXPECT_TRUE(form().cdrBilan.Visible);
+    EXPECT_EQ(form().nbJustes, 5);
 }
 
 TEST_F(Window, AWholeSeriesToTheSummary)
@@ -347,11 +526,14 @@ TEST_F(Window, EveryPictureIsEmbeddedAsDrawn)
     }
     names << "icone";
     for (const QString& name : names) {
-        const QImage baked = BakedPicture(name).toImage();
-        ASSERT_FALSE(baked.isNull()) << name.toStdString();
-        EXPECT_EQ(baked.convertToFormat(QImage::Format_ARGB32),
-                  DatesPicture(name).toImage().convertToFormat(QImage::Format_ARGB32))
-            << name.toStdString();
+        for (const int ratio : kBakedRatios) {
+            const QImage baked = BakedPictureAt(name, ratio).toImage();
+            ASSERT_FALSE(baked.isNull()) << name.toStdString() << " " << ratio;
+            EXPECT_EQ(baked.devicePixelRatio(), ratio) << name.toStdString();
+            EXPECT_EQ(baked.convertToFormat(QImage::Format_ARGB32),
+                      DatesPicture(name, ratio).toImage().convertToFormat(QImage::Format_ARGB32))
+                << name.toStdString() << " " << ratio;
+        }
     }
     EXPECT_FALSE(window->windowIcon().isNull());
 }
