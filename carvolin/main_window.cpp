@@ -288,7 +288,7 @@ QWidget* CreateWidget(const Row& row, QWidget* parent)
         return new QGroupBox(text, parent);
     case Kind::Button: {
         auto* button = new QPushButton(text, parent);
-        // Enter on a focused push button clicks it, as on the platform the layout was made for.
+        // The focused button is drawn as the one Enter presses.
         button->setAutoDefault(true);
         button->setIconSize({16, 16});
         return button;

@@ -1,4 +1,5 @@
 #include "baked_pictures.h"
+#include "font_configuration.h"
 #include "startup_probe.h"
 #include "main_window.h"
 #include "random.h"
@@ -8,6 +9,7 @@
 
 int main(int argc, char* argv[])
 {
+    UseSmallFontConfiguration();
     QApplication app(argc, argv);
     SubstituteFonts();
     const std::unique_ptr<RandomSource> random = ProgramRandom();

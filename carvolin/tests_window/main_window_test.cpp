@@ -452,16 +452,19 @@ int main(int argc, char* argv[])
 namespace carvolin {
 namespace {
 
-TEST(BakedPictures, EachIsThePictureAsDrawn)
+TEST(BakedPictures, EachIsThePictureAsDrawnAtBothRatios)
 {
     for (const char* name : {"banniere", "quitter", "recommencer", "recommencer/disabled", "question",
                              "question/disabled", "livre", "livre/disabled", "fleche", "juste", "erreur", "carte",
                              "icone", "petite_carte"}) {
-        const QImage baked = BakedPicture(QString::fromLatin1(name)).toImage();
-        ASSERT_FALSE(baked.isNull()) << name;
-        EXPECT_EQ(baked.convertToFormat(QImage::Format_ARGB32),
-                  CarvolinPicture(QString::fromLatin1(name)).toImage().convertToFormat(QImage::Format_ARGB32))
-            << name;
+        for (const int ratio : kBakedRatios) {
+            const QImage baked = BakedPictureAt(QString::fromLatin1(name), ratio).toImage();
+            ASSERT_FALSE(baked.isNull()) << name << " " << ratio;
+            EXPECT_EQ(baked.devicePixelRatio(), ratio) << name;
+            EXPECT_EQ(baked.convertToFormat(QImage::Format_ARGB32),
+                      CarvolinPicture(QString::fromLatin1(name), ratio).toImage().convertToFormat(QImage::Format_ARGB32))
+                << name << " " << ratio;
+        }
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The pictures of the history-dates quiz's window, by name. A button's second
-// image is named after the first with "/disabled" appended.
+// image is named after the first with "/disabled" appended. Each is drawn
+// at ratio device pixels a side for each pixel of the window.
 #include <QPixmap>
 #include <QString>
 
 // A null pixmap for a name that no picture has.
-QPixmap DatesPicture(const QString& name);
+QPixmap DatesPicture(const QString& name, int ratio = 1);

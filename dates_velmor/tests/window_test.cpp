@@ -2,8 +2,10 @@
 #include "baked_pictures.h"
 #include "fixture.h"
 #include "main_window.h"
+#include "text_rooms.h"
 #include "pictures.h"
 #include "summary.h"
+#include "up_down_box.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -196,25 +198,47 @@ TEST_F(Window, TheArrowsStopAtFiveAndTwenty)
     EXPECT_EQ(number->value(), 20);
 }
 
-TEST_F(Window, ATypedNumberIsTakenOnlyWithinFiveAndTwenty)
+TEST_F(Window, ATypedNumberOutsideFiveToTwentyGoesToTheNearestBound)
 {
-    auto* number = W<QSpinBox>(form().UpDown1);
-    const auto type = [&](const char* text) {
-        number->setFocus();
-        number->selectAll();
-        QTest::keyClicks(number, QString::fromLatin1(text));
-        W(form().btnCommencer)->setFocus();  // leaving the box ends the typing
+    auto* number = W<UpDownBox>(form().UpDown1);
+    struct Case {
+        const char* typed;
+        int position;
     };
-    type("12");
-    EXPECT_EQ(form().UpDown1.Position, 12);
-    for (const char* refused : {"3", "25", "0", "abc", ""}) {
-        type(refused);
-        EXPECT_EQ(form().UpDown1.Position, 12) << refused;
-        EXPECT_EQ(number->value(), 12) << refused;
+    // A text that is no number leaves the last value.
+    for (const Case c : {Case{"12", 12}, Case{"3", 5}, Case{"25", 20}, Case{"abc", 20}, Case{"", 20},
+                         Case{"0", 5}, Case{"-7", 5}, Case{"99", 20}}) {
+        QTest::mouseClick(number->findChild<QLineEdit*>(), Qt::LeftButton);
+        QTest::keyClick(number, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(number, QString::fromLatin1(c.typed));
+        QTest::keyClick(number, Qt::Key_Tab);  // leaving the box ends the typing
+        EXPECT_EQ(form().UpDown1.Position, c.position) << c.typed;
+        EXPECT_EQ(number->text(), QString::number(c.position)) << c.typed;
     }
     Click(form().btnCommencer);
-    EXPECT_EQ(form().nbQuestionsSerie, 11);  // twelve asked, eleven events in the file
+    EXPECT_EQ(form().nbQuestionsSerie, 11);  // twenty shown, eleven events in the file
     EXPECT_EQ(W<QLabel>(form().lblNbQuestions)->text(), QStringLiteral("Question 1 sur 11"));
+}
+
+TEST_F(Window, TheSeriesHasTheNumberShownWhenCommencerIsPressed)
+{
+    auto* number = W<UpDownBox>(form().UpDown1);
+    for (const bool accelerator : {false, true}) {
+        number->setValue(20);
+        QTest::mouseClick(number->findChild<QLineEdit*>(), Qt::LeftButton);
+        QTest::keyClick(number, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(number, "3");
+        if (accelerator) {  // the focus stays in the box
+            QTest::keyClick(window->windowHandle(), Qt::Key_C, Qt::AltModifier);
+            QTest::qWaitFor([&] { return form().cdrEval.Visible; }, 1000);
+        } else {
+            Click(form().btnCommencer);
+        }
+        EXPECT_EQ(form().nbQuestionsSerie, 5) << accelerator;
+        EXPECT_EQ(form().lblNbQuestions.Caption, QStringLiteral("Question 1 sur 5")) << accelerator;
+        EXPECT_EQ(number->text(), QStringLiteral("5")) << accelerator;
+        Click(form().btnReset);
+    }
 }
 
 TEST_F(Window, TheInformationMessageChangesNothingElse)
@@ -355,6 +379,50 @@ TEST_F(Window, AClickBesideTheDatesLeavesNothingToValidate)
     EXPECT_TRUE(W(form().btnValiDate)->isEnabled());
 }
 
+TEST_F(Window, EveryAcceleratorShownClicksItsButton)
+{
+    const auto alt = [&](Qt::Key letter) {
+        QTest::keyClick(window->windowHandle(), letter, Qt::AltModifier);
+        QTest::qWait(150);  // a button pressed by its accelerator shows itself down first
+    };
+    // Kind, then line: events given for lines 12, 14 and 15; dates given for lines 13 and 16.
+    random.Queue({0, 1, 1, 2, 0, 3, 0, 4, 1, 5});
+    form().UpDown1.Position = 5;
+    window->View().Render();
+    alt(Qt::Key_C);
+    ASSERT_EQ(form().nbPosees, 1);
+    ClickRow(form().lbxDates, 1);
+    alt(Qt::Key_V);
+    ASSERT_EQ(form().btnQuestion.Tag, 0);
+    // Both "Co&ntinuer" are shown: Alt+N goes on.
+    ASSERT_TRUE(W(form().btnContinuer2)->isVisible() && W(form().btnQuestion)->isVisible());
+    alt(Qt::Key_N);
+    EXPECT_EQ(form().nbPosees, 2);
+    ASSERT_TRUE(form().cdrEvenements.Visible);
+
+    // While the question is open, Alt+R searches.
+    QTest::keyClicks(W(form().txCherche), "bastille");
+    alt(Qt::Key_R);
+    EXPECT_EQ(form().lbxEvenements.Items.value(form().lbxEvenements.ItemIndex), QStringLiteral("Prise de la Bastille"));
+    for (int q = 2; q < 5; ++q) {
+        AnswerRight();
+        alt(Qt::Key_N);
+    }
+    ASSERT_EQ(form().nbPosees, 5);
+    ASSERT_TRUE(form().cdrEvenements.Visible);
+    ClickRow(form().lbxEvenements, form().lbxEvenements.Items.indexOf("Congrès de Vienne"));
+    alt(Qt::Key_V);
+    ASSERT_EQ(W<QPushButton>(form().btnQuestion)->text(), QStringLiteral("&Résultats"));
+    // After the last answer, Alt+R gives the results, even beside the search button.
+    alt(Qt::Key_R);
+    EXPECT_TRUE(InFront(W(form().cdrBilan)));
+    alt(Qt::Key_N);  // the summary again, from the one "Co&ntinuer" left uncovered
+    EXPECT_TRUE(InFront(W(form().cdrBilan)));
+    alt(Qt::Key_C);  // "&Commencer" is hidden
+    EXPECT_TRUE(form().cdrBilan.Visible);
+    EXPECT_EQ(form().nbJustes, 5);
+}
+
 TEST_F(Window, AWholeSeriesToTheSummary)
 {
     Click(form().btnCommencer);
@@ -458,28 +526,38 @@ TEST_F(Window, EveryPictureIsEmbeddedAsDrawn)
     }
     names << "icone";
     for (const QString& name : names) {
-        const QImage baked = BakedPicture(name).toImage();
-        ASSERT_FALSE(baked.isNull()) << name.toStdString();
-        EXPECT_EQ(baked.convertToFormat(QImage::Format_ARGB32),
-                  DatesPicture(name).toImage().convertToFormat(QImage::Format_ARGB32))
-            << name.toStdString();
+        for (const int ratio : kBakedRatios) {
+            const QImage baked = BakedPictureAt(name, ratio).toImage();
+            ASSERT_FALSE(baked.isNull()) << name.toStdString() << " " << ratio;
+            EXPECT_EQ(baked.devicePixelRatio(), ratio) << name.toStdString();
+            EXPECT_EQ(baked.convertToFormat(QImage::Format_ARGB32),
+                      DatesPicture(name, ratio).toImage().convertToFormat(QImage::Format_ARGB32))
+                << name.toStdString() << " " << ratio;
+        }
     }
     EXPECT_FALSE(window->windowIcon().isNull());
 }
 
-TEST(ShippedWindow, EveryDateFitsItsColumn)
+TEST(ShippedWindow, TheRoomsTheDataAreCheckedAgainstAreTheWindows)
 {
     ScriptedRandom random;
     RecordingDialogs dialogs;
     TApplication application;
     MainWindow window(QStringLiteral(DATES_SHIPPED_DIR), random, application, BakedPicture, &dialogs);
-    ASSERT_TRUE(dialogs.errors.isEmpty());
+    const DataTextRooms rooms = WindowTextRooms();
     auto* dates = window.WidgetOf<QListWidget>(window.Form().lbxDates);
-    const QFontMetrics metrics(dates->font());
+    EXPECT_EQ(dates->font(), rooms.date.font);
     EXPECT_EQ(dates->font().pixelSize(), 16);
-    EXPECT_EQ(dates->gridSize().width(), 85);
-    for (const QString& date : window.Form().lbxDates.Items)
-        EXPECT_LE(metrics.horizontalAdvance(date), 85 - 8) << date.toStdString();
+    EXPECT_EQ(dates->gridSize().width() - 8, rooms.date.size.width());
+    auto* answer = window.WidgetOf<QLabel>(window.Form().lblBonneRep);
+    EXPECT_EQ(answer->font(), rooms.rightAnswer.font);
+    EXPECT_EQ(answer->contentsRect().size(), QSize(531, 54));
+    EXPECT_EQ(answer->contentsRect().size(), rooms.rightAnswer.size);
+    EXPECT_TRUE(answer->wordWrap());
+    auto* item = window.WidgetOf<QLabel>(window.Form().lblItem);
+    auto* summary = window.WidgetOf<QFrame>(window.Form().cdrBilan);
+    EXPECT_EQ(item->font(), rooms.resultLine.font);
+    EXPECT_EQ(summary->contentsRect().right() + 1 - item->x(), rooms.resultLine.size.width());
 }
 }
 
