@@ -2,6 +2,7 @@
 #include "baked_pictures.h"
 #include "fixture.h"
 #include "main_window.h"
+#include "text_rooms.h"
 #include "pictures.h"
 #include "summary.h"
 #include "texts.h"
@@ -596,19 +597,26 @@ TEST_F(Window, EveryPictureIsEmbeddedAsDrawn)
     EXPECT_FALSE(window->windowIcon().isNull());
 }
 
-TEST(ShippedWindow, EveryDateFitsItsColumn)
+TEST(ShippedWindow, TheRoomsTheDataAreCheckedAgainstAreTheWindows)
 {
     ScriptedRandom random;
     RecordingDialogs dialogs;
     TApplication application;
     MainWindow window(QStringLiteral(DATES_SHIPPED_DIR), random, application, BakedPicture, &dialogs);
-    ASSERT_TRUE(dialogs.errors.isEmpty());
+    const DataTextRooms rooms = WindowTextRooms();
     auto* dates = window.WidgetOf<QListWidget>(window.Form().lbxDates);
-    const QFontMetrics metrics(dates->font());
+    EXPECT_EQ(dates->font(), rooms.date.font);
     EXPECT_EQ(dates->font().pixelSize(), 16);
-    EXPECT_EQ(dates->gridSize().width(), 85);
-    for (const QString& date : window.Form().lbxDates.Items)
-        EXPECT_LE(metrics.horizontalAdvance(date), 85 - 8) << date.toStdString();
+    EXPECT_EQ(dates->gridSize().width() - 8, rooms.date.size.width());
+    auto* answer = window.WidgetOf<QLabel>(window.Form().lblBonneRep);
+    EXPECT_EQ(answer->font(), rooms.rightAnswer.font);
+    EXPECT_EQ(answer->contentsRect().size(), QSize(531, 54));
+    EXPECT_EQ(answer->contentsRect().size(), rooms.rightAnswer.size);
+    EXPECT_TRUE(answer->wordWrap());
+    auto* item = window.WidgetOf<QLabel>(window.Form().lblItem);
+    auto* summary = window.WidgetOf<QFrame>(window.Form().cdrBilan);
+    EXPECT_EQ(item->font(), rooms.resultLine.font);
+    EXPECT_EQ(summary->contentsRect().right() + 1 - item->x(), rooms.resultLine.size.width());
 }
 }
 
