@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <array>
+#include <QStringDecoder>
 
 namespace {
 // Bytes 0x80 to 0x9F; the five the code page leaves free stand for the C1
@@ -44,6 +45,16 @@ QByteArray EncodeWindows1252(const QString& text)
     for (const char32_t c : text.toUcs4())
         bytes += EncodedChar(c);
     return bytes;
+}
+
+bool LooksLikeUtf8(const QByteArray& bytes)
+{
+    const bool multiByte = std::any_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) != 0; });
+    if (!multiByte)
+        return false;
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    [[maybe_unused]] const QString decoded = decoder.decode(bytes);
+    return !decoder.hasError();
 }
 
 int Pos(const QString& sub, const QString& s)
