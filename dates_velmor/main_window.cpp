@@ -390,7 +390,8 @@ void MainWindow::BuildBilan(QWidget* p)
     bonnes->setAccessibleName(right->text());
     mauvaises->setAccessibleName(wrong->text());
     corrige->setAccessibleName(corrected->text());
-    b.Label(p, form.lblItem, {13, 333, 40, 15}, {"lblItem", WindowTextRooms().resultLine.font}, JaunePale);
+    b.Label(p, form.lblItem, {13, 333, 40, 15},
+            {"lblItem", WindowTextRooms().resultLine.font, Qt::AlignLeft | Qt::AlignTop, true}, JaunePale);
 }
 
 void MainWindow::SetTabOrder()

@@ -574,11 +574,23 @@ void FormView::BindAccessibleName(QWidget* widget, std::function<QString()> name
     });
 }
 
+namespace {
+QFontMetrics MetricsOf(const QWidget* widget)
+{
+    return QFontMetrics(widget ? widget->font() : QApplication::font());
+}
+}
+
 QSize FormView::TextExtent(const TControl& control, const QString& text) const
 {
-    const QWidget* widget = WidgetOf(control);
-    const QFontMetrics metrics(widget ? widget->font() : QApplication::font());
-    return metrics.size(Qt::TextSingleLine, text);
+    return MetricsOf(WidgetOf(control)).size(Qt::TextSingleLine, text);
+}
+
+int FormView::WrappedHeight(const TControl& control, const QString& text, int width) const
+{
+    // The flags a word-wrapped label lays its text out with.
+    const QRect room(0, 0, width, 1 << 20);
+    return MetricsOf(WidgetOf(control)).boundingRect(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text).height();
 }
 
 namespace {

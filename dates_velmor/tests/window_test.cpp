@@ -5,8 +5,10 @@
 #include "text_rooms.h"
 #include "pictures.h"
 #include "summary.h"
+#include "texts.h"
 #include "up_down_box.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -28,9 +30,9 @@ class Window : public testing::Test {
 protected:
     void SetUp() override
     {
-        for (int i = 0; i < BaseEvents; ++i)
+        for (int i = 0; i < events; ++i)
             random.Queue({i});
-        window = std::make_unique<MainWindow>(BaseFolder(), random, application, BakedPicture,
+        window = std::make_unique<MainWindow>(folder, random, application, BakedPicture,
                                               realMessageBoxes ? nullptr : &dialogs);
         window->show();
         QApplication::setActiveWindow(window.get());
@@ -93,6 +95,8 @@ protected:
     RecordingDialogs dialogs;
     TApplication application;
     bool realMessageBoxes = false;
+    QString folder = BaseFolder();
+    int events = BaseEvents;
     std::unique_ptr<MainWindow> window;
 };
 
@@ -425,6 +429,8 @@ TEST_F(Window, EveryAcceleratorShownClicksItsButton)
 
 TEST_F(Window, AWholeSeriesToTheSummary)
 {
+    // Kind, then line: events given for lines 12, 15 and 20, dates given for lines 13 and 16.
+    random.Queue({0, 1, 1, 2, 0, 4, 1, 5, 0, 9});
     Click(form().btnCommencer);
     for (int q = 1; q <= 5; ++q) {
         const TControl& panel = form().cdrDates.Visible ? form().cdrDates : form().cdrEvenements;
@@ -432,24 +438,24 @@ TEST_F(Window, AWholeSeriesToTheSummary)
         EXPECT_TRUE(W(form().cdrEval)->isVisible());
         EXPECT_FALSE(W(form().btnQuestion)->isEnabled());
         if (q == 3)
-            DoubleClickRow(form().cdrDates.Visible ? form().lbxDates : form().lbxEvenements, 7);  // may be wrong
+            DoubleClickRow(form().lbxDates, 7);  // 1900 for Waterloo
         else
             AnswerRight();
         EXPECT_TRUE(W(form().btnContinuer2)->isEnabled()) << q;
         Click(q % 2 ? form().btnQuestion : form().btnContinuer2);
     }
     EXPECT_TRUE(InFront(W(form().cdrBilan)));
-    const int right = form().nbJustes;
-    EXPECT_GE(right, 4);
-    EXPECT_EQ(W<QLabel>(form().lblApprec)->text(), QString::number(right) + " / 5");
+    EXPECT_EQ(form().nbJustes, 4);
+    EXPECT_EQ(W<QLabel>(form().lblApprec)->text(), QStringLiteral("4 / 5"));
     EXPECT_EQ(W<QPushButton>(form().btnQuestion)->text(), QStringLiteral("&Résultats"));
     EXPECT_EQ(W<QPushButton>(form().btnContinuer2)->text(), QStringLiteral("Co&ntinuer"));
-    const QString appreciation = right == 5 ? QStringLiteral("Sans faute ! Parfait.") : QStringLiteral("Bien !");
-    EXPECT_EQ(W<QLabel>(form().lblAppreciation)->text(), appreciation);
+    EXPECT_EQ(W<QLabel>(form().lblAppreciation)->text(), QStringLiteral("Bien !"));
     EXPECT_TRUE(W(form().imgBilanBon)->isVisible());
     EXPECT_FALSE(W(form().imgBilanBof)->isVisible());
-    EXPECT_EQ(W(form().imgBilanBon)->accessibleName(), appreciation);
-    EXPECT_EQ(W<QListWidget>(form().lbxBonnes)->count(), right);
+    EXPECT_EQ(W(form().imgBilanBon)->accessibleName(), QStringLiteral("Bien !"));
+    EXPECT_EQ(W<QListWidget>(form().lbxBonnes)->count(), 4);
+    EXPECT_EQ(form().lbxMauvaises.Items, QStringList{QStringLiteral("1900:Bataille de Waterloo")});
+    EXPECT_EQ(form().lbxCorrige.Items, QStringList{QStringLiteral("1815:Bataille de Waterloo")});
 
     Click(form().btnReset);
     EXPECT_TRUE(W(form().cdrOptions)->isVisible());
@@ -490,6 +496,59 @@ void ExpectWhole(const QLabel* label)
     EXPECT_LE(text.width(), room.width()) << label->text().toStdString();
     EXPECT_LE(label->wordWrap() ? text.height() : label->fontMetrics().ascent(), room.height())
         << label->text().toStdString();
+}
+
+// A teacher's file whose 1789 has more events than the right answer's label shows.
+class TeachersFile : public Window {
+protected:
+    TeachersFile()
+    {
+        folder = data.Path();
+        events = 5;
+    }
+    DataFolder data{EncodeWindows1252(QStringLiteral(
+        "Fichier d'une enseignante\r\nà relire\r\n1789\r\n1815\r\n---- Evénements\r\n"
+        "!Ouverture des états généraux à Versailles, le 5 mai, dans la salle des Menus-Plaisirs\r\n"
+        "!Serment du Jeu de paume, les députés du tiers état jurant de donner une constitution au royaume\r\n"
+        "!Prise de la Bastille par les émeutiers du faubourg Saint-Antoine et les gardes françaises\r\n"
+        "!Abolition des privilèges dans la nuit du 4 août et Déclaration des droits de l'homme et du citoyen\r\n"
+        "\"Bataille de Waterloo\r\n"))};
+};
+
+TEST_F(TeachersFile, ACorrectionTooLongForItsPlaceCanStillBeReadWhole)
+{
+    // A date given (1789, the first line), answered with the event of 1815.
+    random.Queue({1, 0});
+    form().UpDown1.Position = 5;
+    window->View().Render();
+    Click(form().btnCommencer);
+    DoubleClickRow(form().lbxEvenements, form().lbxEvenements.Items.indexOf("Bataille de Waterloo"));
+    auto* answer = W<QLabel>(form().lblBonneRep);
+    ASSERT_EQ(answer->size(), QSize(531, 54));
+    const QString correction = answer->text();
+    ASSERT_TRUE(correction.startsWith(QStringLiteral("1789 : Ouverture")));
+    ASSERT_GT(answer->heightForWidth(531), 54);
+    EXPECT_EQ(answer->toolTip(), correction);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(answer)->text(QAccessible::Description), correction);
+
+    for (int q = 2; q <= 5; ++q) {
+        Click(form().btnContinuer2);
+        AnswerRight();
+        EXPECT_EQ(answer->toolTip().isEmpty(), answer->heightForWidth(531) <= 54) << answer->text().toStdString();
+    }
+    Click(form().btnQuestion);
+    ASSERT_TRUE(form().cdrBilan.Visible);
+    auto* corrige = W<QListWidget>(form().lbxCorrige);
+    ASSERT_EQ(corrige->count(), 1);
+    QTest::mousePress(corrige->viewport(), Qt::LeftButton, {}, {10, 5});
+    auto* item = W<QLabel>(form().lblItem);
+    ASSERT_TRUE(item->isVisible());
+    EXPECT_EQ(item->text(), form().lbxCorrige.Items[0]);
+    const QRect inside = W(form().cdrBilan)->contentsRect();
+    EXPECT_TRUE(inside.contains(item->geometry())) << item->geometry().width() << "x" << item->geometry().height();
+    ExpectWhole(item);
+    QTest::mouseRelease(corrige->viewport(), Qt::LeftButton, {}, {10, 5});
+    EXPECT_FALSE(item->isVisible());
 }
 
 TEST_F(Window, EveryFixedTextShowsWhole)
