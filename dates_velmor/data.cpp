@@ -1,10 +1,10 @@
 #include "data.h"
 #include "form.h"
 
+#include "data_file.h"
 #include "line_list.h"
 #include "texts.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -83,7 +83,7 @@ void TForm1::FormCreate()
     lstOrdre.Clear();
     lstPosees.Clear();
     iSeparateur = -1;
-    const QString path = QDir(dossierProgramme).filePath(QString::fromLatin1(NomFichierDates));
+    const QString path = FindFileIgnoringCase(dossierProgramme, QString::fromLatin1(NomFichierDates));
     if (!QFileInfo::exists(path)) {
         RefuserFichier(QStringLiteral("Le fichier DATES_VELMOR.TXT n'a pas été trouvé dans le dossier du programme"));
     } else {
