@@ -1,3 +1,4 @@
+#include "command_line.h"
 #include "consultation.h"
 #include "font_configuration.h"
 #include "form.h"
@@ -11,6 +12,8 @@
 
 int main(int argc, char* argv[])
 {
+    if (const auto answered = AnswerHelpOrVersion(argc, argv, {"carvolin", carvolin::AideCommande}))
+        return *answered;
     UseSmallFontConfiguration();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Carvolin"));

@@ -9,6 +9,10 @@ inline constexpr char NomFichierDates[] = "dates_velmor.txt";
 inline constexpr int PremiereDate = 2;  // lines 0 and 1 are free text
 inline constexpr int CodePremiereDate = 33;
 
+// What "dates_velmor --help" prints: no switch, no setting, the data file
+// looked for in the program's folder.
+QString AideCommande(const QString& dossierProgramme);
+
 // Index of the first line equal to "---- Evénements" ignoring case, or -1.
 int TrouverSeparateur(const QStringList& lignes);
 // Byte value of a character of a Windows-1252 text, 0 to 255.
