@@ -171,4 +171,11 @@ void TForm1::btnQuitterClick()
     env.application.Terminate();
 }
 
+void TForm1::FormCloseQuery(bool& CanClose)
+{
+    // The lock keeps a pupil in the quiz: the window's close (Alt+F4, the
+    // title bar) is refused for as long as Quit is, until the operator chord.
+    CanClose = btnQuitter.Enabled;
+}
+
 }  // namespace carvolin

@@ -1,11 +1,14 @@
 #include "main_window.h"
 
+#include <QCloseEvent>
+
 #include "form.h"
 #include "baked_pictures.h"
 
 #include <QApplication>
 #include <QBitmap>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -602,8 +605,19 @@ void MainWindow::Bind(FormView& view, TForm1& form)
     view.BindTimer(findChild<QTimer*>(QStringLiteral("Timer1")), form.Timer1, handler(&TForm1::Timer1Timer));
     view.BindKeyUp(this, [&form](int key, ShiftState shift) { form.Recevoir(&TForm1::FormKeyUp, key, shift); });
 
+    fermetureAcceptee = [&form] {
+        bool canClose = true;
+        form.FormCloseQuery(canClose);
+        return canClose;
+    };
+
     view.Render();
     LayButtonNamesOverTheirWords();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    event->setAccepted(fermetureAcceptee());
 }
 
 // The substitute faces wrap and space the help texts a little differently, so

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 namespace carvolin {
 
 class TForm1;
@@ -31,12 +33,17 @@ public:
         return qobject_cast<Widget*>(widgets.value(name));
     }
 
+protected:
+    // The form may refuse a request to close the window (the locked mode).
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void CreateWidgets();
     void ApplyTabOrder();
     void LayButtonNamesOverTheirWords();
 
     QHash<QString, QWidget*> widgets;
+    std::function<bool()> fermetureAcceptee = [] { return true; };
 };
 
 }  // namespace carvolin

@@ -19,6 +19,16 @@ QByteArray EncodeWindows1252(const QString& text)
     return encoder.encode(text);
 }
 
+bool LooksLikeUtf8(const QByteArray& bytes)
+{
+    const bool multiByte = std::any_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) != 0; });
+    if (!multiByte)
+        return false;
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    [[maybe_unused]] const QString decoded = decoder.decode(bytes);
+    return !decoder.hasError();
+}
+
 int Pos(const QString& sub, const QString& s)
 {
     if (sub.isEmpty())

@@ -1,4 +1,5 @@
 #include "controls.h"
+#include "data_file.h"
 #include "handler.h"
 #include "line_list.h"
 #include "platform_error.h"
@@ -8,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <set>
@@ -144,13 +146,55 @@ TEST(Texts, ScoreIsShortestDecimalWithSeparator)
     EXPECT_EQ(FloatToStr(0.5, "."), "0.5");
 }
 
-TEST(Texts, SystemSeparatorFollowsLocale)
+struct SeparatorCase {
+    const char* locale;
+    const char* separator;
+};
+
+class SystemSeparator : public ::testing::TestWithParam<SeparatorCase> {};
+
+// The separator is read from the regional settings a program starts with.
+TEST_P(SystemSeparator, FollowsTheLocaleTheProgramStartsWith)
 {
-    const QLocale saved;
-    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    EXPECT_EQ(QLocale().decimalPoint(), ",");
-    QLocale::setDefault(saved);
+    QProcess probe;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LC_ALL", GetParam().locale);
+    probe.setProcessEnvironment(environment);
+    probe.start(QStringLiteral(SEPARATOR_PROBE), {});
+    ASSERT_TRUE(probe.waitForFinished(10000));
+    EXPECT_EQ(QString::fromUtf8(probe.readAllStandardOutput()), GetParam().separator);
 }
+
+INSTANTIATE_TEST_SUITE_P(Locales, SystemSeparator,
+                         ::testing::Values(SeparatorCase{"fr_FR.UTF-8", ","}, SeparatorCase{"en_US.UTF-8", "."},
+                                           SeparatorCase{"de_DE.UTF-8", ","}));
+
+struct LookupCase {
+    const char* nom;
+    QStringList present;
+    const char* found;
+};
+
+class FileLookup : public ::testing::TestWithParam<LookupCase> {};
+
+TEST_P(FileLookup, NameFoundWhateverItsCaseTheExactOneFirst)
+{
+    QTemporaryDir dir;
+    for (const QString& name : GetParam().present) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(FindFileIgnoringCase(dir.path(), "carvolin.txn"), dir.filePath(GetParam().found));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, FileLookup,
+    ::testing::Values(LookupCase{"exact", {"carvolin.txn"}, "carvolin.txn"},
+                      LookupCase{"capitals", {"CARVOLIN.TXN"}, "CARVOLIN.TXN"},
+                      LookupCase{"mixed", {"Carvolin.Txn", "autre.txt"}, "Carvolin.Txn"},
+                      LookupCase{"exact_first", {"CARVOLIN.TXN", "carvolin.txn"}, "carvolin.txn"},
+                      LookupCase{"absent", {"carvolin.txt"}, "carvolin.txn"}),
+    [](const auto& info) { return std::string(info.param.nom); });
 
 TEST(Handler, FullStopAddedAfterLettersAndDigitsOnly)
 {

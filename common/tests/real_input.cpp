@@ -7,6 +7,7 @@
 #include <QStyleOptionComboBox>
 #include <QTest>
 #include <QWheelEvent>
+#include <QWindow>
 
 namespace RealInput {
 
@@ -17,14 +18,18 @@ void Key(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers)
 }
 
 namespace {
+// A list opens and closes within the event that asks for it; the short wait
+// only lets a missed click (on a box another panel covers) be told quickly.
+constexpr int kListWait = 50;
+
 bool ListOpen(const QComboBox* box)
 {
-    return QTest::qWaitFor([box] { return box->view()->isVisible(); }, 1000);
+    return QTest::qWaitFor([box] { return box->view()->isVisible(); }, kListWait);
 }
 
 bool ListClosed(const QComboBox* box)
 {
-    return QTest::qWaitFor([box] { return !box->view()->isVisible(); }, 1000);
+    return QTest::qWaitFor([box] { return !box->view()->isVisible(); }, kListWait);
 }
 }
 
@@ -35,16 +40,18 @@ bool ChooseWithMouse(QComboBox* box, int index)
     option.editable = box->isEditable();
     option.subControls = QStyle::SC_All;
     const QRect arrow = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, box);
-    QTest::mouseClick(box, Qt::LeftButton, {}, arrow.center());
+    QWidget* window = box->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, box->mapTo(window, arrow.center()));
     if (!ListOpen(box))
         return false;
     QAbstractItemView* list = box->view();
     const QModelIndex item = list->model()->index(index, box->modelColumn());
     list->scrollTo(item);  // as the list's scroll bar would
-    const QPoint at = list->visualRect(item).center();
-    // The pointer moves onto the item (which highlights it), then clicks.
-    QTest::mouseMove(list->viewport(), at);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QWidget* popup = list->window();
+    const QPoint at = list->viewport()->mapTo(popup, list->visualRect(item).center());
+    // The pointer moves onto the item, which highlights it, then clicks.
+    QTest::mouseMove(popup->windowHandle(), at);
+    QTest::mouseClick(popup->windowHandle(), Qt::LeftButton, {}, at);
     return ListClosed(box);
 }
 
@@ -62,6 +69,22 @@ bool ChooseWithKeys(QComboBox* box, int index)
         return false;
     Key(box, Qt::Key_Return);
     return ListClosed(box);
+}
+
+void QuickClicks(QWidget* window, QPoint first, QPoint second)
+{
+    QWindow* platform = window->windowHandle();
+    int& time = QTest::lastMouseTimestamp;
+    const auto send = [&](QPoint at, Qt::MouseButtons held, QEvent::Type type) {
+        qt_handleMouseEvent(platform, at, platform->mapToGlobal(at), held, Qt::LeftButton, type, Qt::NoModifier,
+                            time += 20);
+    };
+    send(first, Qt::LeftButton, QEvent::MouseButtonPress);
+    send(first, Qt::NoButton, QEvent::MouseButtonRelease);
+    send(second, Qt::LeftButton, QEvent::MouseButtonPress);
+    send(second, Qt::NoButton, QEvent::MouseButtonRelease);
+    time += QTest::mouseDoubleClickInterval;  // the next click starts afresh
+    qApp->processEvents();
 }
 
 void Wheel(QWidget* widget, int notches)

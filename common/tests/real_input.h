@@ -18,6 +18,10 @@ void Key(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 bool ChooseWithMouse(QComboBox* box, int index);
 // Alt+Down opens the list, the arrows reach the item, Enter chooses it.
 bool ChooseWithKeys(QComboBox* box, int index);
+// Two clicks of the left button at two points of the window, the second
+// within the double-click time, as the system delivers them: press, release,
+// then a press that Qt makes a double click when close enough to the first.
+void QuickClicks(QWidget* window, QPoint first, QPoint second);
 // The wheel turned over the middle of the widget (up when positive): the
 // widget seen there receives it and passes it on to its parents if unused.
 void Wheel(QWidget* widget, int notches);

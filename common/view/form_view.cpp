@@ -1,6 +1,8 @@
 #include "form_view.h"
 
 #include "../handler.h"
+#include "accelerators.h"
+#include "up_down_box.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -17,7 +19,6 @@
 #include <QPushButton>
 #include <QSet>
 #include <QSignalBlocker>
-#include <QSpinBox>
 #include <QTimer>
 #include <QWindow>
 
@@ -158,6 +159,8 @@ FormView::FormView(Dialogs& dialogs, TApplication& application, PictureBook pict
 
 void FormView::Call(const std::function<void()>& handler)
 {
+    for (const auto& take : pendingInput)
+        take();
     RunHandler(dialogs, application.Title, handler);
     Render();
     if (application.TerminateRequested && !quitPosted) {
@@ -171,6 +174,8 @@ void FormView::Render()
     for (const auto& renderer : renderers)
         renderer();
     ApplyStackingAndFocus();
+    if (assignAccelerators)
+        assignAccelerators();
 }
 
 void FormView::ApplyStackingAndFocus()
@@ -438,12 +443,12 @@ void FormView::BindRadioGroup(QWidget* frame, QButtonGroup* buttons, TRadioGroup
     });
 }
 
-void FormView::BindUpDown(QSpinBox* widget, TUpDown& control, TEdit& associate)
+void FormView::BindUpDown(UpDownBox* widget, TUpDown& control, TEdit& associate)
 {
     Bind(widget, control);
     widget->setRange(control.Min, control.Max);
-    widget->setWrapping(false);
-    widget->setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
+    // An accelerator clicks a button without taking the focus from the box.
+    pendingInput.push_back([widget] { widget->interpretText(); });
     connect(widget, &QSpinBox::valueChanged, this, [this, &control, &associate](int value) {
         control.Position = value;
         associate.Text = QString::number(value);
@@ -555,6 +560,11 @@ void FormView::BindDefaultButton(QWidget* window, QAbstractButton* button)
     });
 }
 
+void FormView::BindAccelerators(QWidget* window, QList<QAbstractButton*> byRank)
+{
+    assignAccelerators = [window, byRank = std::move(byRank)] { AssignAccelerators(window, byRank); };
+}
+
 void FormView::BindAccessibleName(QWidget* widget, std::function<QString()> name)
 {
     AddRenderer([widget, name] {
@@ -564,11 +574,23 @@ void FormView::BindAccessibleName(QWidget* widget, std::function<QString()> name
     });
 }
 
+namespace {
+QFontMetrics MetricsOf(const QWidget* widget)
+{
+    return QFontMetrics(widget ? widget->font() : QApplication::font());
+}
+}
+
 QSize FormView::TextExtent(const TControl& control, const QString& text) const
 {
-    const QWidget* widget = WidgetOf(control);
-    const QFontMetrics metrics(widget ? widget->font() : QApplication::font());
-    return metrics.size(Qt::TextSingleLine, text);
+    return MetricsOf(WidgetOf(control)).size(Qt::TextSingleLine, text);
+}
+
+int FormView::WrappedHeight(const TControl& control, const QString& text, int width) const
+{
+    // The flags a word-wrapped label lays its text out with.
+    const QRect room(0, 0, width, 1 << 20);
+    return MetricsOf(WidgetOf(control)).boundingRect(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text).height();
 }
 
 namespace {

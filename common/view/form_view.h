@@ -8,6 +8,7 @@
 #include "../text_measurer.h"
 
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QPixmap>
 #include <QString>
@@ -17,7 +18,7 @@
 
 class QAbstractButton;
 class QButtonGroup;
-class QSpinBox;
+class UpDownBox;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -74,20 +75,24 @@ public:
     // Enter without modifiers clicks button while it is visible and enabled,
     // unless the focus is on another push button or a drop-down list is open.
     void BindDefaultButton(QWidget* window, QAbstractButton* button);
+    // After every render, each accelerator letter goes to one of these buttons
+    // (accelerators.h): the first by rank that a person can see and press.
+    void BindAccelerators(QWidget* window, QList<QAbstractButton*> byRank);
     // The accessible name follows the form's state after every handler.
     void BindAccessibleName(QWidget* widget, std::function<QString()> name);
     // The group's buttons carry the item indexes as ids; a click sets ItemIndex.
     void BindRadioGroup(QWidget* frame, QButtonGroup* buttons, TRadioGroup& control);
     // One spin box stands for the up-down arrows and the number box they fill.
-    // Its arrows stop at Min and Max; a typed text that is not a number within
-    // them is never taken: the last valid position stays.
-    void BindUpDown(QSpinBox* widget, TUpDown& control, TEdit& associate);
+    // Its arrows stop at Min and Max. A number still being typed is taken
+    // before any handler runs, as when the box loses the focus.
+    void BindUpDown(UpDownBox* widget, TUpDown& control, TEdit& associate);
     // A mouse button pressed (x, y in the list's client pixels) and released
     // on a list; TopIndex is brought up to date before the press is handled.
     void BindListMouse(QListWidget* widget, TListBox& control, std::function<void(int x, int y)> onDown,
                        std::function<void()> onUp);
 
     QSize TextExtent(const TControl& control, const QString& text) const override;
+    int WrappedHeight(const TControl& control, const QString& text, int width) const override;
     QWidget* WidgetOf(const TControl& control) const { return widgets.value(&control); }
 
 private:
@@ -98,6 +103,8 @@ private:
     TApplication& application;
     PictureBook pictures;
     std::vector<std::function<void()>> renderers;
+    std::vector<std::function<void()>> pendingInput;
+    std::function<void()> assignAccelerators;
     QHash<const TControl*, QWidget*> widgets;
     int appliedZOrder = 0;
     int appliedFocus = 0;
