@@ -16,7 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 #include <QTextLayout>
 #include <QtMath>
 #include <QTimer>
@@ -438,21 +437,11 @@ void SubstituerPolices()
         QFont::insertSubstitution(QString::fromLatin1(nommee), QString::fromLatin1(libre));
 }
 
-PictureBook ImagesCarvolin()
-{
-    return [](const QString& name) {
-        QPixmap picture = BakedPicture(name);
-        if (!picture.isNull() && (name == QStringLiteral("carte") || name == QStringLiteral("fleche")))
-            picture.setMask(picture.createMaskFromColor(Qt::white));
-        return picture;
-    };
-}
-
 MainWindow::MainWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Carvolin"));
-    setWindowIcon(ImagesCarvolin()(QStringLiteral("icone")));
+    setWindowIcon(BakedPicture(QStringLiteral("icone")));
     QFont font(PoliceLibre(QStringLiteral("Microsoft Sans Serif")));
     font.setPixelSize(16);
     setFont(font);
@@ -500,7 +489,7 @@ void MainWindow::CreateWidgets()
     quitter->setLayoutDirection(Qt::RightToLeft);  // its picture right of the caption
     quitter->setIconSize({29, 24});
     auto* valider = Find<QPushButton>(QStringLiteral("btnMdP"));
-    valider->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    valider->setIcon(BakedPicture(QStringLiteral("ok")));
     auto* code = Find<QLineEdit>(QStringLiteral("txMdP"));
     code->setEchoMode(QLineEdit::Password);
     code->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));  // "*"

@@ -16,9 +16,6 @@ class TForm1;
 // Free look-alikes for the faces the layout names, which Linux lacks.
 void SubstituerPolices();
 
-// The program's pictures; white is transparent on the map and the arrow.
-PictureBook ImagesCarvolin();
-
 class MainWindow : public QWidget {
 public:
     // Creates every widget of the layout, in its stacking and tab order.

@@ -1,5 +1,6 @@
 #include "program.h"
 
+#include "baked_pictures.h"
 #include "consultation.h"
 #include "texts.h"
 
@@ -37,7 +38,7 @@ Programme::Programme(int& argc, char* argv[])
     : arguments(ArgumentsTapes(argc, argv)),
       app(argc, argv),
       dialogs(&window, [this] { formView.Render(); }),
-      formView(dialogs, application, ImagesCarvolin()),
+      formView(dialogs, application, BakedPicture),
       form({QCoreApplication::applicationDirPath(), arguments, CodeDuReglage().code, SystemDecimalSeparator(),
             *random, dialogs, formView, application})
 {

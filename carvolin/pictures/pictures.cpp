@@ -4,6 +4,7 @@
 #include "picture_book.h"
 #include "picture_tools.h"
 
+#include <QCommonStyle>
 #include <QPainter>
 #include <QPolygonF>
 
@@ -26,6 +27,29 @@ static QImage FromResource(const QString& name, int ratio)
 namespace {
 
 const QColor panelBlue(0xC6, 0xE4, 0xFD);
+
+// The map and the arrow let the panel show through their white, as a mask
+// would, but baked in: start-up computes no mask.
+QImage WhiteSeeThrough(QImage image)
+{
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (line[x] == 0xFFFFFFFFu)
+                line[x] = 0;
+    }
+    return image;
+}
+
+// The code panel's button shows the toolkit's own OK picture, taken here once
+// rather than through the icon theme at every start.
+QImage OkIcon(int ratio)
+{
+    QImage image = QCommonStyle().standardIcon(QStyle::SP_DialogOkButton).pixmap(16 * ratio).toImage();
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
 
 QImage Banner(int ratio)
 {
@@ -98,10 +122,11 @@ const PictureBook& Book()
         {"recommencer", {CircularArrowGlyph, yes}},
         {"question", {[](int ratio) { return QuestionBraceGlyph(BraceDots::Black, ratio); }, yes}},
         {"livre", {OpenBook, yes}},
-        {"fleche", {PointerArrow}},
+        {"fleche", {[](int ratio) { return WhiteSeeThrough(PointerArrow(ratio)); }}},
+        {"ok", {OkIcon}},
         {"juste", {[](int ratio) { return TickPicture({20, 21}, ratio, panelBlue); }}},
         {"erreur", {Cross}},
-        {"carte", {[](int ratio) { return FromResource(QStringLiteral("carte"), ratio); }}},
+        {"carte", {[](int ratio) { return WhiteSeeThrough(FromResource(QStringLiteral("carte"), ratio)); }}},
         {"icone", {[](int ratio) { return FromResource(QStringLiteral("icone"), ratio); }}},
         {"petite_carte", {[](int ratio) { return FromResource(QStringLiteral("petite_carte"), ratio); }}},
     };

@@ -1,5 +1,6 @@
 // The real window on a 2× screen with the shipped data: sharp pictures, and
 // clicks in window pixels still find the département drawn under them.
+#include "baked_pictures.h"
 #include "dense_screen.h"
 #include "form.h"
 #include "main_window.h"
@@ -27,7 +28,7 @@ protected:
     SeededRandom random{5};
     RecordingDialogs dialogs;
     TApplication application{QStringLiteral("Carvolin")};
-    FormView view{dialogs, application, ImagesCarvolin()};
+    FormView view{dialogs, application, BakedPicture};
     MainWindow window;
     TForm1 form{Environnement{QStringLiteral(CARVOLIN_SOURCE_DIR), {}, QStringLiteral("6248"), QStringLiteral(","),
                               random, dialogs, view, application}};

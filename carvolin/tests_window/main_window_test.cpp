@@ -20,6 +20,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResource>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -121,7 +122,7 @@ protected:
     SeededRandom random{11};
     RecordingDialogs dialogs;
     TApplication application{QStringLiteral("Carvolin")};
-    FormView view{dialogs, application, ImagesCarvolin()};
+    FormView view{dialogs, application, BakedPicture};
     MainWindow window;
     std::unique_ptr<TForm1> form;
 };
@@ -680,7 +681,7 @@ namespace {
 TEST(BakedPictures, EachIsThePictureAsDrawnAtBothRatios)
 {
     for (const char* name : {"banniere", "quitter", "recommencer", "recommencer/disabled", "question",
-                             "question/disabled", "livre", "livre/disabled", "fleche", "juste", "erreur", "carte",
+                             "question/disabled", "livre", "livre/disabled", "fleche", "ok", "juste", "erreur", "carte",
                              "icone", "petite_carte"}) {
         for (const int ratio : kBakedRatios) {
             const QImage baked = BakedPictureAt(QString::fromLatin1(name), ratio).toImage();
@@ -689,6 +690,12 @@ TEST(BakedPictures, EachIsThePictureAsDrawnAtBothRatios)
             EXPECT_EQ(baked.convertToFormat(QImage::Format_ARGB32),
                       CarvolinPicture(QString::fromLatin1(name), ratio).toImage().convertToFormat(QImage::Format_ARGB32))
                 << name << " " << ratio;
+            // Drawn from the pixels embedded in the program: nothing decoded, nothing copied.
+            const QResource embedded(QStringLiteral(":/pictures/%1%2.pixels")
+                                         .arg(QString::fromLatin1(name), ratio == 1 ? QString() : QStringLiteral("@2x")));
+            ASSERT_TRUE(embedded.isValid()) << name;
+            EXPECT_GE(baked.constBits(), embedded.data()) << name;
+            EXPECT_LT(baked.constBits(), embedded.data() + embedded.size()) << name;
         }
     }
 }

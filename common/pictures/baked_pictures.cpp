@@ -3,16 +3,47 @@
 #include "picture_tools.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QResource>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
+// A baked file: this header, then the rows of 32-bit pixels, so that the
+// pixels that follow it stay aligned as the resource data is.
+struct PixelsHeader {
+    char magic[4];
+    quint32 width;
+    quint32 height;
+    quint32 bytesPerLine;
+    quint32 format;
+};
+constexpr char kMagic[4] = {'Q', 'Z', 'P', 'X'};
+static_assert(sizeof(PixelsHeader) % alignof(quint32) == 0);
+
 QString FileName(const QString& name, int ratio)
 {
-    return ratio == 1 ? name + QStringLiteral(".png") : QStringLiteral("%1@%2x.png").arg(name).arg(ratio);
+    return ratio == 1 ? name + QStringLiteral(".pixels") : QStringLiteral("%1@%2x.pixels").arg(name).arg(ratio);
+}
+
+bool WritePixels(const QImage& image, const QString& path)
+{
+    if (image.depth() != 32)
+        return false;
+    PixelsHeader header{};
+    std::memcpy(header.magic, kMagic, sizeof kMagic);
+    header.width = static_cast<quint32>(image.width());
+    header.height = static_cast<quint32>(image.height());
+    header.bytesPerLine = static_cast<quint32>(image.bytesPerLine());
+    header.format = static_cast<quint32>(image.format());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly)
+        && file.write(reinterpret_cast<const char*>(&header), sizeof header) == sizeof header
+        && file.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()) == image.sizeInBytes();
 }
 
 }  // namespace
@@ -28,9 +59,23 @@ QStringList MissingFaces(std::span<const NeededFace> faces)
 
 QPixmap BakedPictureAt(const QString& name, int ratio)
 {
-    QPixmap picture(QStringLiteral(":/pictures/") + FileName(name, ratio));
-    picture.setDevicePixelRatio(ratio);
-    return picture;
+    const QResource resource(QStringLiteral(":/pictures/") + FileName(name, ratio));
+    PixelsHeader header;
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression
+        || resource.size() < qint64(sizeof header))
+        return {};
+    std::memcpy(&header, resource.data(), sizeof header);
+    const uchar* pixels = resource.data() + sizeof header;
+    if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0
+        || resource.size() - qint64(sizeof header) != qint64(header.bytesPerLine) * header.height)
+        return {};
+    // The image reads the program's own data; a pixmap that is painted on copies it first.
+    QImage image(pixels, int(header.width), int(header.height), qsizetype(header.bytesPerLine),
+                 QImage::Format(header.format));
+    if (reinterpret_cast<quintptr>(pixels) % alignof(quint32) != 0)
+        image = image.copy();
+    image.setDevicePixelRatio(ratio);
+    return QPixmap::fromImage(std::move(image), Qt::NoOpaqueDetection);
 }
 
 QPixmap BakedPicture(const QString& name)
@@ -60,7 +105,9 @@ int BakePictures(int argc, char* argv[], QPixmap (*draw)(const QString& name, in
             const QString path = folder.filePath(FileName(name, ratio));
             QDir().mkpath(QFileInfo(path).path());
             const QPixmap picture = draw(name, ratio);
-            if (picture.isNull() || !picture.save(path)) {
+            // In the format the pixmap keeps it: opaque pictures without their
+            // alpha channel, the others premultiplied.
+            if (picture.isNull() || !WritePixels(picture.toImage(), path)) {
                 std::fprintf(stderr, "no picture written for %s at %d×\n", argv[i], ratio);
                 return 1;
             }

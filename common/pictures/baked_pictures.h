@@ -1,7 +1,8 @@
 #pragma once
-// The window's pictures as the build drew them, embedded in the program, so
-// that start-up decodes them instead of drawing them again. Each is baked at
-// two ratios of device pixels to window pixels: 1, and 2 for dense screens.
+// The window's pictures as the build drew them, embedded in the program as
+// the raw pixels the raster engine draws from: start-up neither draws, nor
+// decodes, nor converts them, and loads no image plugin. Each is baked at two
+// ratios of device pixels to window pixels: 1, and 2 for dense screens.
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
@@ -26,7 +27,7 @@ struct NeededFace {
 QStringList MissingFaces(std::span<const NeededFace> faces);
 
 // The build step: checks that every face is installed, then draws each named
-// picture at each ratio and writes it as "<folder>/<name>.png" and
-// "<folder>/<name>@2x.png". argv: <folder> <name>...
+// picture at each ratio and writes its pixels as "<folder>/<name>.pixels" and
+// "<folder>/<name>@2x.pixels". argv: <folder> <name>...
 int BakePictures(int argc, char* argv[], QPixmap (*draw)(const QString& name, int ratio),
                  std::span<const NeededFace> faces);

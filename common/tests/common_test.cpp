@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <set>
@@ -98,6 +100,28 @@ TEST(LineList, LoadsFileByteForByte)
     LineList list;
     list.LoadFromFile(file.fileName());
     EXPECT_EQ(list.Items(), (QStringList{"x", QString::fromUtf8("Été")}));
+}
+
+// The table codec against the system's converter: every byte, both ways.
+TEST(Texts, Windows1252IsTheSystemConverterBothWays)
+{
+    QByteArray every;
+    for (int b = 0; b < 256; ++b)
+        every += static_cast<char>(b);
+    QStringDecoder decoder("windows-1252");
+    const QString decoded = decoder.decode(every);
+    ASSERT_EQ(decoded.size(), 256);
+    EXPECT_EQ(DecodeWindows1252(every), decoded);
+    EXPECT_EQ(EncodeWindows1252(decoded), every);
+}
+
+TEST(Texts, Windows1252WritesTheSubstituteForWhatItLacks)
+{
+    for (const QString& text : {QStringLiteral("\u4e00"), QStringLiteral("a\u0100b"), QString::fromUtf16(u"\U0001F600x"),
+                                QString(QChar(0xD800)) + u'y'}) {
+        QStringEncoder encoder("windows-1252");
+        EXPECT_EQ(EncodeWindows1252(text), QByteArray(encoder.encode(text))) << qPrintable(text);
+    }
 }
 
 TEST(Texts, PosCountsFromOneAndEmptyNeverOccurs)
@@ -270,6 +294,25 @@ TEST(Random, SeededSourceReplaysAndStaysInRange)
         EXPECT_GE(x, 0);
         EXPECT_LT(x, 7);
     }
+}
+
+// A series preparation reseeds before each draw: the first draw after each
+// reseed must itself be uniform.
+TEST(Random, FirstDrawAfterEachReseedIsUniform)
+{
+    ClockRandom random;
+    constexpr int faces = 6;
+    constexpr int draws = 60000;
+    int counts[faces] = {};
+    for (int i = 0; i < draws; ++i) {
+        random.Randomize();
+        const int drawn = random.Random(faces);
+        ASSERT_TRUE(drawn >= 0 && drawn < faces) << drawn;
+        ++counts[drawn];
+    }
+    // About 5.5 standard deviations either side.
+    for (const int count : counts)
+        EXPECT_NEAR(count, draws / faces, draws / faces / 20);
 }
 
 TEST(Random, ClockReseedsGiveDifferentSequences)

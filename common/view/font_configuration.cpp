@@ -12,12 +12,13 @@ constexpr char kSystemRules[] = "/etc/fonts/conf.d";
 // dpkg-reconfigure fontconfig-config.
 QStringList RenderingRules()
 {
+    // Name filters would compile regular expressions: matched by hand.
     QStringList rules;
-    const QStringList names = QDir(QString::fromLatin1(kSystemRules))
-                                  .entryList({QStringLiteral("10-*.conf"), QStringLiteral("11-*.conf")}, QDir::Files,
-                                             QDir::Name);
-    for (const QString& name : names)
-        rules << QString::fromLatin1(kSystemRules) + u'/' + name;
+    const QString folder = QString::fromLatin1(kSystemRules);
+    for (const QString& name : QDir(folder).entryList(QDir::Files, QDir::Name))
+        if ((name.startsWith(QLatin1String("10-")) || name.startsWith(QLatin1String("11-")))
+            && name.endsWith(QLatin1String(".conf")))
+            rules << folder + u'/' + name;
     return rules;
 }
 

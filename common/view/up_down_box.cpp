@@ -1,7 +1,5 @@
 #include "up_down_box.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 
 UpDownBox::UpDownBox(QWidget* parent, int digits) : QSpinBox(parent), digits(digits)
@@ -12,8 +10,10 @@ UpDownBox::UpDownBox(QWidget* parent, int digits) : QSpinBox(parent), digits(dig
 
 QValidator::State UpDownBox::validate(QString& text, int&) const
 {
-    static const QRegularExpression number(QStringLiteral("^[+-]?[0-9]*$"));
-    if (text.size() > digits || !number.match(text).hasMatch())
+    // Checked by hand: a regular expression would load its engine at start-up.
+    const qsizetype sign = text.startsWith(u'+') || text.startsWith(u'-') ? 1 : 0;
+    const bool number = std::all_of(text.cbegin() + sign, text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (text.size() > digits || !number)
         return QValidator::Invalid;
     bool ok = false;
     const int value = text.toInt(&ok);

@@ -67,6 +67,25 @@ TEST_F(Binders, UpDownKeepsItsBoundsAndFillsTheNumberBox)
     EXPECT_TRUE(ran);
 }
 
+// What the number box lets a person type: a sign first, then digits, two characters at most.
+TEST_F(Binders, UpDownBoxTakesASignThenDigits)
+{
+    UpDownBox spin(&window);
+    spin.setRange(5, 20);
+    const std::pair<const char*, QValidator::State> cases[] = {
+        {"", QValidator::Intermediate},  {"+", QValidator::Intermediate}, {"-", QValidator::Intermediate},
+        {"4", QValidator::Intermediate}, {"-5", QValidator::Intermediate}, {"7", QValidator::Acceptable},
+        {"20", QValidator::Acceptable},  {"+9", QValidator::Acceptable},  {"21", QValidator::Intermediate},
+        {"123", QValidator::Invalid},    {"a", QValidator::Invalid},      {"1a", QValidator::Invalid},
+        {"5+", QValidator::Invalid},     {"+-", QValidator::Invalid},     {"1 ", QValidator::Invalid},
+    };
+    for (const auto& [typed, state] : cases) {
+        QString text = QString::fromLatin1(typed);
+        int pos = 0;
+        EXPECT_EQ(spin.validate(text, pos), state) << typed;
+    }
+}
+
 TEST_F(Binders, ListPressGivesThePointAndTheFirstVisibleLine)
 {
     TListBox control;

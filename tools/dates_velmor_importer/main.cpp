@@ -1,6 +1,7 @@
 // dates_velmor-importer: a spreadsheet's table of dates and events becomes
 // Dates_Velmor's data file; an existing data file can be checked or exported.
 #include "commands.h"
+#include "font_configuration.h"
 #include "main_window.h"
 
 #include <QGuiApplication>
@@ -32,9 +33,11 @@ int AfficherUsage(std::FILE* flux, int code)
 
 int main(int argc, char* argv[])
 {
-    // The checks measure texts in the window's fonts, which needs no display.
+    // The checks measure texts in the window's fonts, found as the program
+    // finds them; that needs no display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseSmallFontConfiguration();
     QGuiApplication application(argc, argv);
     SubstituteFonts();
 
