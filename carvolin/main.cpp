@@ -1,9 +1,13 @@
+#include "command_line.h"
+#include "consultation.h"
 #include "font_configuration.h"
 #include "program.h"
 #include "startup_probe.h"
 
 int main(int argc, char* argv[])
 {
+    if (const auto answered = AnswerHelpOrVersion(argc, argv, {"carvolin", carvolin::AideCommande}))
+        return *answered;
     UseSmallFontConfiguration();
     carvolin::Programme programme(argc, argv);
     ArmStartupProbe(&programme.Fenetre());

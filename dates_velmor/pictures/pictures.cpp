@@ -16,10 +16,10 @@ QFont Script(bool bold = false)
     return font;
 }
 
-QImage Icon(int ratio)
+}  // namespace
+
+void PaintDatesIcon(QPainter& painter)
 {
-    QImage image = BlankImage({32, 32}, ratio);
-    QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);
     QFont capitals(QStringLiteral("DejaVu Sans Condensed"));
     capitals.setBold(true);
@@ -31,6 +31,15 @@ QImage Icon(int ratio)
     painter.setFont(FittedFont(Script(true), {"H"}, letterBox.size()));
     painter.setPen(QColor(210, 0, 0));
     DrawCentredLines(painter, letterBox, {"H"}, 1.2);
+}
+
+namespace {
+
+QImage Icon(int ratio)
+{
+    QImage image = BlankImage({32, 32}, ratio);
+    QPainter painter(&image);
+    PaintDatesIcon(painter);
     return image;
 }
 

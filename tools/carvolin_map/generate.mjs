@@ -7,8 +7,8 @@ import { loadEurope, loadMetropolitanShapes, loadOverseasShapes } from './lib/so
 import { buildMap, INK, FRAME } from './lib/map.mjs';
 import { colourRegions, regionAdjacency } from './lib/colouring.mjs';
 import { checkRectangles, placeRectangles } from './lib/rectangles.mjs';
-import { dataLine, writeCp1252, writePng } from './lib/output.mjs';
-import { smallMap, SMALL_MAP } from './lib/minimaps.mjs';
+import { dataLine, writeCp1252, writePng, writeSvg } from './lib/output.mjs';
+import { smallMap, smallMapShapes, SMALL_MAP } from './lib/minimaps.mjs';
 import { WIDTH, HEIGHT } from './lib/layout.mjs';
 import * as P from './lib/palette.mjs';
 
@@ -53,6 +53,10 @@ for (const ratio of [1, 2]) {
     towns: ['75', '69', '13', '33', '31', '44'] });
   writePng(out(`resources/petite_carte${suffix}.png`), 48 * ratio, 38 * ratio, (x, y) => roadColours[roadMap.get(x, y)]);
 }
+
+// The desktop icon, the 16 × 16 icon's picture in vector form; the build renders it at every size.
+writeSvg(out('resources/icone.svg'), 16, 16, P.SEA_TEAL, P.LAND_YELLOW,
+  smallMapShapes({ width: 16, height: 16, margin: 1, metropolitan }));
 
 const inside = (d) => { const r = rects.get(d.index); return [r.R - r.L - 1, r.B - r.T - 1]; };
 const smallest = [...departements].sort((a, b) => {

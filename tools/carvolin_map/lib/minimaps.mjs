@@ -51,4 +51,11 @@ export function smallMap({ width, height, margin, ratio = 1, metropolitan, europ
   return grid;
 }
 
+// The département shapes placed as smallMap places them, for a vector copy.
+export function smallMapShapes({ width, height, margin, metropolitan }) {
+  const all = [...metropolitan.values()];
+  const place = fitInto(bounds(all), { x0: margin, y0: margin, x1: width - margin, y1: height - margin });
+  return all.map((rings) => transform(rings, place));
+}
+
 export const SMALL_MAP = { LAND, NEIGHBOUR, TOWN };
