@@ -1,5 +1,6 @@
 #include "data.h"
 
+#include "data_file.h"
 #include "platform_error.h"
 #include "texts.h"
 
@@ -104,10 +105,15 @@ void RemplirListes(const LineList& lignes, const QString& chemin, ListesReponses
     listes.numero.AddItem(QStringLiteral("00"));
     ListeSansDoublon anciens(listes.ancien);
     ListeSansDoublon regions(listes.region);
+    // The sorted lists are sorted once, not an insertion per item; after a
+    // faulty line they hold what the lines before gave.
+    QStringList prefectures;
     QStringList sousPrefectures;
-    // The sub-prefecture lists are sorted once at the end, not an insertion per item;
-    // after a faulty line the first box holds what the lines before gave.
     TComboBox& sp1 = *listes.sousPrefectures[0];
+    const auto trier = [&] {
+        listes.prefecture.SetItems(prefectures);
+        sp1.SetItems(sousPrefectures);
+    };
     try {
         for (int i = 1; i < lignes.Count(); ++i) {
             const Fiche fiche = LireFiche(lignes.Strings(i));
@@ -117,15 +123,15 @@ void RemplirListes(const LineList& lignes, const QString& chemin, ListesReponses
             if (AncienNomReel(fiche))
                 anciens.Ajouter(fiche.ancien);
             regions.Ajouter(fiche.region);
-            listes.prefecture.AddItem(fiche.prefecture);
+            prefectures << fiche.prefecture;
             VerifierNombreDeSousPrefectures(fiche, i, chemin);
             sousPrefectures << fiche.sousPrefectures;
         }
     } catch (const PlatformError&) {
-        sp1.SetItems(sousPrefectures);
+        trier();
         throw;
     }
-    sp1.SetItems(sousPrefectures);
+    trier();
     for (TComboBox* box : listes.sousPrefectures)
         box->Items = sp1.Items;
     const int nbDepartements = lignes.Count() - 1;
@@ -138,9 +144,16 @@ void RemplirListes(const LineList& lignes, const QString& chemin, ListesReponses
 
 void TForm1::ChargerDonnees()
 {
-    const QString chemin = QDir(env.dossierProgramme).filePath(QString::fromLatin1(kNomFichier));
+    const QString chemin = FindFileIgnoringCase(env.dossierProgramme, QString::fromLatin1(kNomFichier));
     lstLignes.Clear();
-    lstLignes.LoadFromFile(chemin);
+    QByteArray octets;
+    QString cause;
+    if (!ReadFileBytes(chemin, octets, cause))
+        throw PlatformError(OpenFileError(chemin, cause));
+    if (LooksLikeUtf8(octets))
+        throw PlatformError(QStringLiteral("Le fichier \"%1\" est enregistré en UTF-8 ; il doit l'être en Windows-1252")
+                                .arg(CheminAffiche(chemin)));
+    lstLignes.LoadFromBytes(octets);
     RemplirListes(lstLignes, chemin, {cbbNumero, cbbNoms, cbbAncien, cbbRegion, cbbPrefecture, tCbbSp},
                   tRectangles);
 }

@@ -78,6 +78,7 @@ public:
     void btnAideClick();
     void StaticText2Click();
     void btnQuitterClick();
+    void FormCloseQuery(bool& CanClose);
 
     // Routines.
     void ViderFormulaire();

@@ -1,5 +1,7 @@
 #include "main_window.h"
 
+#include <QCloseEvent>
+
 #include "accessibility.h"
 #include "annonces.h"
 #include "form.h"
@@ -8,6 +10,7 @@
 #include <QApplication>
 #include <QBitmap>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -15,7 +18,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 #include <QTextLayout>
 #include <QtMath>
 #include <QTimer>
@@ -299,7 +301,7 @@ QWidget* CreateWidget(const Row& row, QWidget* parent)
         return new QGroupBox(text, parent);
     case Kind::Button: {
         auto* button = new QPushButton(text, parent);
-        // Enter on a focused push button clicks it, as on the platform the layout was made for.
+        // The focused button is drawn as the one Enter presses.
         button->setAutoDefault(true);
         button->setIconSize({16, 16});
         return button;
@@ -444,21 +446,11 @@ void SubstituerPolices()
         QFont::insertSubstitution(QString::fromLatin1(nommee), QString::fromLatin1(libre));
 }
 
-PictureBook ImagesCarvolin()
-{
-    return [](const QString& name) {
-        QPixmap picture = BakedPicture(name);
-        if (!picture.isNull() && (name == QStringLiteral("carte") || name == QStringLiteral("fleche")))
-            picture.setMask(picture.createMaskFromColor(Qt::white));
-        return picture;
-    };
-}
-
 MainWindow::MainWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Carvolin"));
-    setWindowIcon(ImagesCarvolin()(QStringLiteral("icone")));
+    setWindowIcon(BakedPicture(QStringLiteral("icone")));
     QFont font(PoliceLibre(QStringLiteral("Microsoft Sans Serif")));
     font.setPixelSize(16);
     setFont(font);
@@ -511,7 +503,7 @@ void MainWindow::CreateWidgets()
     quitter->setLayoutDirection(Qt::RightToLeft);  // its picture right of the caption
     quitter->setIconSize({29, 24});
     auto* valider = Find<QPushButton>(QStringLiteral("btnMdP"));
-    valider->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    valider->setIcon(BakedPicture(QStringLiteral("ok")));
     auto* code = Find<QLineEdit>(QStringLiteral("txMdP"));
     code->setEchoMode(QLineEdit::Password);
     code->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));  // "*"
@@ -618,8 +610,19 @@ void MainWindow::Bind(FormView& view, TForm1& form)
     view.BindKeyUp(this, [&form](int key, ShiftState shift) { form.Recevoir(&TForm1::FormKeyUp, key, shift); });
     view.BindSpeech([&form] { return Annonce(form); });
 
+    fermetureAcceptee = [&form] {
+        bool canClose = true;
+        form.FormCloseQuery(canClose);
+        return canClose;
+    };
+
     view.Render();
     LayButtonNamesOverTheirWords();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    event->setAccepted(fermetureAcceptee());
 }
 
 // The substitute faces wrap and space the help texts a little differently, so

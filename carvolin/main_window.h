@@ -7,15 +7,14 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 namespace carvolin {
 
 class TForm1;
 
 // Free look-alikes for the faces the layout names, which Linux lacks.
 void SubstituerPolices();
-
-// The program's pictures; white is transparent on the map and the arrow.
-PictureBook ImagesCarvolin();
 
 class MainWindow : public QWidget {
 public:
@@ -31,12 +30,17 @@ public:
         return qobject_cast<Widget*>(widgets.value(name));
     }
 
+protected:
+    // The form may refuse a request to close the window (the locked mode).
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void CreateWidgets();
     void ApplyTabOrder();
     void LayButtonNamesOverTheirWords();
 
     QHash<QString, QWidget*> widgets;
+    std::function<bool()> fermetureAcceptee = [] { return true; };
 };
 
 }  // namespace carvolin

@@ -74,12 +74,16 @@ bool ReadFileBytes(const QString& path, QByteArray& bytes, QString& cause)
     return ok;
 }
 
+QString OpenFileError(const QString& path, const QString& cause)
+{
+    return QStringLiteral("Impossible d'ouvrir le fichier \"%1\". %2").arg(QDir::toNativeSeparators(path), cause);
+}
+
 void LineList::LoadFromFile(const QString& path)
 {
     QByteArray bytes;
     QString cause;
     if (!ReadFileBytes(path, bytes, cause))
-        throw PlatformError(QStringLiteral("Impossible d'ouvrir le fichier \"%1\". %2")
-                                .arg(QDir::toNativeSeparators(path), cause));
+        throw PlatformError(OpenFileError(path, cause));
     LoadFromBytes(bytes);
 }

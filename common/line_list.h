@@ -31,5 +31,8 @@ private:
 // cause as a French desktop words it, without a final period.
 bool ReadFileBytes(const QString& path, QByteArray& bytes, QString& cause);
 
+// "Impossible d'ouvrir le fichier "<path>". <cause>"
+QString OpenFileError(const QString& path, const QString& cause);
+
 // The message of a list index outside its bounds.
 QString ListIndexError(int index);

@@ -5,10 +5,39 @@
 #include <chrono>
 
 namespace {
-int Uniform(std::mt19937& generator, int n)
+template <class Generator>
+int Uniform(Generator& generator, int n)
 {
     return std::uniform_int_distribution<int>(0, n - 1)(generator);
 }
+
+// SplitMix64's finaliser: nearby seeds (clock ticks, a counter) give unrelated states.
+std::uint64_t Mixed(std::uint64_t value)
+{
+    value += 0x9E3779B97F4A7C15ull;
+    value = (value ^ (value >> 30)) * 0xBF58476D1CE4E5B9ull;
+    value = (value ^ (value >> 27)) * 0x94D049BB133111EBull;
+    return value ^ (value >> 31);
+}
+}  // namespace
+
+void Pcg32::Seed(std::uint64_t seed)
+{
+    state = Mixed(seed);
+}
+
+Pcg32::result_type Pcg32::operator()()
+{
+    const std::uint64_t old = state;
+    state = old * 6364136223846793005ull + 1442695040888963407ull;
+    const auto xorshifted = static_cast<std::uint32_t>(((old >> 18) ^ old) >> 27);
+    const auto rotation = static_cast<unsigned>(old >> 59);
+    return (xorshifted >> rotation) | (xorshifted << ((32 - rotation) & 31));
+}
+
+ClockRandom::ClockRandom()
+{
+    generator.Seed(std::random_device{}());
 }
 
 void ClockRandom::Randomize()
@@ -18,9 +47,7 @@ void ClockRandom::Randomize()
     // again and again.
     const auto ticks = static_cast<std::uint64_t>(
         std::chrono::high_resolution_clock::now().time_since_epoch().count());
-    std::seed_seq seed{static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32),
-                       static_cast<std::uint32_t>(++reseeds)};
-    generator.seed(seed);
+    generator.Seed(ticks ^ Mixed(++reseeds));
 }
 
 int ClockRandom::Random(int n)

@@ -13,13 +13,29 @@ public:
     virtual int Random(int n) = 0;
 };
 
+// A small permuted congruential generator (PCG32): its whole state is one
+// word, so a reseed costs a few nanoseconds where a Mersenne twister fills 624
+// words, and a series preparation reseeds once per event line.
+class Pcg32 {
+public:
+    using result_type = std::uint32_t;
+    static constexpr result_type min() { return 0; }
+    static constexpr result_type max() { return 0xFFFFFFFFu; }
+    void Seed(std::uint64_t seed);
+    result_type operator()();
+
+private:
+    std::uint64_t state = 0;
+};
+
 class ClockRandom : public RandomSource {
 public:
+    ClockRandom();
     void Randomize() override;
     int Random(int n) override;
 
 private:
-    std::mt19937 generator{std::random_device{}()};
+    Pcg32 generator;
     std::uint64_t reseeds = 0;
 };
 

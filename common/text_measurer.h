@@ -10,4 +10,6 @@ class TextMeasurer {
 public:
     virtual ~TextMeasurer() = default;
     virtual QSize TextExtent(const TControl& control, const QString& text) const = 0;
+    // Height of the text wrapped at word breaks within `width`.
+    virtual int WrappedHeight(const TControl& control, const QString& text, int width) const = 0;
 };

@@ -4,19 +4,57 @@
 
 #include <QLocale>
 #include <algorithm>
+#include <array>
 #include <QStringDecoder>
-#include <QStringEncoder>
+
+namespace {
+// Bytes 0x80 to 0x9F; the five the code page leaves free stand for the C1
+// controls of the same value, so that decoding is a bijection. A table rather
+// than the system's converter, which loads ICU at start-up.
+constexpr std::array<char16_t, 32> kHighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+// What the converter writes for a character the code page lacks.
+constexpr char kSubstitute = 0x1A;
+
+char EncodedChar(char32_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return static_cast<char>(c);
+    const auto found = std::find(kHighControls.begin(), kHighControls.end(), c);
+    return found == kHighControls.end() ? kSubstitute : static_cast<char>(0x80 + (found - kHighControls.begin()));
+}
+}  // namespace
 
 QString DecodeWindows1252(const QByteArray& bytes)
 {
-    QStringDecoder decoder("windows-1252");
-    return decoder.decode(bytes);
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char byte : bytes) {
+        const auto b = static_cast<unsigned char>(byte);
+        *out++ = QChar(b >= 0x80 && b < 0xA0 ? kHighControls[b - 0x80] : char16_t(b));
+    }
+    return text;
 }
 
 QByteArray EncodeWindows1252(const QString& text)
 {
-    QStringEncoder encoder("windows-1252");
-    return encoder.encode(text);
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const char32_t c : text.toUcs4())
+        bytes += EncodedChar(c);
+    return bytes;
+}
+
+bool LooksLikeUtf8(const QByteArray& bytes)
+{
+    const bool multiByte = std::any_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) != 0; });
+    if (!multiByte)
+        return false;
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    [[maybe_unused]] const QString decoded = decoder.decode(bytes);
+    return !decoder.hasError();
 }
 
 int Pos(const QString& sub, const QString& s)

@@ -7,6 +7,9 @@
 // so byte-for-byte rules hold on the decoded text.
 QString DecodeWindows1252(const QByteArray& bytes);
 QByteArray EncodeWindows1252(const QString& text);
+// A file saved in UTF-8 by mistake: valid UTF-8 with at least one multi-byte
+// character. A Windows-1252 text with accents is practically never that.
+bool LooksLikeUtf8(const QByteArray& bytes);
 
 // Position of the first occurrence of sub in s, counted from 1; 0 when absent
 // (an empty text never occurs).

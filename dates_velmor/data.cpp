@@ -1,14 +1,13 @@
 #include "data.h"
 #include "form.h"
 
+#include "data_file.h"
 #include "line_list.h"
 #include "texts.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace {
-const QString Separateur = QStringLiteral("---- Evénements");
 const QString NomAffiche = QStringLiteral("DATES_VELMOR.TXT");
 
 QString Refus(const QString& fault)
@@ -22,6 +21,24 @@ bool SeparateurEnUtf8(const QByteArray& bytes)
     return bytes.toLower().contains(QByteArrayLiteral("---- ev\xc3\xa9nements"))
         || bytes.contains(QByteArrayLiteral("---- EV\xc3\x89NEMENTS"));
 }
+}
+
+QString AideCommande(const QString& dossierProgramme)
+{
+    return QStringLiteral(
+               "Utilisation : dates_velmor\n"
+               "              dates_velmor --help | --version\n"
+               "\n"
+               "Dates_Velmor, le quiz des dates d'histoire : une date est donnée, trouvez son\n"
+               "événement, ou l'inverse ; séries de 5 à 20 questions, puis le bilan.\n"
+               "\n"
+               "Le programme n'a ni autre argument ni réglage.\n"
+               "  --help      affiche cette aide\n"
+               "  --version   affiche la version\n"
+               "\n"
+               "Fichier de données, lu dans le dossier du programme :\n"
+               "  %1\n")
+        .arg(dossierProgramme + u'/' + QString::fromLatin1(NomFichierDates));
 }
 
 int TrouverSeparateur(const QStringList& lignes)
@@ -40,30 +57,42 @@ int IndiceDate(const QString& ligneEvenement)
     return OctetDe(ligneEvenement[0]) - CodePremiereDate;
 }
 
-QString DefautFichier(const QStringList& lignes, int iSeparateur, const QByteArray& bytes)
+QList<DefautLigne> DefautsFichier(const QStringList& lignes, int iSeparateur, const QByteArray& bytes)
 {
     if (iSeparateur < 0) {
         const QString utf8 = SeparateurEnUtf8(bytes)
             ? QStringLiteral(" ; il semble enregistré en UTF-8, alors qu'il doit l'être en Windows-1252")
             : QString();
-        return Refus(QStringLiteral("la ligne de séparation « %1 » est introuvable%2").arg(Separateur, utf8));
+        return {{0, QStringLiteral("la ligne de séparation « %1 » est introuvable%2").arg(Separateur, utf8)}};
     }
+    QList<DefautLigne> defauts;
     const int nbDates = std::max(0, iSeparateur - PremiereDate);
     for (int i = iSeparateur + 1; i < lignes.size(); ++i) {
         const QString& ligne = lignes[i];
-        const QString numero = QStringLiteral("ligne %1").arg(i + 1);
-        if (ligne.isEmpty())
-            return Refus(numero + QStringLiteral(", ligne d'événement vide"));
+        if (ligne.isEmpty()) {
+            defauts.append({i + 1, QStringLiteral("ligne d'événement vide")});
+            continue;
+        }
         const int d = IndiceDate(ligne);
         if (d < 0 || d >= nbDates)
-            return Refus(numero + QStringLiteral(", le code « %1 » (octet %2) ne désigne aucune des %3 dates")
-                                      .arg(ligne[0])
-                                      .arg(OctetDe(ligne[0]))
-                                      .arg(nbDates));
+            defauts.append({i + 1, QStringLiteral("le code « %1 » (octet %2) ne désigne aucune des %3 dates")
+                                       .arg(ligne[0])
+                                       .arg(OctetDe(ligne[0]))
+                                       .arg(nbDates)});
     }
     if (lignes.size() - 1 == iSeparateur)
-        return Refus(QStringLiteral("il ne contient aucun événement après la ligne de séparation"));
-    return {};
+        defauts.append({0, QStringLiteral("il ne contient aucun événement après la ligne de séparation")});
+    return defauts;
+}
+
+QString DefautFichier(const QStringList& lignes, int iSeparateur, const QByteArray& bytes)
+{
+    const QList<DefautLigne> defauts = DefautsFichier(lignes, iSeparateur, bytes);
+    if (defauts.isEmpty())
+        return {};
+    const DefautLigne& premier = defauts.first();
+    return Refus(premier.ligne ? QStringLiteral("ligne %1, %2").arg(premier.ligne).arg(premier.texte)
+                               : premier.texte);
 }
 
 void TForm1::FormCreate()
@@ -72,7 +101,7 @@ void TForm1::FormCreate()
     lstOrdre.Clear();
     lstPosees.Clear();
     iSeparateur = -1;
-    const QString path = QDir(dossierProgramme).filePath(QString::fromLatin1(NomFichierDates));
+    const QString path = FindFileIgnoringCase(dossierProgramme, QString::fromLatin1(NomFichierDates));
     if (!QFileInfo::exists(path)) {
         RefuserFichier(QStringLiteral("Le fichier DATES_VELMOR.TXT n'a pas été trouvé dans le dossier du programme"));
     } else {

@@ -1,4 +1,7 @@
 #include "baked_pictures.h"
+#include "command_line.h"
+#include "data.h"
+#include "font_configuration.h"
 #include "startup_probe.h"
 #include "main_window.h"
 #include "random.h"
@@ -8,6 +11,9 @@
 
 int main(int argc, char* argv[])
 {
+    if (const auto answered = AnswerHelpOrVersion(argc, argv, {"dates_velmor", AideCommande}))
+        return *answered;
+    UseSmallFontConfiguration();
     QApplication app(argc, argv);
     SubstituteFonts();
     const std::unique_ptr<RandomSource> random = ProgramRandom();

@@ -2,6 +2,8 @@
 
 #include "annonces.h"
 #include "pictures_names.h"
+#include "text_rooms.h"
+#include "up_down_box.h"
 
 #include <QButtonGroup>
 #include <QFont>
@@ -11,7 +13,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSpinBox>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -35,6 +36,11 @@ QFont Font(const char* family, int points, int style = Regular)
     font.setStrikeOut(style & StrikeOut);
     return font;
 }
+
+// The dates list's eight columns: the list's width plus 5, divided by 8.
+constexpr int DateColumn = (679 + 5) / 8;
+// What a column leaves its text, the item's margins taken off.
+constexpr int DateColumnMargins = 8;
 
 const QColor ButtonFace(0xF0, 0xF0, 0xF0);
 const QColor Sable(0xFA, 0xD8, 0x92);
@@ -73,6 +79,14 @@ struct Text {
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
     bool wrap = false;
 };
+}
+
+DataTextRooms WindowTextRooms()
+{
+    return {{Font(SansSerif, 12), {DateColumn - DateColumnMargins, 0}},
+            {Font(Arial, 12, Bold), {531, 54}},
+            // From lblItem's left edge to the frame of the summary panel.
+            {Font(Arial, 9), {689 - 13 - 1, 0}}};
 }
 
 void SubstituteFonts()
@@ -210,6 +224,13 @@ void MainWindow::Build()
     BuildEval(b.Panel(this, form.cdrEval, {9, 392, 690, 63}, ButtonFace));
     SetTabOrder();
     NameForAssistiveTechnologies();
+    // The step's command first: after the last answer Alt+R gives the results,
+    // while the question is open it searches.
+    QList<QAbstractButton*> byRank;
+    for (const TButton* button : {&form.btnQuestion, &form.btnContinuer2, &form.btnCommencer, &form.btnReset,
+                                  &form.btnValiDate, &form.btnValEvent, &form.btnCherche})
+        byRank << WidgetOf<QAbstractButton>(*button);
+    view.BindAccelerators(this, byRank);
 }
 
 void MainWindow::BuildCommandes(QWidget* p)
@@ -247,7 +268,7 @@ void MainWindow::BuildOptions(QWidget* p)
     Builder b(view);
     b.Label(box, form.Label8, {7, 14, 91, 35}, {"Nombre de questions :", Font(SansSerif, 10), Qt::AlignCenter, true});
     // The number box and its arrows are one spin box over both places.
-    auto* number = new QSpinBox(box);
+    auto* number = new UpDownBox(box);
     number->setGeometry(105, 12, 33 + 16, 36);
     number->setFont(Font(SansSerif, 18, Bold));
     number->setAccessibleName(QStringLiteral("Nombre de questions"));
@@ -268,13 +289,13 @@ void MainWindow::BuildDates(QWidget* p)
     b.Image(p, form.imgDate, {504, 66, 37, 31});
     b.Static(p, form.stEvalDate, {547, 66, 135, 32}, {"stEvalDate", Font(Arial, 16, Bold), Qt::AlignCenter},
              VertClair);
-    QListWidget* dates = b.List(p, form.lbxDates, {3, 97, 679, 178}, Font(SansSerif, 12), {},
+    QListWidget* dates = b.List(p, form.lbxDates, {3, 97, 679, 178}, WindowTextRooms().date.font, {},
                                 [this] { form.lbxDatesClick(); }, [this] { form.btnValiDateClick(); });
-    // Eight columns of (679 + 5) / 8 pixels, filled from the top down.
+    // Filled column by column from the top.
     dates->setFlow(QListView::TopToBottom);
     dates->setWrapping(true);
     dates->setResizeMode(QListView::Adjust);
-    dates->setGridSize({(679 + 5) / 8, form.lbxDates.ItemHeight});
+    dates->setGridSize({DateColumn, form.lbxDates.ItemHeight});
     dates->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     dates->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     dates->setCursor(Qt::PointingHandCursor);
@@ -321,7 +342,8 @@ void MainWindow::BuildEval(QWidget* p)
     Builder b(view);
     b.Label(p, form.lblBR_est, {1, 4, 153, 29}, {"La bonne réponse est :", Font(Arial, 9, Bold), Qt::AlignCenter, true},
             QColor(0xFE, 0xAF, 0xC7));
-    b.Label(p, form.lblBonneRep, {151, 4, 531, 54}, {"", Font(Arial, 12, Bold), Qt::AlignLeft | Qt::AlignTop, true},
+    const TextRoom answer = WindowTextRooms().rightAnswer;
+    b.Label(p, form.lblBonneRep, {{151, 4}, answer.size}, {"", answer.font, Qt::AlignLeft | Qt::AlignTop, true},
             QColor(0xFE, 0xBC, 0xC2));
     b.Label(p, form.Label9, {9, 36, 50, 23}, {"Note :", Font(SansSerif, 12, Bold)});
     b.Static(p, form.stNotation, {66, 35, 80, 23}, {"", Font(SansSerif, 12, Bold), Qt::AlignCenter}, Blanc, Rouge);
@@ -369,7 +391,8 @@ void MainWindow::BuildBilan(QWidget* p)
     bonnes->setAccessibleName(right->text());
     mauvaises->setAccessibleName(wrong->text());
     corrige->setAccessibleName(corrected->text());
-    b.Label(p, form.lblItem, {13, 333, 40, 15}, {"lblItem", Font(Arial, 9)}, JaunePale);
+    b.Label(p, form.lblItem, {13, 333, 40, 15},
+            {"lblItem", WindowTextRooms().resultLine.font, Qt::AlignLeft | Qt::AlignTop, true}, JaunePale);
 }
 
 void MainWindow::SetTabOrder()

@@ -188,6 +188,7 @@ void TForm1::btnQuestionClick()
     btnCherche.Tag = 0;
     lblBR_est.Caption = QStringLiteral("Attente de la réponse");
     lblBonneRep.Caption.clear();
+    lblBonneRep.Hint.clear();
 }
 
 void TForm1::lbxDatesClick()
@@ -244,6 +245,10 @@ void TForm1::Enregistrer(const Jugement& jugement, TTextControl& mark, TImage& f
     mark.Visible = true;
     lblBR_est.Caption = QStringLiteral("La bonne réponse est : ");
     lblBonneRep.Caption = jugement.bonneReponse;
+    // A teacher's file may give a correction longer than the label: it is then
+    // read whole in the tooltip, which screen readers give as the description.
+    const bool tient = measurer.WrappedHeight(lblBonneRep, lblBonneRep.Caption, lblBonneRep.Width) <= lblBonneRep.Height;
+    lblBonneRep.Hint = tient ? QString() : lblBonneRep.Caption;
     btnQuestion.Enabled = true;
     btnContinuer2.Enabled = true;
     valider.Enabled = false;

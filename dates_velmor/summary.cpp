@@ -2,6 +2,7 @@
 
 #include "summary.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -18,6 +19,11 @@ const std::array<Appreciation, 6> Appreciations{{
     {"Bien !", Visage::Bon},
     {"Sans faute ! Parfait.", Visage::Bon},
 }};
+
+// lblItem's place at the foot of the summary, and the width it has up to the
+// panel's frame; a longer line wraps and grows upwards, over the lists.
+constexpr int HautItem = 333;
+constexpr int LargeurItem = 689 - 13 - 1;
 
 const QColor FondMauvaises(0xF7, 0xFD, 0xAA);
 const QColor FondCorrige(0xC8, 0xFE, 0xA0);
@@ -74,9 +80,12 @@ void TForm1::InspecterLigne(const TListBox& list, int Y, const QColor& fond)
     lblItem.Caption = list.Item(ligne);
     lblItem.FontColor = Qt::black;
     lblItem.Color = fond;
-    const QSize taille = measurer.TextExtent(lblItem, lblItem.Caption);
-    lblItem.Width = taille.width();
-    lblItem.Height = taille.height();
+    const QSize uneLigne = measurer.TextExtent(lblItem, lblItem.Caption);
+    lblItem.Width = std::min(uneLigne.width(), LargeurItem);
+    lblItem.Height = uneLigne.width() <= LargeurItem
+        ? uneLigne.height()
+        : measurer.WrappedHeight(lblItem, lblItem.Caption, LargeurItem);
+    lblItem.Top = HautItem + uneLigne.height() - lblItem.Height;
     lblItem.Visible = true;
 }
 

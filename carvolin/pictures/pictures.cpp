@@ -4,41 +4,70 @@
 #include "picture_book.h"
 #include "picture_tools.h"
 
+#include <QCommonStyle>
 #include <QPainter>
 #include <QPolygonF>
 
 // Outside any namespace, as the resource macro requires; a static library's
-// resources are registered only when asked.
-static QImage FromResource(const QString& path)
+// resources are registered only when asked. The generator draws each map
+// picture at both ratios, the finer one named "<name>@2x.png".
+static QImage FromResource(const QString& name, int ratio)
 {
     static const bool registered = [] {
         Q_INIT_RESOURCE(carvolin_pictures);
         return true;
     }();
     Q_UNUSED(registered);
-    return QImage(path);
+    const QString suffix = ratio == 1 ? QString() : QStringLiteral("@%1x").arg(ratio);
+    QImage image(QStringLiteral(":/carvolin/") + name + suffix + QStringLiteral(".png"));
+    image.setDevicePixelRatio(ratio);
+    return image;
 }
 
 namespace {
 
 const QColor panelBlue(0xC6, 0xE4, 0xFD);
 
-QImage Banner()
+// The map and the arrow let the panel show through their white, as a mask
+// would, but baked in: start-up computes no mask.
+QImage WhiteSeeThrough(QImage image)
 {
-    QImage image = BlankImage({676, 72}, QColor(200, 16, 24));
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (line[x] == 0xFFFFFFFFu)
+                line[x] = 0;
+    }
+    return image;
+}
+
+// The code panel's button shows the toolkit's own OK picture, taken here once
+// rather than through the icon theme at every start.
+QImage OkIcon(int ratio)
+{
+    QImage image = QCommonStyle().standardIcon(QStyle::SP_DialogOkButton).pixmap(16 * ratio).toImage();
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+QImage Banner(int ratio)
+{
+    const QSize size(676, 72);
+    QImage image = BlankImage(size, ratio, QColor(200, 16, 24));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);
     const QString text = QString::fromUtf8("Connaissez-vous bien vos départements ?");
-    const QRect box = image.rect().adjusted(16, 8, -16, -8);
-    painter.setFont(FittedFont(ScriptFont({"Ecolier court", "Ecolier_court", "Dancing Script"}), {text}, box.size()));
+    const QRect box = QRect(QPoint(), size).adjusted(16, 8, -16, -8);
+    painter.setFont(FittedFont(QFont(QStringLiteral("Ecolier_court")), {text}, box.size()));
     painter.setPen(Qt::white);
     DrawCentredLines(painter, box, {text}, 1.2);
     return image;
 }
 
-QImage OpenBook()
+QImage OpenBook(int ratio)
 {
-    QImage image = BlankImage({16, 16});
+    QImage image = BlankImage({16, 16}, ratio);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     // The cover shows under both pages; the pages sag towards the spine.
@@ -57,9 +86,9 @@ QImage OpenBook()
     return image;
 }
 
-QImage PointerArrow()
+QImage PointerArrow(int ratio)
 {
-    QImage image = BlankImage({16, 16});
+    QImage image = BlankImage({16, 16}, ratio);
     QPainter painter(&image);
     const QColor red(230, 0, 0);
     painter.setPen(QPen(red, 2.5, Qt::SolidLine, Qt::RoundCap));
@@ -73,9 +102,9 @@ QImage PointerArrow()
     return image;
 }
 
-QImage Cross()
+QImage Cross(int ratio)
 {
-    QImage image = BlankImage({22, 19}, panelBlue);
+    QImage image = BlankImage({22, 19}, ratio, panelBlue);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(150, 0, 0), 3.6, Qt::SolidLine, Qt::RoundCap));
@@ -89,23 +118,24 @@ const PictureBook& Book()
     const auto yes = DisabledVariant::Yes;
     static const PictureBook book = {
         {"banniere", {Banner}},
-        {"quitter", {[] { return DoorArrowPicture(Door::Doorway); }}},
+        {"quitter", {[](int ratio) { return DoorArrowPicture(Door::Doorway, ratio); }}},
         {"recommencer", {CircularArrowGlyph, yes}},
-        {"question", {[] { return QuestionBraceGlyph(BraceDots::Black); }, yes}},
+        {"question", {[](int ratio) { return QuestionBraceGlyph(BraceDots::Black, ratio); }, yes}},
         {"livre", {OpenBook, yes}},
-        {"fleche", {PointerArrow}},
-        {"juste", {[] { return TickPicture({20, 21}, panelBlue); }}},
+        {"fleche", {[](int ratio) { return WhiteSeeThrough(PointerArrow(ratio)); }}},
+        {"ok", {OkIcon}},
+        {"juste", {[](int ratio) { return TickPicture({20, 21}, ratio, panelBlue); }}},
         {"erreur", {Cross}},
-        {"carte", {[] { return FromResource(":/carvolin/carte.png"); }}},
-        {"icone", {[] { return FromResource(":/carvolin/icone.png"); }}},
-        {"petite_carte", {[] { return FromResource(":/carvolin/petite_carte.png"); }}},
+        {"carte", {[](int ratio) { return WhiteSeeThrough(FromResource(QStringLiteral("carte"), ratio)); }}},
+        {"icone", {[](int ratio) { return FromResource(QStringLiteral("icone"), ratio); }}},
+        {"petite_carte", {[](int ratio) { return FromResource(QStringLiteral("petite_carte"), ratio); }}},
     };
     return book;
 }
 
 }  // namespace
 
-QPixmap CarvolinPicture(const QString& name)
+QPixmap CarvolinPicture(const QString& name, int ratio)
 {
-    return QPixmap::fromImage(FindPicture(Book(), name));
+    return QPixmap::fromImage(FindPicture(Book(), name, ratio));
 }

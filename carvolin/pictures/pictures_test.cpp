@@ -21,11 +21,12 @@ bool IsRed(const QColor& c)
 
 class CarvolinPictureSize : public testing::TestWithParam<PictureSize> {};
 
-TEST_P(CarvolinPictureSize, HasItsSize)
+TEST_P(CarvolinPictureSize, HasItsSizeAndIsDrawnAgainAt2x)
 {
     const QPixmap picture = CarvolinPicture(GetParam().name);
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.size(), GetParam().size);
+    ExpectDrawnAt2x(picture.toImage(), CarvolinPicture(GetParam().name, 2).toImage(), GetParam().name);
 }
 
 INSTANTIATE_TEST_SUITE_P(

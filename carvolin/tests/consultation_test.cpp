@@ -64,6 +64,18 @@ TEST(Accord, ChordeOperateurDeverrouilleSansMessage)
     EXPECT_FALSE(form.cdrInfo.Visible);
 }
 
+TEST(Verrou, LaFenetreNeSeFermePasAvantLAccord)
+{
+    FormFixture f;
+    TForm1& form = f.Creer({"/V"});
+    bool peutFermer = true;
+    form.FormCloseQuery(peutFermer);
+    EXPECT_FALSE(peutFermer);
+    form.FormKeyUp('O', {.Ctrl = true, .Alt = true});
+    form.FormCloseQuery(peutFermer);
+    EXPECT_TRUE(peutFermer);
+}
+
 TEST(Aide, F1LeBoutonEtLaCroix)
 {
     FormFixture f;

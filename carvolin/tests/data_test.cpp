@@ -2,6 +2,7 @@
 #include "fixture.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace carvolin::test {
@@ -183,10 +184,31 @@ INSTANTIATE_TEST_SUITE_P(
         EchecCas{"moins_de_dix", [](QStringList l) { return Octets(l.mid(0, 10)); },
                  QString::fromUtf8("Le fichier \"%1\" décrit 9 département(s) ; une série en demande au moins 10."),
                  10},
+        EchecCas{"utf8", [](QStringList l) { return l.join("\r\n").toUtf8(); },
+                 QString::fromUtf8("Le fichier \"%1\" est enregistré en UTF-8 ; il doit l'être en Windows-1252."), 0},
+        EchecCas{"rectangle_trop_grand",
+                 [](QStringList l) { l[3].replace("70,10,90,30,", "70,10,100001,30,"); return Octets(l); },
+                 QString::fromUtf8("'100001' n'est pas une valeur entière correcte."), 4},
+        EchecCas{"rectangle_trop_petit",
+                 [](QStringList l) { l[3].replace("70,10,90,30,", "-100001,10,90,30,"); return Octets(l); },
+                 QString::fromUtf8("'-100001' n'est pas une valeur entière correcte."), 4},
         EchecCas{"entete_seule", [](QStringList l) { return Octets(l.mid(0, 1)); },
                  QString::fromUtf8("Le fichier \"%1\" décrit 0 département(s) ; une série en demande au moins 10."),
                  1}),
     [](const auto& info) { return std::string(info.param.nom); });
+
+TEST(Chargement, RectanglesALaLimiteEtFichierSansAccentSontAcceptes)
+{
+    QStringList lignes = LignesExemple();
+    for (QString& ligne : lignes)  // no accent left: ASCII reads the same in both encodings
+        ligne = ligne.normalized(QString::NormalizationForm_D).remove(QRegularExpression("[^\\x20-\\x7e]"));
+    lignes[3].replace("70,10,90,30,", "-100000,10,100000,30,");
+    FormFixture f(lignes);
+    TForm1& form = f.Creer();
+    EXPECT_TRUE(f.dialogs.errors.isEmpty()) << f.dialogs.errors.join("\n").toStdString();
+    EXPECT_EQ(form.tRectangles[3].Left, -100000);
+    EXPECT_EQ(form.tRectangles[3].Right, 100000);
+}
 
 TEST(Chargement, FichierAbsentLaisseToutVide)
 {
@@ -201,6 +223,33 @@ TEST(Chargement, FichierAbsentLaisseToutVide)
     EXPECT_EQ(form.cbbNoms.Count(), 0);
     JouerSansDonnees(f);
 }
+
+class NomDuFichier : public ::testing::TestWithParam<const char*> {};
+
+// The file as a Windows user may have copied it: its name's case does not matter.
+TEST_P(NomDuFichier, TrouveQuelleQueSoitLaCasseEtNommeDansLesMessages)
+{
+    const auto renommer = [](FormFixture& f) {
+        const QString trouve = f.dir.filePath(GetParam());
+        if (trouve != f.Chemin()) {
+            EXPECT_TRUE(QFile::rename(f.Chemin(), trouve));
+        }
+        return trouve;
+    };
+    FormFixture complet;
+    renommer(complet);
+    EXPECT_EQ(complet.Creer().cbbNoms.Count(), 12);
+    EXPECT_TRUE(complet.dialogs.errors.isEmpty());
+
+    FormFixture court(LignesExemple().mid(0, 10));
+    const QString trouve = renommer(court);
+    court.Creer();
+    EXPECT_EQ(court.dialogs.errors,
+              QStringList{QString::fromUtf8("Le fichier \"%1\" décrit 9 département(s) ; une série en demande au moins 10.")
+                              .arg(QDir::toNativeSeparators(trouve))});
+}
+
+INSTANTIATE_TEST_SUITE_P(Noms, NomDuFichier, ::testing::Values("carvolin.txn", "CARVOLIN.TXN", "Carvolin.Txn"));
 
 TEST(Chargement, FichierTermineParUnSautNaPasDeLigneVide)
 {

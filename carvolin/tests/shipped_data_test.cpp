@@ -37,23 +37,31 @@ TEST_F(DonneesLivrees, SeChargentSansErreur)
     EXPECT_EQ(form.cbbAncien.Count(), 6);
 }
 
-TEST_F(DonneesLivrees, ChaqueRectangleEstDansSonDepartementSurLaCarte)
+// Clicks come in window pixels at any ratio; on a 2× screen each covers a
+// 2 × 2 block of the map drawn for it, which must show the same département.
+class CarteAuRapport : public DonneesLivrees, public testing::WithParamInterface<int> {};
+
+TEST_P(CarteAuRapport, ChaqueRectangleEstDansSonDepartementSurLaCarte)
 {
-    const QImage ids(QStringLiteral(CARVOLIN_SOURCE_DIR "/tests/data/carte_ids.png"));
-    ASSERT_EQ(ids.size(), QSize(316, 338));
+    const int rapport = GetParam();
+    const QString suffixe = rapport == 1 ? QString() : QStringLiteral("@%1x").arg(rapport);
+    const QImage ids(QStringLiteral(CARVOLIN_SOURCE_DIR "/tests/data/carte_ids") + suffixe + QStringLiteral(".png"));
+    ASSERT_EQ(ids.size(), QSize(316, 338) * rapport);
     const int n = form.lstLignes.Count() - 1;
     for (int i = 1; i <= n; ++i) {
         const TRect& r = form.tRectangles[i];
         ASSERT_GE(r.Right - r.Left, 5) << i;
         ASSERT_GE(r.Bottom - r.Top, 5) << i;
-        for (int y = r.Top + 1; y < r.Bottom; ++y)
-            for (int x = r.Left + 1; x < r.Right; ++x)
+        for (int y = (r.Top + 1) * rapport; y < r.Bottom * rapport; ++y)
+            for (int x = (r.Left + 1) * rapport; x < r.Right * rapport; ++x)
                 ASSERT_EQ(qRed(ids.pixel(x, y)), i) << "line " << i << " at " << x << "," << y;
         // The arrow's tip, the centre as the pointing computes it, hits the same département.
         const QPoint tip = PositionFleche(r) + QPoint(10, 10);
         EXPECT_EQ(TrouverDepartement(form.tRectangles, n, tip.x(), tip.y()), i);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(UnEtDeux, CarteAuRapport, testing::Values(1, 2));
 
 TEST_F(DonneesLivrees, AucunRectangleNEnChevaucheUnAutre)
 {

@@ -1,6 +1,7 @@
 // Thousands of random clicks, keys and timer ticks on the real window,
 // offscreen, with the quiz's invariants checked after every one of them.
 #include "widget_test_main.h"
+#include "baked_pictures.h"
 #include "form.h"
 #include "main_window.h"
 #include "monkey.h"
@@ -237,7 +238,7 @@ protected:
     SeededRandom random{~GetParam().seed};
     RecordingDialogs dialogs;
     TApplication application{QStringLiteral("Carvolin")};
-    FormView view{dialogs, application, ImagesCarvolin()};
+    FormView view{dialogs, application, BakedPicture};
     MainWindow window;
     std::unique_ptr<TForm1> form;
     Monkey monkey{window, GetParam().seed};

@@ -5,9 +5,11 @@
 #include "main_window.h"
 #include "baked_pictures.h"
 #include "pictures.h"
+#include "real_input.h"
 #include "test_support.h"
 #include "texts.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
@@ -15,8 +17,10 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResource>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -32,7 +36,7 @@ namespace {
 const char* const kFixture[] = {
     "Numéro/Rectangle/Nom/Ancien nom/Région/Préfecture/Sous-préfectures/",
     "01/10,10,50,50,/Ain/=/Auvergne-Rhône-Alpes/Bourg-en-Bresse/Belley/Gex/Nantua/",
-    "02/60,10,100,50,/Aisne/=/Hauts-de-France/Laon/Château-Thierry/Saint-Quentin/Soissons/Vervins/",
+    "02/50,10,100,50,/Aisne/=/Hauts-de-France/Laon/Château-Thierry/Saint-Quentin/Soissons/Vervins/",
     "03/110,10,150,50,/Allier/=/Auvergne-Rhône-Alpes/Moulins/Montluçon/Vichy/",
     "04/160,10,200,50,/Alpes-de-Haute-Provence/Basses-Alpes/Provence-Alpes-Côte d'Azur/Digne-les-Bains/"
     "Barcelonnette/Castellane/Forcalquier/",
@@ -61,12 +65,12 @@ Fiche FicheNommee(const QString& nom)
     return {};
 }
 
+// The item clicked in the box's open list.
 void Choose(QComboBox* box, const QString& text)
 {
     const int index = box->findText(text);
     ASSERT_GE(index, 0) << text.toStdString();
-    box->setCurrentIndex(index);
-    emit box->activated(index);
+    ASSERT_TRUE(RealInput::ChooseWithMouse(box, index)) << text.toStdString();
 }
 
 bool IsOrInside(const QWidget* widget, const QWidget* container)
@@ -88,7 +92,8 @@ protected:
         window.Bind(view, *form);
         view.Call([this] { form->FormCreate(); });
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
 
     template <class Widget = QWidget>
@@ -100,10 +105,15 @@ protected:
     }
     QComboBox* Box(const char* name) const { return W<QComboBox>(name); }
     void Click(const char* name) const { QTest::mouseClick(W(name), Qt::LeftButton); }
-    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { RealInput::Key(&window, key, modifiers); }
+    // An accelerator: its button is clicked a moment after the keys.
+    void Accelerator(Qt::Key letter, const char* button)
     {
-        QTest::keyClick(window.windowHandle(), key, modifiers);
+        Key(letter, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([this, button] { return !W<QPushButton>(button)->isDown(); }, 1000)) << button;
     }
+    // The text typed into the focused box, key by key.
+    void Type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
     // The widget seen at a point of the window.
     QWidget* TopAt(QPoint point) const { return window.childAt(point); }
     void Tick() const { QMetaObject::invokeMethod(window.findChild<QTimer*>(QStringLiteral("Timer1")), "timeout"); }
@@ -112,7 +122,7 @@ protected:
     SeededRandom random{11};
     RecordingDialogs dialogs;
     TApplication application{QStringLiteral("Carvolin")};
-    FormView view{dialogs, application, ImagesCarvolin()};
+    FormView view{dialogs, application, BakedPicture};
     MainWindow window;
     std::unique_ptr<TForm1> form;
 };
@@ -123,15 +133,22 @@ struct BoxCase {
     bool hasChange;
 };
 
-class AnswerBox : public WindowTest, public ::testing::WithParamInterface<BoxCase> {};
+class AnswerBox : public WindowTest, public ::testing::WithParamInterface<BoxCase> {
+protected:
+    // Every box of the cases shown, whatever the département drawn.
+    void StartWithEveryRow()
+    {
+        Start();
+        form->cbbAncien.Visible = true;
+        form->tCbbSp[1]->Visible = true;
+        view.Render();
+    }
+};
 
 TEST_P(AnswerBox, TypingRunsTheChangeHandlerOnly)
 {
-    Start();
+    StartWithEveryRow();
     QComboBox* box = Box(GetParam().box);
-    form->cbbAncien.Visible = true;
-    form->tCbbSp[1]->Visible = true;
-    view.Render();
     QTest::keyClicks(box->lineEdit(), QStringLiteral("Ab"));
     EXPECT_EQ(form->btnEval.Enabled, GetParam().hasChange);
     EXPECT_EQ(W<QPushButton>("btnEval")->isEnabled(), GetParam().hasChange);
@@ -139,7 +156,7 @@ TEST_P(AnswerBox, TypingRunsTheChangeHandlerOnly)
 
 TEST_P(AnswerBox, ChoosingAnItemRunsClickThenChange)
 {
-    Start();
+    StartWithEveryRow();
     QComboBox* box = Box(GetParam().box);
     const QString item = box->itemText(box->count() - 1);
     Choose(box, item);
@@ -149,7 +166,7 @@ TEST_P(AnswerBox, ChoosingAnItemRunsClickThenChange)
 
 TEST_P(AnswerBox, WhileConsultingOnlyTheClickHandlerEnablesEvaluation)
 {
-    Start();
+    StartWithEveryRow();
     form->btnQuestion.Tag = 1;  // the consulting flag silences the change handler
     Choose(Box(GetParam().box), Box(GetParam().box)->itemText(0));
     EXPECT_EQ(form->btnEval.Enabled, GetParam().hasClick);
@@ -243,8 +260,6 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WindowTest, EnterInTheCodeBoxValidatesTheConfiguredCode)
 {
     Start({}, QStringLiteral("1357"));
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     Click("btnQuestion");
     // The code panel is brought over the question panel, the focus in its box.
     EXPECT_TRUE(IsOrInside(TopAt({480, 300}), W("cdrMdP")));
@@ -281,8 +296,6 @@ TEST_F(WindowTest, WrongCodeRefusedThenRightCodeStillOpens)
 TEST_F(WindowTest, EnterOnAnotherPushButtonClicksThatButton)
 {
     Start();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     Click("btnQuestion");
     W("btnAide")->setFocus();
     Key(Qt::Key_Return);
@@ -295,12 +308,12 @@ TEST_F(WindowTest, MapClickPointsWithTheArrowTipOnTheCentre)
 {
     Start();
     auto* map = W<QLabel>("imgCarte");
-    QTest::mouseClick(map, Qt::RightButton, {}, QPoint(80, 30));  // Aisne: 60,10,100,50
+    QTest::mouseClick(map, Qt::RightButton, {}, QPoint(75, 30));  // Aisne: 50,10,100,50
     EXPECT_EQ(form->iCourant, 2);
     auto* arrow = W<QLabel>("imgFleche");
     const QRect stated(form->imgFleche.Left, form->imgFleche.Top, 19, 18);
     EXPECT_EQ(arrow->geometry(), stated);
-    EXPECT_EQ(arrow->geometry().topLeft() + QPoint(15, 15), map->geometry().topLeft() + QPoint(80, 30));
+    EXPECT_EQ(arrow->geometry().topLeft() + QPoint(15, 15), map->geometry().topLeft() + QPoint(75, 30));
     // The picture sits at the label's top-left: its tip pixel is the arrow's.
     const QImage shown = arrow->grab().toImage();
     EXPECT_EQ(shown.pixelColor(15, 15), CarvolinPicture(QStringLiteral("fleche")).toImage().pixelColor(15, 15));
@@ -556,6 +569,218 @@ TEST_F(WindowTest, FixedSizeLabelsShowTheirWholeText)
     }
 }
 
+// Typing an item's exact text raises the change event only: leaving the box
+// with Tab or Enter chooses nothing, so a sub-prefecture box enables nothing.
+class LeavingATypedBox : public WindowTest, public ::testing::WithParamInterface<Qt::Key> {};
+
+TEST_P(LeavingATypedBox, IsNoChoice)
+{
+    Start();
+    QComboBox* box = Box("cbbSp1");
+    QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+    Type(box->itemText(0));
+    Key(GetParam());
+    EXPECT_FALSE(box->hasFocus() && GetParam() == Qt::Key_Tab);
+    EXPECT_FALSE(form->btnEval.Enabled);
+    EXPECT_FALSE(W("btnEval")->isEnabled());
+    EXPECT_EQ(box->currentText(), box->itemText(0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, LeavingATypedBox, ::testing::Values(Qt::Key_Tab, Qt::Key_Return, Qt::Key_Enter),
+                         [](const auto& info) { return QKeySequence(info.param).toString().toStdString(); });
+
+TEST_F(WindowTest, ANameTypedInTheNamesBoxConsultsNothing)
+{
+    Start({QStringLiteral("/O")});
+    Click("btnQuestion");
+    Click("btnQuestion");
+    QComboBox* names = Box("cbbNoms");
+    ASSERT_TRUE(names->isVisible());
+    const QString shown = W<QLabel>("stNomActuel")->text();
+    const QString other = shown == QStringLiteral("Ardennes") ? QStringLiteral("Aube") : QStringLiteral("Ardennes");
+    QTest::mouseClick(names->lineEdit(), Qt::LeftButton);
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Type(other);
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(W<QLabel>("stNomActuel")->text(), shown);
+    EXPECT_EQ(form->iCourant, form->btnTirer.Tag);
+}
+
+// Evaluated from the keyboard while typing in a box: the focus moves on with
+// nothing changed, and "Evaluer" stays disabled.
+TEST_F(WindowTest, EvaluerStaysDisabledWhenTheFocusLeavesAnEvaluatedBox)
+{
+    Start();
+    const Fiche fiche = FicheNommee(W<QLabel>("stNomActuel")->text());
+    QTest::mouseClick(Box("cbbNumero")->lineEdit(), Qt::LeftButton);
+    Type(fiche.numero);
+    ASSERT_TRUE(W("btnEval")->isEnabled());
+    Accelerator(Qt::Key_E, "btnEval");
+    ASSERT_EQ(W("imgNumero")->accessibleName(), QStringLiteral("Numéro : Juste"));
+    ASSERT_FALSE(W("btnEval")->isEnabled());
+    Key(Qt::Key_Tab);
+    EXPECT_FALSE(Box("cbbNumero")->hasFocus());
+    EXPECT_FALSE(form->btnEval.Enabled);
+    EXPECT_FALSE(W("btnEval")->isEnabled());
+}
+
+TEST_F(WindowTest, TheWheelTurnsOnlyTheFocusedBoxAsAChoice)
+{
+    Start();
+    QComboBox* region = Box("cbbRegion");
+    QTest::mouseClick(Box("cbbNumero")->lineEdit(), Qt::LeftButton);
+    RealInput::Wheel(region, -1);
+    EXPECT_TRUE(region->currentText().isEmpty());
+    EXPECT_FALSE(W("btnEval")->isEnabled());
+    EXPECT_TRUE(Box("cbbNumero")->hasFocus());
+    QTest::mouseClick(region->lineEdit(), Qt::LeftButton);
+    RealInput::Wheel(region, -1);
+    EXPECT_EQ(region->currentText(), region->itemText(0));
+    EXPECT_EQ(form->cbbRegion.Text, region->itemText(0));
+    EXPECT_TRUE(W("btnEval")->isEnabled());
+}
+
+// An open list is a window of its own; the window still sees F1 and the chord.
+TEST_F(WindowTest, HelpKeyAndOperatorChordWorkWhileAListIsOpen)
+{
+    Start({QStringLiteral("/V")});
+    QComboBox* region = Box("cbbRegion");
+    QTest::mouseClick(region->lineEdit(), Qt::LeftButton);
+    Key(Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(region->view()->isVisible());
+    Key(Qt::Key_F1);
+    EXPECT_TRUE(W("cdrInfo")->isVisible());
+    ASSERT_TRUE(region->view()->isVisible());
+    Key(Qt::Key_O, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_TRUE(W("btnQuitter")->isEnabled());
+    EXPECT_TRUE(W("btnQuestion")->isVisible());
+}
+
+// "&Valider le code" is the default button only while its panel is shown.
+TEST_F(WindowTest, EnterWithTheCodePanelHiddenValidatesNothing)
+{
+    Start();
+    QTest::mouseClick(Box("cbbNumero")->lineEdit(), Qt::LeftButton);
+    Type(QStringLiteral("01"));
+    Key(Qt::Key_Return);
+    EXPECT_FALSE(W("cdrMdP")->isVisible());
+    EXPECT_TRUE(dialogs.informations.isEmpty());
+    EXPECT_TRUE(W("cbxAfficher")->isEnabled());
+    EXPECT_FALSE(form->bAcces);
+}
+
+class ModifiedEnter : public WindowTest, public ::testing::WithParamInterface<Qt::KeyboardModifier> {};
+
+TEST_P(ModifiedEnter, NeitherValidatesTheCodeNorPressesTheFocusedButton)
+{
+    Start();
+    Click("btnQuestion");
+    Type(QStringLiteral("6248"));
+    Key(Qt::Key_Return, GetParam());
+    EXPECT_TRUE(W("cdrMdP")->isVisible());
+    EXPECT_FALSE(form->bAcces);
+    W("btnAide")->setFocus(Qt::TabFocusReason);
+    Key(Qt::Key_Return, GetParam());
+    EXPECT_FALSE(W("cdrInfo")->isVisible());
+    W("txMdP")->setFocus(Qt::TabFocusReason);
+    Key(Qt::Key_Return);
+    EXPECT_TRUE(form->bAcces);
+    EXPECT_TRUE(dialogs.informations.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, ModifiedEnter,
+                         ::testing::Values(Qt::ControlModifier, Qt::ShiftModifier, Qt::AltModifier),
+                         [](const auto& info) {
+                             return QKeySequence(info.param).toString().chopped(1).toStdString();
+                         });
+
+// Ain (10..50) and Aisne (50..100) touch: a quick second click across the
+// border is a double click for Qt, and points like any click.
+TEST_F(WindowTest, AQuickSecondClickOnTheMapPointsLikeTheFirst)
+{
+    Start();
+    auto* map = W("imgCarte");
+    RealInput::QuickClicks(&window, map->mapTo(&window, QPoint(48, 30)), map->mapTo(&window, QPoint(52, 30)));
+    EXPECT_EQ(form->iCourant, 2);
+    EXPECT_EQ(W<QLabel>("lblLegende")->text(), QStringLiteral(" Aisne "));
+}
+
+TEST_F(WindowTest, APressOnTheCloseBoxReleasedOutsideKeepsTheHelpPanel)
+{
+    Start();
+    Key(Qt::Key_F1);
+    QWidget* close = W("StaticText2");
+    const QPoint on = close->mapTo(&window, close->rect().center());
+    QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, on);
+    QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, on + QPoint(-60, 40));
+    EXPECT_TRUE(W("cdrInfo")->isVisible());
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, on);
+    EXPECT_FALSE(W("cdrInfo")->isVisible());
+}
+
+// A whole question without the mouse: Tab to the number, typed; the other
+// boxes reached by Tab and answered with the arrow keys, closed or open;
+// Alt+E evaluates, Alt+C corrects, Alt+S draws the next one.
+TEST_F(WindowTest, AWholeQuestionByKeyboardAlone)
+{
+    Start();
+    const Fiche fiche = FicheNommee(W<QLabel>("stNomActuel")->text());
+    QStringList focusChain;
+    for (int tab = 0; tab < 8 && !Box("cbbNumero")->hasFocus(); ++tab) {
+        Key(Qt::Key_Tab);
+        focusChain << QApplication::focusWidget()->objectName();
+    }
+    ASSERT_TRUE(Box("cbbNumero")->hasFocus()) << focusChain.join(u' ').toStdString();
+    Type(fiche.numero);
+
+    // The answer boxes in their tab order, the hidden ones skipped.
+    QStringList expected;
+    for (const char* name : {"cbbAncien", "cbbPrefecture", "cbbSp1", "cbbSp2", "cbbSp3", "cbbSp4", "cbbRegion",
+                             "cbbSp6", "cbbSp5"})
+        if (Box(name)->isVisible())
+            expected << QString::fromLatin1(name);
+    QStringList visited;
+    int sousPrefecture = 0;
+    for (int k = 0; k < expected.size(); ++k) {
+        Key(Qt::Key_Tab);
+        auto* box = qobject_cast<QComboBox*>(QApplication::focusWidget());
+        ASSERT_NE(box, nullptr);
+        visited << box->objectName();
+        QString answer = fiche.region;
+        if (box->objectName() == QStringLiteral("cbbAncien"))
+            answer = fiche.ancien;
+        else if (box->objectName() == QStringLiteral("cbbPrefecture"))
+            answer = fiche.prefecture;
+        else if (box->objectName().startsWith(QStringLiteral("cbbSp")))
+            answer = fiche.sousPrefectures[sousPrefecture++];
+        const int target = box->findText(answer);
+        ASSERT_GE(target, 0) << answer.toStdString();
+        if (k % 2 == 0) {
+            // Down on the closed box, one item at a time from none.
+            for (int step = 0; step <= target; ++step)
+                Key(Qt::Key_Down);
+        } else {
+            Key(Qt::Key_Down, Qt::AltModifier);
+            ASSERT_TRUE(box->view()->isVisible());
+            Key(Qt::Key_Home);
+            for (int step = 0; step < target; ++step)
+                Key(Qt::Key_Down);
+            Key(Qt::Key_Return);
+            ASSERT_FALSE(box->view()->isVisible());
+        }
+        EXPECT_EQ(box->currentText(), answer);
+    }
+    EXPECT_EQ(visited, expected);
+
+    Accelerator(Qt::Key_E, "btnEval");
+    EXPECT_EQ(W<QLabel>("stPoint")->text(), QStringLiteral("1 pt"));
+    EXPECT_EQ(W<QLabel>("stScore")->text(), QStringLiteral("1"));
+    Accelerator(Qt::Key_S, "btnTirer");
+    EXPECT_NE(W<QLabel>("stNomActuel")->text(), fiche.nom);
+    EXPECT_TRUE(Box("cbbNumero")->currentText().isEmpty());
+    EXPECT_TRUE(dialogs.informations.isEmpty());
+}
+
 }  // namespace
 }  // namespace carvolin
 
@@ -567,16 +792,25 @@ int main(int argc, char* argv[])
 namespace carvolin {
 namespace {
 
-TEST(BakedPictures, EachIsThePictureAsDrawn)
+TEST(BakedPictures, EachIsThePictureAsDrawnAtBothRatios)
 {
     for (const char* name : {"banniere", "quitter", "recommencer", "recommencer/disabled", "question",
-                             "question/disabled", "livre", "livre/disabled", "fleche", "juste", "erreur", "carte",
+                             "question/disabled", "livre", "livre/disabled", "fleche", "ok", "juste", "erreur", "carte",
                              "icone", "petite_carte"}) {
-        const QImage baked = BakedPicture(QString::fromLatin1(name)).toImage();
-        ASSERT_FALSE(baked.isNull()) << name;
-        EXPECT_EQ(baked.convertToFormat(QImage::Format_ARGB32),
-                  CarvolinPicture(QString::fromLatin1(name)).toImage().convertToFormat(QImage::Format_ARGB32))
-            << name;
+        for (const int ratio : kBakedRatios) {
+            const QImage baked = BakedPictureAt(QString::fromLatin1(name), ratio).toImage();
+            ASSERT_FALSE(baked.isNull()) << name << " " << ratio;
+            EXPECT_EQ(baked.devicePixelRatio(), ratio) << name;
+            EXPECT_EQ(baked.convertToFormat(QImage::Format_ARGB32),
+                      CarvolinPicture(QString::fromLatin1(name), ratio).toImage().convertToFormat(QImage::Format_ARGB32))
+                << name << " " << ratio;
+            // Drawn from the pixels embedded in the program: nothing decoded, nothing copied.
+            const QResource embedded(QStringLiteral(":/pictures/%1%2.pixels")
+                                         .arg(QString::fromLatin1(name), ratio == 1 ? QString() : QStringLiteral("@2x")));
+            ASSERT_TRUE(embedded.isValid()) << name;
+            EXPECT_GE(baked.constBits(), embedded.data()) << name;
+            EXPECT_LT(baked.constBits(), embedded.data() + embedded.size()) << name;
+        }
     }
 }
 

@@ -17,9 +17,9 @@ const QColor darkGreen(10, 90, 20);
 
 }  // namespace
 
-QImage CircularArrowGlyph()
+QImage CircularArrowGlyph(int ratio)
 {
-    QImage image = BlankImage({16, 16});
+    QImage image = BlankImage({16, 16}, ratio);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
 
@@ -47,9 +47,9 @@ QImage CircularArrowGlyph()
     return image;
 }
 
-QImage QuestionBraceGlyph(BraceDots dots)
+QImage QuestionBraceGlyph(BraceDots dots, int ratio)
 {
-    QImage image = BlankImage({16, 16});
+    QImage image = BlankImage({16, 16}, ratio);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
 
@@ -78,9 +78,9 @@ QImage QuestionBraceGlyph(BraceDots dots)
     return image;
 }
 
-QImage DoorArrowPicture(Door door)
+QImage DoorArrowPicture(Door door, int ratio)
 {
-    QImage image = BlankImage({29, 24});
+    QImage image = BlankImage({29, 24}, ratio);
     QPainter painter(&image);
 
     // The frame and its dark opening, at the right.
@@ -105,9 +105,9 @@ QImage DoorArrowPicture(Door door)
     return image;
 }
 
-QImage TickPicture(QSize size, const QColor& ground)
+QImage TickPicture(QSize size, int ratio, const QColor& ground)
 {
-    QImage image = BlankImage(size, ground);
+    QImage image = BlankImage(size, ratio, ground);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
 

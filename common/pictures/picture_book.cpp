@@ -2,7 +2,7 @@
 
 #include "picture_tools.h"
 
-QImage FindPicture(const PictureBook& book, const QString& name)
+QImage FindPicture(const PictureBook& book, const QString& name, int ratio)
 {
     const QString disabledSuffix = "/disabled";
     const bool disabled = name.endsWith(disabledSuffix);
@@ -10,8 +10,8 @@ QImage FindPicture(const PictureBook& book, const QString& name)
     if (found == book.end())
         return {};
     if (!disabled)
-        return found->second.paint();
+        return found->second.paint(ratio);
     if (found->second.disabled == DisabledVariant::No)
         return {};
-    return Greyed(found->second.paint());
+    return Greyed(found->second.paint(ratio));
 }

@@ -28,6 +28,16 @@ inline std::string PictureTestName(const testing::TestParamInfo<PictureSize>& in
     return QString(info.param.name).replace('/', '_').toStdString();
 }
 
+// A picture drawn again at twice its pixels, not the 1× one enlarged: twice
+// the size, ratio 2, and not the copy that doubling each pixel would give.
+inline void ExpectDrawnAt2x(const QImage& at1, const QImage& at2, const std::string& name)
+{
+    EXPECT_EQ(at2.size(), at1.size() * 2) << name;
+    EXPECT_EQ(at2.devicePixelRatio(), 2) << name;
+    const QImage enlarged = at1.scaled(at1.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    EXPECT_NE(at2.convertToFormat(QImage::Format_ARGB32), enlarged.convertToFormat(QImage::Format_ARGB32)) << name;
+}
+
 inline int CountPixels(const QImage& image, const std::function<bool(const QColor&)>& test)
 {
     int n = 0;

@@ -6,9 +6,10 @@
 
 #include <algorithm>
 
-QImage BlankImage(QSize size, const QColor& fill)
+QImage BlankImage(QSize size, int ratio, const QColor& fill)
 {
-    QImage image(size, QImage::Format_ARGB32);
+    QImage image(size * ratio, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(fill);
     return image;
 }
@@ -38,21 +39,6 @@ QString FirstInstalledFamily(const QStringList& families)
             return *found;
     }
     return {};
-}
-
-QFont ScriptFont(const QStringList& families, bool bold)
-{
-    QFont font;
-    const QString family = FirstInstalledFamily(families);
-    if (family.isEmpty()) {
-        font.setStyleHint(QFont::Serif);
-        font.setFamilies({"DejaVu Serif", "Liberation Serif", "serif"});
-        font.setItalic(true);
-    } else {
-        font.setFamily(family);
-    }
-    font.setBold(bold);
-    return font;
 }
 
 namespace {

@@ -9,17 +9,16 @@
 #include <QString>
 #include <QStringList>
 
-// A new image of the given size filled with one colour (transparent by default).
-QImage BlankImage(QSize size, const QColor& fill = Qt::transparent);
+// A new image filled with one colour (transparent by default), of the given
+// size in pixels of the window and ratio times as many device pixels a side:
+// a painter on it draws in window pixels at the finer resolution.
+QImage BlankImage(QSize size, int ratio, const QColor& fill = Qt::transparent);
 
 // The look of a disabled button's glyph: grey, lighter, same transparency.
 QImage Greyed(const QImage& image);
 
 // The first of the families that the font database knows, or an empty string.
 QString FirstInstalledFamily(const QStringList& families);
-
-// A script face from the candidates, else an italic serif.
-QFont ScriptFont(const QStringList& families, bool bold = false);
 
 // The font grown to the largest pixel size at which the ink of the lines, set
 // one under another, fits the box.

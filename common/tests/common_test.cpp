@@ -1,4 +1,5 @@
 #include "controls.h"
+#include "data_file.h"
 #include "handler.h"
 #include "line_list.h"
 #include "platform_error.h"
@@ -8,6 +9,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <set>
@@ -98,6 +102,28 @@ TEST(LineList, LoadsFileByteForByte)
     EXPECT_EQ(list.Items(), (QStringList{"x", QString::fromUtf8("Été")}));
 }
 
+// The table codec against the system's converter: every byte, both ways.
+TEST(Texts, Windows1252IsTheSystemConverterBothWays)
+{
+    QByteArray every;
+    for (int b = 0; b < 256; ++b)
+        every += static_cast<char>(b);
+    QStringDecoder decoder("windows-1252");
+    const QString decoded = decoder.decode(every);
+    ASSERT_EQ(decoded.size(), 256);
+    EXPECT_EQ(DecodeWindows1252(every), decoded);
+    EXPECT_EQ(EncodeWindows1252(decoded), every);
+}
+
+TEST(Texts, Windows1252WritesTheSubstituteForWhatItLacks)
+{
+    for (const QString& text : {QStringLiteral("\u4e00"), QStringLiteral("a\u0100b"), QString::fromUtf16(u"\U0001F600x"),
+                                QString(QChar(0xD800)) + u'y'}) {
+        QStringEncoder encoder("windows-1252");
+        EXPECT_EQ(EncodeWindows1252(text), QByteArray(encoder.encode(text))) << qPrintable(text);
+    }
+}
+
 TEST(Texts, PosCountsFromOneAndEmptyNeverOccurs)
 {
     EXPECT_EQ(Pos("/b/", "a/b/c"), 2);
@@ -144,13 +170,55 @@ TEST(Texts, ScoreIsShortestDecimalWithSeparator)
     EXPECT_EQ(FloatToStr(0.5, "."), "0.5");
 }
 
-TEST(Texts, SystemSeparatorFollowsLocale)
+struct SeparatorCase {
+    const char* locale;
+    const char* separator;
+};
+
+class SystemSeparator : public ::testing::TestWithParam<SeparatorCase> {};
+
+// The separator is read from the regional settings a program starts with.
+TEST_P(SystemSeparator, FollowsTheLocaleTheProgramStartsWith)
 {
-    const QLocale saved;
-    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    EXPECT_EQ(QLocale().decimalPoint(), ",");
-    QLocale::setDefault(saved);
+    QProcess probe;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LC_ALL", GetParam().locale);
+    probe.setProcessEnvironment(environment);
+    probe.start(QStringLiteral(SEPARATOR_PROBE), {});
+    ASSERT_TRUE(probe.waitForFinished(10000));
+    EXPECT_EQ(QString::fromUtf8(probe.readAllStandardOutput()), GetParam().separator);
 }
+
+INSTANTIATE_TEST_SUITE_P(Locales, SystemSeparator,
+                         ::testing::Values(SeparatorCase{"fr_FR.UTF-8", ","}, SeparatorCase{"en_US.UTF-8", "."},
+                                           SeparatorCase{"de_DE.UTF-8", ","}));
+
+struct LookupCase {
+    const char* nom;
+    QStringList present;
+    const char* found;
+};
+
+class FileLookup : public ::testing::TestWithParam<LookupCase> {};
+
+TEST_P(FileLookup, NameFoundWhateverItsCaseTheExactOneFirst)
+{
+    QTemporaryDir dir;
+    for (const QString& name : GetParam().present) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(FindFileIgnoringCase(dir.path(), "carvolin.txn"), dir.filePath(GetParam().found));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, FileLookup,
+    ::testing::Values(LookupCase{"exact", {"carvolin.txn"}, "carvolin.txn"},
+                      LookupCase{"capitals", {"CARVOLIN.TXN"}, "CARVOLIN.TXN"},
+                      LookupCase{"mixed", {"Carvolin.Txn", "autre.txt"}, "Carvolin.Txn"},
+                      LookupCase{"exact_first", {"CARVOLIN.TXN", "carvolin.txn"}, "carvolin.txn"},
+                      LookupCase{"absent", {"carvolin.txt"}, "carvolin.txn"}),
+    [](const auto& info) { return std::string(info.param.nom); });
 
 TEST(Handler, FullStopAddedAfterLettersAndDigitsOnly)
 {
@@ -226,6 +294,25 @@ TEST(Random, SeededSourceReplaysAndStaysInRange)
         EXPECT_GE(x, 0);
         EXPECT_LT(x, 7);
     }
+}
+
+// A series preparation reseeds before each draw: the first draw after each
+// reseed must itself be uniform.
+TEST(Random, FirstDrawAfterEachReseedIsUniform)
+{
+    ClockRandom random;
+    constexpr int faces = 6;
+    constexpr int draws = 60000;
+    int counts[faces] = {};
+    for (int i = 0; i < draws; ++i) {
+        random.Randomize();
+        const int drawn = random.Random(faces);
+        ASSERT_TRUE(drawn >= 0 && drawn < faces) << drawn;
+        ++counts[drawn];
+    }
+    // About 5.5 standard deviations either side.
+    for (const int count : counts)
+        EXPECT_NEAR(count, draws / faces, draws / faces / 20);
 }
 
 TEST(Random, ClockReseedsGiveDifferentSequences)

@@ -1,5 +1,7 @@
 #include "monkey.h"
 
+#include "real_input.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -90,14 +92,34 @@ QString Monkey::Gibberish()
 
 QString Monkey::Choose(QComboBox* box, int index)
 {
-    box->setCurrentIndex(index);
-    emit box->activated(index);
-    return QStringLiteral("choice of item %1 \"%2\" in %3").arg(index).arg(box->itemText(index), Name(box));
+    const QString item = QStringLiteral("item %1 \"%2\" in %3").arg(index).arg(box->itemText(index), Name(box));
+    switch (Below(4)) {
+    case 0:
+        return RealInput::ChooseWithMouse(box, index) ? QStringLiteral("click on ") + item
+                                                      : QStringLiteral("the list did not take a click on ") + item;
+    case 1:
+        return RealInput::ChooseWithKeys(box, index) ? QStringLiteral("keys to ") + item
+                                                     : QStringLiteral("the list did not take the keys to ") + item;
+    case 2: {
+        const Qt::Key arrow = Below(2) == 0 ? Qt::Key_Down : Qt::Key_Up;
+        box->setFocus(Qt::TabFocusReason);
+        RealInput::Key(box, arrow);
+        return QStringLiteral("arrow %1 on %2").arg(arrow == Qt::Key_Down ? "down" : "up", Name(box));
+    }
+    default: {
+        // Over a box that may not have the focus.
+        const int notches = Below(2) == 0 ? 1 : -1;
+        RealInput::Wheel(box, notches);
+        return QStringLiteral("wheel %1 over %2 (focus %3)")
+            .arg(notches)
+            .arg(Name(box), QApplication::focusWidget() ? Name(QApplication::focusWidget()) : QStringLiteral("none"));
+    }
+    }
 }
 
 QString Monkey::Chord(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    QTest::keyClick(window.windowHandle(), key, modifiers);
+    RealInput::Key(&window, key, modifiers);
     // A shortcut clicks its button a moment later: waiting for it keeps the run replayable.
     for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
         if (button->isDown() && !QTest::qWaitFor([button] { return !button->isDown(); }, 1000))

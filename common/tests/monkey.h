@@ -51,7 +51,9 @@ public:
     QString Type(QLineEdit* box, const QString& text);
     // Short texts of letters, digits, blanks and accented letters; sometimes empty.
     QString Gibberish();
-    // Choosing an item of the open list, as a click on it does.
+    // One of a person's ways to an item: a click in the open list, the keys in
+    // it, an arrow key on the closed box (toward any item), or the wheel over
+    // the box, which may not have the focus.
     QString Choose(QComboBox* box, int index);
     // Press and release through the window, the modifiers held throughout.
     QString Chord(Qt::Key key, Qt::KeyboardModifiers modifiers = {});

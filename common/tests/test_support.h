@@ -4,6 +4,7 @@
 #include "random.h"
 #include "text_measurer.h"
 
+#include <algorithm>
 #include <deque>
 
 #include <QString>
@@ -29,6 +30,12 @@ public:
     QSize TextExtent(const TControl&, const QString& text) const override
     {
         return {static_cast<int>(text.size()) * charWidth, lineHeight};
+    }
+    // Wrapped anywhere, which is enough for the places a text needs.
+    int WrappedHeight(const TControl&, const QString& text, int width) const override
+    {
+        const int perLine = std::max(1, width / charWidth);
+        return std::max<int>(1, (text.size() + perLine - 1) / perLine) * lineHeight;
     }
 
 private:

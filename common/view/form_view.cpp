@@ -1,9 +1,12 @@
 #include "form_view.h"
 
 #include "../handler.h"
+#include "accelerators.h"
 #include "accessibility.h"
+#include "up_down_box.h"
 
 #include <QAbstractButton>
+#include <QAbstractListModel>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -18,7 +21,6 @@
 #include <QPushButton>
 #include <QSet>
 #include <QSignalBlocker>
-#include <QSpinBox>
 #include <QTimer>
 #include <QWindow>
 
@@ -26,6 +28,34 @@
 #include <memory>
 
 namespace {
+// A drop-down box's items as the form holds them: the list itself, shared,
+// with no item object per line, and a new list shown in one reset.
+class ItemsModel : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : int(items.size()); }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= items.size() || (role != Qt::DisplayRole && role != Qt::EditRole))
+            return {};
+        return items[index.row()];
+    }
+
+    void Show(const QStringList& wanted)
+    {
+        if (wanted == items)
+            return;
+        beginResetModel();
+        items = wanted;
+        endResetModel();
+    }
+
+private:
+    QStringList items;
+};
+
 void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
 {
     if (widget->palette().color(role) == colour)
@@ -58,14 +88,21 @@ void TakeCaption(TTextControl& control, const QString& layoutCaption)
 // Calls a function for every event of one object; returning true consumes it.
 class EventHook : public QObject {
 public:
-    EventHook(QObject* target, std::function<bool(QEvent*)> hook) : QObject(target), hook(std::move(hook))
+    EventHook(QObject* target, std::function<bool(QEvent*)> hook)
+        : EventHook(target, target, [hook = std::move(hook)](QObject*, QEvent* event) { return hook(event); })
+    {
+    }
+    // Watching the application sees every event with its receiver; the hook
+    // lives as long as its owner.
+    EventHook(QObject* target, QObject* owner, std::function<bool(QObject*, QEvent*)> hook)
+        : QObject(owner), hook(std::move(hook))
     {
         target->installEventFilter(this);
     }
-    bool eventFilter(QObject*, QEvent* event) override { return hook(event); }
+    bool eventFilter(QObject* receiver, QEvent* event) override { return hook(receiver, event); }
 
 private:
-    std::function<bool(QEvent*)> hook;
+    std::function<bool(QObject*, QEvent*)> hook;
 };
 
 // Keys reach the window's platform window once, before any widget; a widget
@@ -74,6 +111,34 @@ QWindow* PlatformWindow(QWidget* window)
 {
     window->winId();
     return window->windowHandle();
+}
+
+// The window's own platform window, or that of a drop-down list it opened: an
+// open list is a window of its own that takes the keys meanwhile.
+bool IsWindowOrItsList(const QObject* receiver, const QWidget* window)
+{
+    if (!receiver->isWindowType())
+        return false;
+    if (receiver == window->windowHandle())
+        return true;
+    for (const QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->windowHandle() != receiver)
+            continue;
+        if (top->windowType() != Qt::Popup)
+            return false;
+        for (const QWidget* w = top->parentWidget(); w; w = w->parentWidget())
+            if (w == window)
+                return true;
+        return false;
+    }
+    return false;
+}
+
+// Enter alone; the keypad's Enter counts as the main one.
+bool IsPlainEnter(const QKeyEvent* key)
+{
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+        && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
 int VirtualKey(int qtKey)
@@ -125,6 +190,8 @@ FormView::FormView(Dialogs& dialogs, TApplication& application, PictureBook pict
 
 void FormView::Call(const std::function<void()>& handler)
 {
+    for (const auto& take : pendingInput)
+        take();
     RunHandler(dialogs, application.Title, handler);
     Render();
     if (application.TerminateRequested && !quitPosted) {
@@ -167,6 +234,8 @@ void FormView::Render()
     KeepCoveredControlsOutOfReach();
     if (focus)
         focus->setFocus(Qt::OtherFocusReason);
+    if (assignAccelerators)
+        assignAccelerators();
     if (!fresh.isEmpty() && !(withFocus && Presented(QApplication::focusWidget()) == target)) {
         Undescribe();
         Announce(fresh);
@@ -312,6 +381,19 @@ void FormView::BindButton(QAbstractButton* widget, TButton& control, std::functi
     Bind(widget, control);
     TakeCaption(control, widget->text());
     connect(widget, &QAbstractButton::clicked, this, [this, onClick] { Call(onClick); });
+    // Enter alone presses the focused button, on the key going down, as Space
+    // does on its release; with a modifier held it presses nothing, whatever
+    // Qt's auto-default rule would do.
+    new EventHook(widget, [widget](QEvent* event) {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            return false;
+        if (IsPlainEnter(key))
+            widget->click();
+        return true;
+    });
     AddRenderer([this, widget, &control, glyph = QString()]() mutable {
         if (widget->text() != control.Caption)
             widget->setText(control.Caption);
@@ -327,9 +409,24 @@ void FormView::BindComboBox(QComboBox* widget, TComboBox& control, std::function
 {
     Bind(widget, control);
     widget->setEditable(true);
+    // Qt's box takes a typed text equal to an item as chosen when the editing
+    // ends (Tab, Enter, a click elsewhere); here only the list, the arrow keys
+    // and the wheel choose. The edit's own end-of-editing slots bracket Qt's.
+    auto* edit = new QLineEdit(widget);
+    auto leaving = std::make_shared<bool>(false);
+    connect(edit, &QLineEdit::editingFinished, this, [leaving] { *leaving = true; });
+    widget->setLineEdit(edit);
+    connect(edit, &QLineEdit::editingFinished, this, [leaving] { *leaving = false; });
     widget->setInsertPolicy(QComboBox::NoInsert);
     widget->setCompleter(nullptr);
-    connect(widget, &QComboBox::activated, this, [this, widget, &control, onClick, onChange](int index) {
+    auto* items = new ItemsModel(widget);
+    widget->setModel(items);
+    // The wheel turns only the box that has the focus, and gives it none.
+    widget->setFocusPolicy(Qt::StrongFocus);
+    new EventHook(widget, [widget](QEvent* event) { return event->type() == QEvent::Wheel && !widget->hasFocus(); });
+    connect(widget, &QComboBox::activated, this, [this, widget, &control, onClick, onChange, leaving](int index) {
+        if (*leaving)
+            return;
         control.ItemIndex = index;
         control.Text = widget->itemText(index);
         Call([&] {
@@ -339,7 +436,7 @@ void FormView::BindComboBox(QComboBox* widget, TComboBox& control, std::function
                 onChange();
         });
     });
-    connect(widget->lineEdit(), &QLineEdit::textEdited, this, [this, &control, onChange](const QString& text) {
+    connect(edit, &QLineEdit::textEdited, this, [this, &control, onChange](const QString& text) {
         control.Text = text;
         control.ItemIndex = -1;
         Call([&] {
@@ -347,15 +444,9 @@ void FormView::BindComboBox(QComboBox* widget, TComboBox& control, std::function
                 onChange();
         });
     });
-    AddRenderer([widget, &control, selStart = -1]() mutable {
+    AddRenderer([widget, items, &control, selStart = -1]() mutable {
         const QSignalBlocker blocker(widget);
-        QStringList shown;
-        for (int i = 0; i < widget->count(); ++i)
-            shown << widget->itemText(i);
-        if (shown != control.Items) {
-            widget->clear();
-            widget->addItems(control.Items);
-        }
+        items->Show(control.Items);
         if (widget->currentIndex() != control.ItemIndex)
             widget->setCurrentIndex(control.ItemIndex);
         if (widget->currentText() != control.Text)
@@ -527,12 +618,12 @@ void FormView::BindRadioGroup(QWidget* frame, QButtonGroup* buttons, TRadioGroup
     });
 }
 
-void FormView::BindUpDown(QSpinBox* widget, TUpDown& control, TEdit& associate)
+void FormView::BindUpDown(UpDownBox* widget, TUpDown& control, TEdit& associate)
 {
     Bind(widget, control);
     widget->setRange(control.Min, control.Max);
-    widget->setWrapping(false);
-    widget->setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
+    // An accelerator clicks a button without taking the focus from the box.
+    pendingInput.push_back([widget] { widget->interpretText(); });
     connect(widget, &QSpinBox::valueChanged, this, [this, &control, &associate](int value) {
         control.Position = value;
         associate.Text = QString::number(value);
@@ -598,16 +689,14 @@ void FormView::BindMouseDown(QWidget* widget, std::function<void(int x, int y)> 
 
 void FormView::BindKeyUp(QWidget* window, std::function<void(int key, ShiftState shift)> onKeyUp)
 {
-    new EventHook(PlatformWindow(window), [this, onKeyUp](QEvent* event) {
-        if (event->type() != QEvent::KeyRelease)
+    PlatformWindow(window);
+    new EventHook(qApp, window, [this, window, onKeyUp](QObject* receiver, QEvent* event) {
+        if (event->type() != QEvent::KeyRelease || !IsWindowOrItsList(receiver, window))
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->isAutoRepeat())
             return false;
-        const Qt::KeyboardModifiers modifiers = key->modifiers();
-        const ShiftState shift{modifiers.testFlag(Qt::ShiftModifier), modifiers.testFlag(Qt::ControlModifier),
-                               modifiers.testFlag(Qt::AltModifier)};
-        Call([&] { onKeyUp(VirtualKey(key->key()), shift); });
+        Call([&] { onKeyUp(VirtualKey(key->key()), ShiftOf(key->modifiers())); });
         return false;
     });
 }
@@ -637,8 +726,8 @@ void FormView::BindDefaultButton(QWidget* window, QAbstractButton* button)
     new EventHook(PlatformWindow(window), [button](QEvent* event) {
         if (event->type() != QEvent::KeyPress)
             return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        // Enter in an open list chooses its item.
+        if (!IsPlainEnter(static_cast<QKeyEvent*>(event)) || QApplication::activePopupWidget())
             return false;
         const QWidget* focus = QApplication::focusWidget();
         if (focus != button && qobject_cast<const QPushButton*>(focus))
@@ -648,6 +737,11 @@ void FormView::BindDefaultButton(QWidget* window, QAbstractButton* button)
         button->click();
         return true;
     });
+}
+
+void FormView::BindAccelerators(QWidget* window, QList<QAbstractButton*> byRank)
+{
+    assignAccelerators = [window, byRank = std::move(byRank)] { AssignAccelerators(window, byRank); };
 }
 
 void FormView::BindAccessibleName(QWidget* widget, std::function<QString()> name, bool tabStop)
@@ -661,21 +755,43 @@ void FormView::BindAccessibleName(QWidget* widget, std::function<QString()> name
     });
 }
 
+namespace {
+QFontMetrics MetricsOf(const QWidget* widget)
+{
+    return QFontMetrics(widget ? widget->font() : QApplication::font());
+}
+}
+
 QSize FormView::TextExtent(const TControl& control, const QString& text) const
 {
-    const QWidget* widget = WidgetOf(control);
-    const QFontMetrics metrics(widget ? widget->font() : QApplication::font());
-    return metrics.size(Qt::TextSingleLine, text);
+    return MetricsOf(WidgetOf(control)).size(Qt::TextSingleLine, text);
+}
+
+int FormView::WrappedHeight(const TControl& control, const QString& text, int width) const
+{
+    // The flags a word-wrapped label lays its text out with.
+    const QRect room(0, 0, width, 1 << 20);
+    return MetricsOf(WidgetOf(control)).boundingRect(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text).height();
+}
+
+namespace {
+// The texts shown are data and users' input: never read as markup.
+void ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text)
+{
+    QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
 }
 
 void QtDialogs::Information(const QString& text)
 {
     render();
-    QMessageBox::information(parent, QStringLiteral("Information"), text);
+    ShowMessage(parent, QMessageBox::Information, QStringLiteral("Information"), text);
 }
 
 void QtDialogs::Error(const QString& caption, const QString& text)
 {
     render();
-    QMessageBox::critical(parent, caption, text);
+    ShowMessage(parent, QMessageBox::Critical, caption, text);
 }

@@ -8,6 +8,7 @@
 #include "../text_measurer.h"
 
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QPixmap>
 #include <QPointer>
@@ -18,7 +19,7 @@
 
 class QAbstractButton;
 class QButtonGroup;
-class QSpinBox;
+class UpDownBox;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -43,8 +44,12 @@ public:
     // widget gives the geometry, and the caption and hint the form leaves empty.
     void Bind(QWidget* widget, TControl& control);
     void BindText(QLabel* widget, TTextControl& control);
+    // A click, Space, or Enter alone while the button has the focus, runs onClick.
     void BindButton(QAbstractButton* widget, TButton& control, std::function<void()> onClick);
     // Choosing an item runs onClick then onChange; typing runs onChange only.
+    // A choice is an item taken in the open list (mouse or keys), the arrow
+    // keys on the closed box, or the wheel over the box that has the focus;
+    // leaving the box after typing an item's text is no choice.
     void BindComboBox(QComboBox* widget, TComboBox& control, std::function<void()> onClick,
                       std::function<void()> onChange);
     void BindCheckBox(QCheckBox* widget, TCheckBox& control);
@@ -63,7 +68,8 @@ public:
     // Any mouse button going down, with the point in the widget's coordinates.
     void BindMouseDown(QWidget* widget, std::function<void(int x, int y)> onMouseDown);
     // The window sees every key release (auto-repeats excepted) before the
-    // focused widget, with a virtual-key code: letters and digits give their
+    // focused widget, also while one of its drop-down lists is open, with a
+    // virtual-key code: letters and digits give their
     // capital's code, F1 gives 112, Enter 13. The key is not consumed.
     void BindKeyUp(QWidget* window, std::function<void(int key, ShiftState shift)> onKeyUp);
     // The key releases of one widget (auto-repeats excepted), each counted only
@@ -71,8 +77,11 @@ public:
     // a message box reaches the widget the focus comes back to, and is not its.
     void BindWidgetKeyUp(QWidget* widget, std::function<void(int key, ShiftState shift)> onKeyUp);
     // Enter without modifiers clicks button while it is visible and enabled,
-    // unless the focus is on another push button.
+    // unless the focus is on another push button or a drop-down list is open.
     void BindDefaultButton(QWidget* window, QAbstractButton* button);
+    // After every render, each accelerator letter goes to one of these buttons
+    // (accelerators.h): the first by rank that a person can see and press.
+    void BindAccelerators(QWidget* window, QList<QAbstractButton*> byRank);
     // The accessible name follows the form's state after every handler; a
     // tab stop takes the keyboard focus while it has a name.
     void BindAccessibleName(QWidget* widget, std::function<QString()> name, bool tabStop = false);
@@ -84,15 +93,16 @@ public:
     // The group's buttons carry the item indexes as ids; a click sets ItemIndex.
     void BindRadioGroup(QWidget* frame, QButtonGroup* buttons, TRadioGroup& control);
     // One spin box stands for the up-down arrows and the number box they fill.
-    // Its arrows stop at Min and Max; a typed text that is not a number within
-    // them is never taken: the last valid position stays.
-    void BindUpDown(QSpinBox* widget, TUpDown& control, TEdit& associate);
+    // Its arrows stop at Min and Max. A number still being typed is taken
+    // before any handler runs, as when the box loses the focus.
+    void BindUpDown(UpDownBox* widget, TUpDown& control, TEdit& associate);
     // A mouse button pressed (x, y in the list's client pixels) and released
     // on a list; TopIndex is brought up to date before the press is handled.
     void BindListMouse(QListWidget* widget, TListBox& control, std::function<void(int x, int y)> onDown,
                        std::function<void()> onUp);
 
     QSize TextExtent(const TControl& control, const QString& text) const override;
+    int WrappedHeight(const TControl& control, const QString& text, int width) const override;
     QWidget* WidgetOf(const TControl& control) const { return widgets.value(&control); }
 
 private:
@@ -109,6 +119,8 @@ private:
     TApplication& application;
     PictureBook pictures;
     std::vector<std::function<void()>> renderers;
+    std::vector<std::function<void()>> pendingInput;
+    std::function<void()> assignAccelerators;
     QHash<const TControl*, QWidget*> widgets;
     int appliedZOrder = 0;
     int appliedFocus = 0;

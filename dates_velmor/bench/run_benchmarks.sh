@@ -2,9 +2,7 @@
 # Prints the two benchmark figures from binaries already built in BUILD
 # (default: build-dates beside this repository's root):
 #   1. PreparerSerie with 500 and 5,000 event lines, and their ratio;
-#   2. start-up to the window shown and painted, and resident memory then,
-#      against a bare window of the same size (common/bench/startup.sh).
-# Needs a display (DISPLAY, e.g. under Xvfb) or QT_QPA_PLATFORM=offscreen.
+#   2. the start-up benchmark of both programs (common/bench/startup.sh).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 build="${BUILD:-$here/../../build-dates}"
@@ -15,4 +13,4 @@ bin="$build/dates_velmor"
   { ms[$2] = $3; print "PreparerSerie", $2, "events:", $3, "ms" }
   END { printf "PreparerSerie ratio 5000/500: %.2f (at most 15)\n", ms[5000] / ms[500] }'
 
-"$here/../../common/bench/startup.sh" "$build" "$bin/dates_velmor" 709 461 "$runs"
+"$here/../../common/bench/startup.sh" "$build" "$runs"

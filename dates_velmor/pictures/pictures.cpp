@@ -11,15 +11,17 @@ namespace {
 
 QFont Script(bool bold = false)
 {
-    return ScriptFont({"Dancing Script", "Z003", "URW Chancery L"}, bold);
+    QFont font(QStringLiteral("Dancing Script"));
+    font.setBold(bold);
+    return font;
 }
 
-QImage Icon()
+}  // namespace
+
+void PaintDatesIcon(QPainter& painter)
 {
-    QImage image = BlankImage({32, 32});
-    QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    QFont capitals({"DejaVu Sans Condensed", "DejaVu Sans", "Liberation Sans Narrow", "sans-serif"});
+    QFont capitals(QStringLiteral("DejaVu Sans Condensed"));
     capitals.setBold(true);
     const QRectF capitalsBox(1, 1, 30, 8);
     painter.setFont(FittedFont(capitals, {"DATES"}, capitalsBox.size()));
@@ -29,16 +31,26 @@ QImage Icon()
     painter.setFont(FittedFont(Script(true), {"H"}, letterBox.size()));
     painter.setPen(QColor(210, 0, 0));
     DrawCentredLines(painter, letterBox, {"H"}, 1.2);
+}
+
+namespace {
+
+QImage Icon(int ratio)
+{
+    QImage image = BlankImage({32, 32}, ratio);
+    QPainter painter(&image);
+    PaintDatesIcon(painter);
     return image;
 }
 
-QImage Banner()
+QImage Banner(int ratio)
 {
-    QImage image = BlankImage({685, 55}, QColor(255, 255, 200));
+    const QSize size(685, 55);
+    QImage image = BlankImage(size, ratio, QColor(255, 255, 200));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);
     const QString text = "Les dates de l'Histoire";
-    const QRect box = image.rect().adjusted(12, 5, -14, -7);
+    const QRect box = QRect(QPoint(), size).adjusted(12, 5, -14, -7);
     painter.setFont(FittedFont(Script(true), {text}, box.size()));
     painter.setPen(QColor(150, 150, 130));
     DrawCentredLines(painter, box.translated(2, 2), {text});
@@ -47,9 +59,10 @@ QImage Banner()
     return image;
 }
 
-QImage Quotation()
+QImage Quotation(int ratio)
 {
-    QImage image = BlankImage({507, 168}, QColor(200, 228, 255));
+    const QSize size(507, 168);
+    QImage image = BlankImage(size, ratio, QColor(200, 228, 255));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);
     const QStringList lines = {
@@ -57,7 +70,7 @@ QImage Quotation()
         QString::fromUtf8("que tout le monde retient, parce qu'elle"),
         QString::fromUtf8("a le bon goût de bégayer. » (Hilaire Bredouille)"),
     };
-    const QRect box = image.rect().adjusted(16, 14, -16, -14);
+    const QRect box = QRect(QPoint(), size).adjusted(16, 14, -16, -14);
     painter.setFont(FittedFont(Script(), lines, box.size()));
     painter.setPen(Qt::black);
     DrawCentredLines(painter, box, lines);
@@ -66,9 +79,9 @@ QImage Quotation()
 
 enum class Mouth { Grin, Straight, Down };
 
-QImage Face(Mouth mouth)
+QImage Face(Mouth mouth, int ratio)
 {
-    QImage image = BlankImage({32, 32}, QColor(0, 100, 0));
+    QImage image = BlankImage({32, 32}, ratio, QColor(0, 100, 0));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(60, 40, 0), 1));
@@ -96,9 +109,9 @@ QImage Face(Mouth mouth)
     return image;
 }
 
-QImage PlaySign()
+QImage PlaySign(int ratio)
 {
-    QImage image = BlankImage({16, 16});
+    QImage image = BlankImage({16, 16}, ratio);
     QPainter painter(&image);
     painter.setPen(QColor(90, 90, 90));
     painter.setBrush(QColor(235, 235, 235));
@@ -117,21 +130,21 @@ const PictureBook& Book()
         {"icone", {Icon}},
         {"banniere", {Banner}},
         {"citation", {Quotation}},
-        {"visage_bon", {[] { return Face(Mouth::Grin); }}},
-        {"visage_bof", {[] { return Face(Mouth::Straight); }}},
-        {"visage_mal", {[] { return Face(Mouth::Down); }}},
-        {"coche", {[] { return TickPicture({27, 24}); }}},
+        {"visage_bon", {[](int ratio) { return Face(Mouth::Grin, ratio); }}},
+        {"visage_bof", {[](int ratio) { return Face(Mouth::Straight, ratio); }}},
+        {"visage_mal", {[](int ratio) { return Face(Mouth::Down, ratio); }}},
+        {"coche", {[](int ratio) { return TickPicture({27, 24}, ratio); }}},
         {"lecture", {PlaySign, yes}},
-        {"question", {[] { return QuestionBraceGlyph(BraceDots::None); }, yes}},
+        {"question", {[](int ratio) { return QuestionBraceGlyph(BraceDots::None, ratio); }, yes}},
         {"fleche_circulaire", {CircularArrowGlyph, yes}},
-        {"porte", {[] { return DoorArrowPicture(Door::Open); }}},
+        {"porte", {[](int ratio) { return DoorArrowPicture(Door::Open, ratio); }}},
     };
     return book;
 }
 
 }  // namespace
 
-QPixmap DatesPicture(const QString& name)
+QPixmap DatesPicture(const QString& name, int ratio)
 {
-    return QPixmap::fromImage(FindPicture(Book(), name));
+    return QPixmap::fromImage(FindPicture(Book(), name, ratio));
 }

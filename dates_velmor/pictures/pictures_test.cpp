@@ -26,11 +26,12 @@ bool IsYellow(const QColor& c)
 
 class DatesPictureSize : public testing::TestWithParam<PictureSize> {};
 
-TEST_P(DatesPictureSize, HasItsSize)
+TEST_P(DatesPictureSize, HasItsSizeAndIsDrawnAgainAt2x)
 {
     const QPixmap picture = DatesPicture(GetParam().name);
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.size(), GetParam().size);
+    ExpectDrawnAt2x(picture.toImage(), DatesPicture(GetParam().name, 2).toImage(), GetParam().name);
 }
 
 INSTANTIATE_TEST_SUITE_P(

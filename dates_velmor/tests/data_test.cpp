@@ -161,6 +161,16 @@ TEST(FormCreate, UnreadableFileIsRefused)
     ExpectNothingLoaded(f);
 }
 
+TEST(FormCreate, FileFoundWhateverTheCaseOfItsName)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(QFile::copy(BaseFolder() + "/dates_velmor.txt", folder.filePath("DATES_VELMOR.TXT")));
+    FormFixture f(folder.path());
+    f.CreateInFileOrder();
+    EXPECT_TRUE(f.dialogs.errors.isEmpty()) << f.dialogs.errors.join("\n").toStdString();
+    EXPECT_EQ(f.form.nbEvenements, BaseEvents);
+}
+
 TEST(ShippedFile, LoadsWithoutFaultWithDistinctDates)
 {
     FormFixture f(QStringLiteral(DATES_SHIPPED_DIR));

@@ -2,6 +2,7 @@
 // on a list, on bare widgets.
 #include "form_view.h"
 #include "test_support.h"
+#include "up_down_box.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -49,7 +50,7 @@ TEST_F(Binders, UpDownKeepsItsBoundsAndFillsTheNumberBox)
     control.Max = 20;
     control.Position = 19;
     TEdit box;
-    auto* spin = new QSpinBox(&window);
+    auto* spin = new UpDownBox(&window);
     view.BindUpDown(spin, control, box);
     view.Render();
     EXPECT_EQ(spin->value(), 19);
@@ -59,8 +60,30 @@ TEST_F(Binders, UpDownKeepsItsBoundsAndFillsTheNumberBox)
     EXPECT_EQ(box.Text, QStringLiteral("20"));
     spin->selectAll();
     QTest::keyClicks(spin, "x4");
-    spin->clearFocus();
+    EXPECT_EQ(spin->text(), QStringLiteral("4"));
     EXPECT_EQ(control.Position, 20);
+    bool ran = false;
+    view.Call([&] { ran = control.Position == 5; });  // a handler sees the typed number, at its nearest bound
+    EXPECT_TRUE(ran);
+}
+
+// What the number box lets a person type: a sign first, then digits, two characters at most.
+TEST_F(Binders, UpDownBoxTakesASignThenDigits)
+{
+    UpDownBox spin(&window);
+    spin.setRange(5, 20);
+    const std::pair<const char*, QValidator::State> cases[] = {
+        {"", QValidator::Intermediate},  {"+", QValidator::Intermediate}, {"-", QValidator::Intermediate},
+        {"4", QValidator::Intermediate}, {"-5", QValidator::Intermediate}, {"7", QValidator::Acceptable},
+        {"20", QValidator::Acceptable},  {"+9", QValidator::Acceptable},  {"21", QValidator::Intermediate},
+        {"123", QValidator::Invalid},    {"a", QValidator::Invalid},      {"1a", QValidator::Invalid},
+        {"5+", QValidator::Invalid},     {"+-", QValidator::Invalid},     {"1 ", QValidator::Invalid},
+    };
+    for (const auto& [typed, state] : cases) {
+        QString text = QString::fromLatin1(typed);
+        int pos = 0;
+        EXPECT_EQ(spin.validate(text, pos), state) << typed;
+    }
 }
 
 TEST_F(Binders, ListPressGivesThePointAndTheFirstVisibleLine)

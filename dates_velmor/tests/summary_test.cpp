@@ -1,6 +1,7 @@
 #include "fixture.h"
 #include "summary.h"
 
+#include <QRect>
 #include <gtest/gtest.h>
 
 namespace {
@@ -126,6 +127,20 @@ TEST_F(Summary, PressingALineShowsItUntilTheRelease)
     EXPECT_EQ(form.lblItem.Color, QColor(0xC8, 0xFE, 0xA0));
     form.lbxCorrigeMouseUp();
     EXPECT_FALSE(form.lblItem.Visible);
+}
+
+TEST_F(Summary, ALineWiderThanThePanelWrapsAndGrowsUpwards)
+{
+    // Six pixels a character: 112 of them fill the 675 pixels up to the panel's frame.
+    form.lbxCorrige.Items = {QString(100, u'a'), QString(300, u'b')};
+    form.lbxCorrigeMouseDown(0, 0);
+    EXPECT_EQ(QRect(form.lblItem.Left, form.lblItem.Top, form.lblItem.Width, form.lblItem.Height),
+              QRect(0, 333, 600, 13));
+    form.lbxCorrigeMouseUp();
+    form.lbxCorrigeMouseDown(0, 15);
+    EXPECT_EQ(form.lblItem.Width, 675);
+    EXPECT_EQ(form.lblItem.Height, 3 * 13);
+    EXPECT_EQ(form.lblItem.Top + form.lblItem.Height, 333 + 13);  // its foot where one line stands
 }
 
 TEST_F(Summary, APressBelowTheLastLineOrOnAnEmptyListShowsNothing)

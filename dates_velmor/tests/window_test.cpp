@@ -2,9 +2,13 @@
 #include "baked_pictures.h"
 #include "fixture.h"
 #include "main_window.h"
+#include "text_rooms.h"
 #include "pictures.h"
 #include "summary.h"
+#include "texts.h"
+#include "up_down_box.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -26,9 +30,9 @@ class Window : public testing::Test {
 protected:
     void SetUp() override
     {
-        for (int i = 0; i < BaseEvents; ++i)
+        for (int i = 0; i < events; ++i)
             random.Queue({i});
-        window = std::make_unique<MainWindow>(BaseFolder(), random, application, BakedPicture,
+        window = std::make_unique<MainWindow>(folder, random, application, BakedPicture,
                                               realMessageBoxes ? nullptr : &dialogs);
         window->show();
         QApplication::setActiveWindow(window.get());
@@ -91,6 +95,8 @@ protected:
     RecordingDialogs dialogs;
     TApplication application;
     bool realMessageBoxes = false;
+    QString folder = BaseFolder();
+    int events = BaseEvents;
     std::unique_ptr<MainWindow> window;
 };
 
@@ -196,25 +202,47 @@ TEST_F(Window, TheArrowsStopAtFiveAndTwenty)
     EXPECT_EQ(number->value(), 20);
 }
 
-TEST_F(Window, ATypedNumberIsTakenOnlyWithinFiveAndTwenty)
+TEST_F(Window, ATypedNumberOutsideFiveToTwentyGoesToTheNearestBound)
 {
-    auto* number = W<QSpinBox>(form().UpDown1);
-    const auto type = [&](const char* text) {
-        number->setFocus();
-        number->selectAll();
-        QTest::keyClicks(number, QString::fromLatin1(text));
-        W(form().btnCommencer)->setFocus();  // leaving the box ends the typing
+    auto* number = W<UpDownBox>(form().UpDown1);
+    struct Case {
+        const char* typed;
+        int position;
     };
-    type("12");
-    EXPECT_EQ(form().UpDown1.Position, 12);
-    for (const char* refused : {"3", "25", "0", "abc", ""}) {
-        type(refused);
-        EXPECT_EQ(form().UpDown1.Position, 12) << refused;
-        EXPECT_EQ(number->value(), 12) << refused;
+    // A text that is no number leaves the last value.
+    for (const Case c : {Case{"12", 12}, Case{"3", 5}, Case{"25", 20}, Case{"abc", 20}, Case{"", 20},
+                         Case{"0", 5}, Case{"-7", 5}, Case{"99", 20}}) {
+        QTest::mouseClick(number->findChild<QLineEdit*>(), Qt::LeftButton);
+        QTest::keyClick(number, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(number, QString::fromLatin1(c.typed));
+        QTest::keyClick(number, Qt::Key_Tab);  // leaving the box ends the typing
+        EXPECT_EQ(form().UpDown1.Position, c.position) << c.typed;
+        EXPECT_EQ(number->text(), QString::number(c.position)) << c.typed;
     }
     Click(form().btnCommencer);
-    EXPECT_EQ(form().nbQuestionsSerie, 11);  // twelve asked, eleven events in the file
+    EXPECT_EQ(form().nbQuestionsSerie, 11);  // twenty shown, eleven events in the file
     EXPECT_EQ(W<QLabel>(form().lblNbQuestions)->text(), QStringLiteral("Question 1 sur 11"));
+}
+
+TEST_F(Window, TheSeriesHasTheNumberShownWhenCommencerIsPressed)
+{
+    auto* number = W<UpDownBox>(form().UpDown1);
+    for (const bool accelerator : {false, true}) {
+        number->setValue(20);
+        QTest::mouseClick(number->findChild<QLineEdit*>(), Qt::LeftButton);
+        QTest::keyClick(number, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(number, "3");
+        if (accelerator) {  // the focus stays in the box
+            QTest::keyClick(window->windowHandle(), Qt::Key_C, Qt::AltModifier);
+            QTest::qWaitFor([&] { return form().cdrEval.Visible; }, 1000);
+        } else {
+            Click(form().btnCommencer);
+        }
+        EXPECT_EQ(form().nbQuestionsSerie, 5) << accelerator;
+        EXPECT_EQ(form().lblNbQuestions.Caption, QStringLiteral("Question 1 sur 5")) << accelerator;
+        EXPECT_EQ(number->text(), QStringLiteral("5")) << accelerator;
+        Click(form().btnReset);
+    }
 }
 
 TEST_F(Window, TheInformationMessageChangesNothingElse)
@@ -355,8 +383,54 @@ TEST_F(Window, AClickBesideTheDatesLeavesNothingToValidate)
     EXPECT_TRUE(W(form().btnValiDate)->isEnabled());
 }
 
+TEST_F(Window, EveryAcceleratorShownClicksItsButton)
+{
+    const auto alt = [&](Qt::Key letter) {
+        QTest::keyClick(window->windowHandle(), letter, Qt::AltModifier);
+        QTest::qWait(150);  // a button pressed by its accelerator shows itself down first
+    };
+    // Kind, then line: events given for lines 12, 14 and 15; dates given for lines 13 and 16.
+    random.Queue({0, 1, 1, 2, 0, 3, 0, 4, 1, 5});
+    form().UpDown1.Position = 5;
+    window->View().Render();
+    alt(Qt::Key_C);
+    ASSERT_EQ(form().nbPosees, 1);
+    ClickRow(form().lbxDates, 1);
+    alt(Qt::Key_V);
+    ASSERT_EQ(form().btnQuestion.Tag, 0);
+    // Both "Co&ntinuer" are shown: Alt+N goes on.
+    ASSERT_TRUE(W(form().btnContinuer2)->isVisible() && W(form().btnQuestion)->isVisible());
+    alt(Qt::Key_N);
+    EXPECT_EQ(form().nbPosees, 2);
+    ASSERT_TRUE(form().cdrEvenements.Visible);
+
+    // While the question is open, Alt+R searches.
+    QTest::keyClicks(W(form().txCherche), "bastille");
+    alt(Qt::Key_R);
+    EXPECT_EQ(form().lbxEvenements.Items.value(form().lbxEvenements.ItemIndex), QStringLiteral("Prise de la Bastille"));
+    for (int q = 2; q < 5; ++q) {
+        AnswerRight();
+        alt(Qt::Key_N);
+    }
+    ASSERT_EQ(form().nbPosees, 5);
+    ASSERT_TRUE(form().cdrEvenements.Visible);
+    ClickRow(form().lbxEvenements, form().lbxEvenements.Items.indexOf("Congrès de Vienne"));
+    alt(Qt::Key_V);
+    ASSERT_EQ(W<QPushButton>(form().btnQuestion)->text(), QStringLiteral("&Résultats"));
+    // After the last answer, Alt+R gives the results, even beside the search button.
+    alt(Qt::Key_R);
+    EXPECT_TRUE(InFront(W(form().cdrBilan)));
+    alt(Qt::Key_N);  // the summary again, from the one "Co&ntinuer" left uncovered
+    EXPECT_TRUE(InFront(W(form().cdrBilan)));
+    alt(Qt::Key_C);  // "&Commencer" is hidden
+    EXPECT_TRUE(form().cdrBilan.Visible);
+    EXPECT_EQ(form().nbJustes, 5);
+}
+
 TEST_F(Window, AWholeSeriesToTheSummary)
 {
+    // Kind, then line: events given for lines 12, 15 and 20, dates given for lines 13 and 16.
+    random.Queue({0, 1, 1, 2, 0, 4, 1, 5, 0, 9});
     Click(form().btnCommencer);
     for (int q = 1; q <= 5; ++q) {
         const TControl& panel = form().cdrDates.Visible ? form().cdrDates : form().cdrEvenements;
@@ -364,24 +438,24 @@ TEST_F(Window, AWholeSeriesToTheSummary)
         EXPECT_TRUE(W(form().cdrEval)->isVisible());
         EXPECT_FALSE(W(form().btnQuestion)->isEnabled());
         if (q == 3)
-            DoubleClickRow(form().cdrDates.Visible ? form().lbxDates : form().lbxEvenements, 7);  // may be wrong
+            DoubleClickRow(form().lbxDates, 7);  // 1900 for Waterloo
         else
             AnswerRight();
         EXPECT_TRUE(W(form().btnContinuer2)->isEnabled()) << q;
         Click(q % 2 ? form().btnQuestion : form().btnContinuer2);
     }
     EXPECT_TRUE(InFront(W(form().cdrBilan)));
-    const int right = form().nbJustes;
-    EXPECT_GE(right, 4);
-    EXPECT_EQ(W<QLabel>(form().lblApprec)->text(), QString::number(right) + " / 5");
+    EXPECT_EQ(form().nbJustes, 4);
+    EXPECT_EQ(W<QLabel>(form().lblApprec)->text(), QStringLiteral("4 / 5"));
     EXPECT_EQ(W<QPushButton>(form().btnQuestion)->text(), QStringLiteral("&Résultats"));
     EXPECT_EQ(W<QPushButton>(form().btnContinuer2)->text(), QStringLiteral("Co&ntinuer"));
-    const QString appreciation = right == 5 ? QStringLiteral("Sans faute ! Parfait.") : QStringLiteral("Bien !");
-    EXPECT_EQ(W<QLabel>(form().lblAppreciation)->text(), appreciation);
+    EXPECT_EQ(W<QLabel>(form().lblAppreciation)->text(), QStringLiteral("Bien !"));
     EXPECT_TRUE(W(form().imgBilanBon)->isVisible());
     EXPECT_FALSE(W(form().imgBilanBof)->isVisible());
-    EXPECT_EQ(W(form().imgBilanBon)->accessibleName(), appreciation);
-    EXPECT_EQ(W<QListWidget>(form().lbxBonnes)->count(), right);
+    EXPECT_EQ(W(form().imgBilanBon)->accessibleName(), QStringLiteral("Bien !"));
+    EXPECT_EQ(W<QListWidget>(form().lbxBonnes)->count(), 4);
+    EXPECT_EQ(form().lbxMauvaises.Items, QStringList{QStringLiteral("1900:Bataille de Waterloo")});
+    EXPECT_EQ(form().lbxCorrige.Items, QStringList{QStringLiteral("1815:Bataille de Waterloo")});
 
     Click(form().btnReset);
     EXPECT_TRUE(W(form().cdrOptions)->isVisible());
@@ -424,6 +498,59 @@ void ExpectWhole(const QLabel* label)
         << label->text().toStdString();
 }
 
+// A teacher's file whose 1789 has more events than the right answer's label shows.
+class TeachersFile : public Window {
+protected:
+    TeachersFile()
+    {
+        folder = data.Path();
+        events = 5;
+    }
+    DataFolder data{EncodeWindows1252(QStringLiteral(
+        "Fichier d'une enseignante\r\nà relire\r\n1789\r\n1815\r\n---- Evénements\r\n"
+        "!Ouverture des états généraux à Versailles, le 5 mai, dans la salle des Menus-Plaisirs\r\n"
+        "!Serment du Jeu de paume, les députés du tiers état jurant de donner une constitution au royaume\r\n"
+        "!Prise de la Bastille par les émeutiers du faubourg Saint-Antoine et les gardes françaises\r\n"
+        "!Abolition des privilèges dans la nuit du 4 août et Déclaration des droits de l'homme et du citoyen\r\n"
+        "\"Bataille de Waterloo\r\n"))};
+};
+
+TEST_F(TeachersFile, ACorrectionTooLongForItsPlaceCanStillBeReadWhole)
+{
+    // A date given (1789, the first line), answered with the event of 1815.
+    random.Queue({1, 0});
+    form().UpDown1.Position = 5;
+    window->View().Render();
+    Click(form().btnCommencer);
+    DoubleClickRow(form().lbxEvenements, form().lbxEvenements.Items.indexOf("Bataille de Waterloo"));
+    auto* answer = W<QLabel>(form().lblBonneRep);
+    ASSERT_EQ(answer->size(), QSize(531, 54));
+    const QString correction = answer->text();
+    ASSERT_TRUE(correction.startsWith(QStringLiteral("1789 : Ouverture")));
+    ASSERT_GT(answer->heightForWidth(531), 54);
+    EXPECT_EQ(answer->toolTip(), correction);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(answer)->text(QAccessible::Description), correction);
+
+    for (int q = 2; q <= 5; ++q) {
+        Click(form().btnContinuer2);
+        AnswerRight();
+        EXPECT_EQ(answer->toolTip().isEmpty(), answer->heightForWidth(531) <= 54) << answer->text().toStdString();
+    }
+    Click(form().btnQuestion);
+    ASSERT_TRUE(form().cdrBilan.Visible);
+    auto* corrige = W<QListWidget>(form().lbxCorrige);
+    ASSERT_EQ(corrige->count(), 1);
+    QTest::mousePress(corrige->viewport(), Qt::LeftButton, {}, {10, 5});
+    auto* item = W<QLabel>(form().lblItem);
+    ASSERT_TRUE(item->isVisible());
+    EXPECT_EQ(item->text(), form().lbxCorrige.Items[0]);
+    const QRect inside = W(form().cdrBilan)->contentsRect();
+    EXPECT_TRUE(inside.contains(item->geometry())) << item->geometry().width() << "x" << item->geometry().height();
+    ExpectWhole(item);
+    QTest::mouseRelease(corrige->viewport(), Qt::LeftButton, {}, {10, 5});
+    EXPECT_FALSE(item->isVisible());
+}
+
 TEST_F(Window, EveryFixedTextShowsWhole)
 {
     Click(form().btnCommencer);
@@ -458,28 +585,130 @@ TEST_F(Window, EveryPictureIsEmbeddedAsDrawn)
     }
     names << "icone";
     for (const QString& name : names) {
-        const QImage baked = BakedPicture(name).toImage();
-        ASSERT_FALSE(baked.isNull()) << name.toStdString();
-        EXPECT_EQ(baked.convertToFormat(QImage::Format_ARGB32),
-                  DatesPicture(name).toImage().convertToFormat(QImage::Format_ARGB32))
-            << name.toStdString();
+        for (const int ratio : kBakedRatios) {
+            const QImage baked = BakedPictureAt(name, ratio).toImage();
+            ASSERT_FALSE(baked.isNull()) << name.toStdString() << " " << ratio;
+            EXPECT_EQ(baked.devicePixelRatio(), ratio) << name.toStdString();
+            EXPECT_EQ(baked.convertToFormat(QImage::Format_ARGB32),
+                      DatesPicture(name, ratio).toImage().convertToFormat(QImage::Format_ARGB32))
+                << name.toStdString() << " " << ratio;
+        }
     }
     EXPECT_FALSE(window->windowIcon().isNull());
 }
 
-TEST(ShippedWindow, EveryDateFitsItsColumn)
+// A pupil without a mouse: Tab, arrows, typing, Enter, Space and accelerators.
+class KeyboardOnly : public Window {
+protected:
+    QWidget* Focus() { return QApplication::focusWidget(); }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(window->windowHandle(), key, modifiers);
+    }
+    void Alt(Qt::Key letter)
+    {
+        Key(letter, Qt::AltModifier);
+        QTest::qWait(150);  // a button pressed by its accelerator shows itself down first
+    }
+    // From the options: Tab to the kinds, the arrows to the one wanted, Space.
+    void ChooseKind(int kind)
+    {
+        const auto radios = W(form().rgOption)->findChildren<QRadioButton*>();
+        for (int tabs = 0; tabs < 10 && !radios.contains(Focus()); ++tabs)
+            Key(Qt::Key_Tab);
+        ASSERT_TRUE(radios.contains(Focus()));
+        for (int steps = 0; steps < 3 && Focus() != radios[kind]; ++steps)
+            Key(radios.indexOf(Focus()) > kind ? Qt::Key_Left : Qt::Key_Right);
+        ASSERT_EQ(Focus(), radios[kind]);
+        if (!radios[kind]->isChecked())
+            Key(Qt::Key_Space);
+        ASSERT_EQ(form().rgOption.ItemIndex, kind);
+    }
+};
+
+TEST_F(KeyboardOnly, ASeriesOfDatesGiven)
+{
+    random.Queue({1, 4, 6, 7, 0});  // lines 12, 15, 17, 18, then 11 (Marignan, 1515)
+    ASSERT_EQ(Focus(), W(form().btnCommencer));
+    ChooseKind(0);
+    Alt(Qt::Key_C);
+    const char* searched[] = {"bastille", "waterloo", "grande guerre", "normandie", "waterloo"};
+    for (int q = 0; q < 5; ++q) {
+        ASSERT_EQ(Focus(), W(form().txCherche)) << q;
+        QTest::keyClicks(Focus(), searched[q]);
+        Key(Qt::Key_Return);
+        ASSERT_GE(form().lbxEvenements.ItemIndex, 0) << q;
+        Key(Qt::Key_Tab, Qt::ShiftModifier);
+        ASSERT_EQ(Focus(), W(form().btnValEvent)) << q;
+        Key(Qt::Key_Space);
+        ASSERT_EQ(Focus(), W(form().btnQuestion)) << q;
+        if (q < 4)
+            Alt(Qt::Key_N);
+    }
+    Key(Qt::Key_Return);  // on "&Résultats"
+    ASSERT_TRUE(InFront(W(form().cdrBilan)));
+    EXPECT_EQ(W<QLabel>(form().lblApprec)->text(), QStringLiteral("4 / 5"));
+    EXPECT_EQ(W<QLabel>(form().lblAppreciation)->text(), QStringLiteral("Bien !"));
+    EXPECT_EQ(form().lbxMauvaises.Items, QStringList{QStringLiteral("1515 : Bataille de Waterloo")});
+}
+
+TEST_F(KeyboardOnly, ASeriesOfEventsGivenAfterANewSeries)
+{
+    random.Queue({0, 1});  // a first series, left after one question
+    Alt(Qt::Key_C);
+    Key(Qt::Key_Tab);
+    ASSERT_EQ(Focus(), W(form().btnReset));
+    for (int i = 0; i < BaseEvents; ++i)  // the events shuffled again, in file order
+        random.Queue({i});
+    random.Queue({0, 10, 1, 2, 3});  // lines 11 (1515), 21 (1900), then 12, 13, 14 (1789)
+    Key(Qt::Key_Space);
+    ASSERT_TRUE(form().cdrOptions.Visible);
+    ChooseKind(1);
+    Alt(Qt::Key_C);
+    // Space takes the line the list starts on, the first date (1515); End
+    // walks to the last one (1900), Home to the first, Up to the one above,
+    // and Space chooses it.
+    const Qt::Key walked[] = {Qt::Key_unknown, Qt::Key_End, Qt::Key_Home, Qt::Key_End, Qt::Key_Up};
+    for (int q = 0; q < 5; ++q) {
+        ASSERT_EQ(Focus(), W(form().lbxDates)) << q;
+        if (walked[q] != Qt::Key_unknown) {
+            Key(walked[q]);
+            ASSERT_EQ(Focus(), W(form().lbxDates)) << q;
+            ASSERT_FALSE(form().btnValiDate.Enabled) << q;
+        }
+        Key(Qt::Key_Space);
+        ASSERT_GE(form().lbxDates.ItemIndex, 0) << q;
+        Alt(Qt::Key_V);
+        ASSERT_EQ(Focus(), W(form().btnQuestion)) << q;
+        Key(q % 2 ? Qt::Key_Space : Qt::Key_Return);
+    }
+    ASSERT_TRUE(InFront(W(form().cdrBilan)));
+    EXPECT_EQ(W<QLabel>(form().lblApprec)->text(), QStringLiteral("2 / 5"));
+    EXPECT_EQ(W<QLabel>(form().lblAppreciation)->text(), QStringLiteral("Passable."));
+    EXPECT_EQ(form().lbxBonnes.Items, QStringList({QStringLiteral("1515 : Bataille de Marignan"),
+                                                   QStringLiteral("1900 : Paris")}));
+}
+
+TEST(ShippedWindow, TheRoomsTheDataAreCheckedAgainstAreTheWindows)
 {
     ScriptedRandom random;
     RecordingDialogs dialogs;
     TApplication application;
     MainWindow window(QStringLiteral(DATES_SHIPPED_DIR), random, application, BakedPicture, &dialogs);
-    ASSERT_TRUE(dialogs.errors.isEmpty());
+    const DataTextRooms rooms = WindowTextRooms();
     auto* dates = window.WidgetOf<QListWidget>(window.Form().lbxDates);
-    const QFontMetrics metrics(dates->font());
+    EXPECT_EQ(dates->font(), rooms.date.font);
     EXPECT_EQ(dates->font().pixelSize(), 16);
-    EXPECT_EQ(dates->gridSize().width(), 85);
-    for (const QString& date : window.Form().lbxDates.Items)
-        EXPECT_LE(metrics.horizontalAdvance(date), 85 - 8) << date.toStdString();
+    EXPECT_EQ(dates->gridSize().width() - 8, rooms.date.size.width());
+    auto* answer = window.WidgetOf<QLabel>(window.Form().lblBonneRep);
+    EXPECT_EQ(answer->font(), rooms.rightAnswer.font);
+    EXPECT_EQ(answer->contentsRect().size(), QSize(531, 54));
+    EXPECT_EQ(answer->contentsRect().size(), rooms.rightAnswer.size);
+    EXPECT_TRUE(answer->wordWrap());
+    auto* item = window.WidgetOf<QLabel>(window.Form().lblItem);
+    auto* summary = window.WidgetOf<QFrame>(window.Form().cdrBilan);
+    EXPECT_EQ(item->font(), rooms.resultLine.font);
+    EXPECT_EQ(summary->contentsRect().right() + 1 - item->x(), rooms.resultLine.size.width());
 }
 }
 

@@ -7,8 +7,8 @@ import { loadEurope, loadMetropolitanShapes, loadOverseasShapes } from './lib/so
 import { buildMap, INK, FRAME } from './lib/map.mjs';
 import { colourRegions, regionAdjacency } from './lib/colouring.mjs';
 import { checkRectangles, placeRectangles } from './lib/rectangles.mjs';
-import { dataLine, writeCp1252, writePng } from './lib/output.mjs';
-import { smallMap, SMALL_MAP } from './lib/minimaps.mjs';
+import { dataLine, writeCp1252, writePng, writeSvg } from './lib/output.mjs';
+import { smallMap, smallMapShapes, SMALL_MAP } from './lib/minimaps.mjs';
 import { WIDTH, HEIGHT } from './lib/layout.mjs';
 import * as P from './lib/palette.mjs';
 
@@ -18,7 +18,8 @@ const out = (rel) => { const path = join(root, rel); mkdirSync(dirname(path), { 
 const departements = loadDepartements();
 const metropolitan = loadMetropolitanShapes();
 const overseas = loadOverseasShapes();
-const { ids, outline, fills, decor } = buildMap(departements, metropolitan, overseas);
+const base = buildMap(departements, metropolitan, overseas);
+const { ids, fills } = base;
 
 const colour = colourRegions(regionAdjacency(ids, departements), P.REGION_COLOURS.length, { 11: P.YELLOW });
 
@@ -28,24 +29,34 @@ checkRectangles(fills, rects);
 const header = 'Numéro/Rectangle/Nom/Ancien nom/Région/Préfecture/Sous-préfectures/';
 writeCp1252(out('carvolin.txn'), [header, ...departements.map((d) => dataLine(d, rects.get(d.index)))]);
 
-writePng(out('resources/carte.png'), WIDTH, HEIGHT, (x, y) => {
-  const mark = decor.get(x, y);
-  if (mark === INK) return P.INK_COLOUR;
-  if (mark === FRAME) return P.FRAME_COLOUR;
-  const id = ids.get(x, y);
-  if (id === 0) return P.WHITE;
-  if (outline.get(x, y)) return P.OUTLINE;
-  return P.REGION_COLOURS[colour.get(departements[id - 1].regionCode)].rgb;
-});
-writePng(out('tests/data/carte_ids.png'), WIDTH, HEIGHT, (x, y) => [fills.get(x, y), 0, 0]);
-
+// Each picture again at twice its pixels, drawn from the shapes, for dense screens.
 const europe = loadEurope();
-const icon = smallMap({ width: 16, height: 16, margin: 1, metropolitan, europe, withNeighbours: false });
-writePng(out('resources/icone.png'), 16, 16, (x, y) => (icon.get(x, y) === SMALL_MAP.LAND ? P.LAND_YELLOW : P.SEA_TEAL));
-const roadMap = smallMap({ width: 48, height: 38, margin: 1, metropolitan, europe, withNeighbours: true,
-  towns: ['75', '69', '13', '33', '31', '44'] });
 const roadColours = { 0: P.SEA_CYAN, [SMALL_MAP.LAND]: P.LAND_YELLOW, [SMALL_MAP.NEIGHBOUR]: P.NEIGHBOUR_GREEN, [SMALL_MAP.TOWN]: P.TOWN_RED };
-writePng(out('resources/petite_carte.png'), 48, 38, (x, y) => roadColours[roadMap.get(x, y)]);
+for (const ratio of [1, 2]) {
+  const suffix = ratio === 1 ? '' : `@${ratio}x`;
+  const map = ratio === 1 ? base : buildMap(departements, metropolitan, overseas, ratio, rects);
+  writePng(out(`resources/carte${suffix}.png`), WIDTH * ratio, HEIGHT * ratio, (x, y) => {
+    const mark = map.decor.get(x, y);
+    if (mark === INK) return P.INK_COLOUR;
+    if (mark === FRAME) return P.FRAME_COLOUR;
+    const id = map.ids.get(x, y);
+    if (id === 0) return P.WHITE;
+    if (map.outline.get(x, y)) return P.OUTLINE;
+    return P.REGION_COLOURS[colour.get(departements[id - 1].regionCode)].rgb;
+  });
+  writePng(out(`tests/data/carte_ids${suffix}.png`), WIDTH * ratio, HEIGHT * ratio, (x, y) => [map.fills.get(x, y), 0, 0]);
+
+  const icon = smallMap({ width: 16, height: 16, margin: 1, ratio, metropolitan, europe, withNeighbours: false });
+  writePng(out(`resources/icone${suffix}.png`), 16 * ratio, 16 * ratio,
+    (x, y) => (icon.get(x, y) === SMALL_MAP.LAND ? P.LAND_YELLOW : P.SEA_TEAL));
+  const roadMap = smallMap({ width: 48, height: 38, margin: 1, ratio, metropolitan, europe, withNeighbours: true,
+    towns: ['75', '69', '13', '33', '31', '44'] });
+  writePng(out(`resources/petite_carte${suffix}.png`), 48 * ratio, 38 * ratio, (x, y) => roadColours[roadMap.get(x, y)]);
+}
+
+// The desktop icon, the 16 × 16 icon's picture in vector form; the build renders it at every size.
+writeSvg(out('resources/icone.svg'), 16, 16, P.SEA_TEAL, P.LAND_YELLOW,
+  smallMapShapes({ width: 16, height: 16, margin: 1, metropolitan }));
 
 const inside = (d) => { const r = rects.get(d.index); return [r.R - r.L - 1, r.B - r.T - 1]; };
 const smallest = [...departements].sort((a, b) => {

@@ -38,9 +38,4 @@ export class Grid {
     for (let y = y0; y <= y1; y++)
       for (let x = x0; x <= x1; x++) this.set(x, y, value);
   }
-
-  frame(x0, y0, x1, y1, value) {
-    for (let x = x0; x <= x1; x++) { this.set(x, y0, value); this.set(x, y1, value); }
-    for (let y = y0; y <= y1; y++) { this.set(x0, y, value); this.set(x1, y, value); }
-  }
 }

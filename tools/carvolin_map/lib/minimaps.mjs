@@ -28,12 +28,14 @@ function ringCentroid(ring) {
 }
 
 // A small map: neighbours from Natural Earth, France from the département shapes,
-// towns as single pixels at the centres of their départements.
-export function smallMap({ width, height, margin, metropolitan, europe, towns = [], withNeighbours }) {
+// towns as single pixels at the centres of their départements; ratio device
+// pixels for each of the width × height pixels, a town a ratio × ratio block.
+export function smallMap({ width, height, margin, ratio = 1, metropolitan, europe, towns = [], withNeighbours }) {
   const all = [...metropolitan.values()];
   const mainland = bounds([...metropolitan].filter(([c]) => c !== '2A' && c !== '2B').map(([, r]) => r));
-  const place = fitInto(bounds(all), { x0: margin, y0: margin, x1: width - margin, y1: height - margin });
-  const grid = new Grid(width, height);
+  const place = fitInto(bounds(all), { x0: margin * ratio, y0: margin * ratio, x1: (width - margin) * ratio,
+    y1: (height - margin) * ratio });
+  const grid = new Grid(width * ratio, height * ratio);
   if (withNeighbours) {
     const toSvg = lonLatToSvg(mainland, europe);
     const project = (rings) => transform(transform(rings, toSvg), place);
@@ -43,9 +45,17 @@ export function smallMap({ width, height, margin, metropolitan, europe, towns = 
   for (const rings of all) grid.fillRings(transform(rings, place), LAND);
   for (const code of towns) {
     const [x, y] = place(...ringCentroid([...metropolitan.get(code)].sort((a, b) => b.length - a.length)[0]));
-    grid.set(Math.floor(x), Math.floor(y), TOWN);
+    const [tx, ty] = [Math.floor(x / ratio) * ratio, Math.floor(y / ratio) * ratio];
+    grid.rect(tx, ty, tx + ratio - 1, ty + ratio - 1, TOWN);
   }
   return grid;
+}
+
+// The département shapes placed as smallMap places them, for a vector copy.
+export function smallMapShapes({ width, height, margin, metropolitan }) {
+  const all = [...metropolitan.values()];
+  const place = fitInto(bounds(all), { x0: margin, y0: margin, x1: width - margin, y1: height - margin });
+  return all.map((rings) => transform(rings, place));
 }
 
 export const SMALL_MAP = { LAND, NEIGHBOUR, TOWN };

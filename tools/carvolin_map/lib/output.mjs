@@ -11,6 +11,30 @@ export function writePng(path, width, height, pixel) {
   writeFileSync(path, PNG.sync.write(png, { colorType: 2, inputColorType: 2, inputHasAlpha: false }));
 }
 
+// A picture of shapes on a plain ground: each shape (an array of rings, holes
+// even-odd) one path, stroked in its own colour so that neighbours leave no seam.
+export function writeSvg(path, width, height, ground, colour, shapes) {
+  const hex = ([r, g, b]) => `#${[r, g, b].map((v) => v.toString(16).padStart(2, '0')).join('')}`;
+  // Points closer than a sixteenth of a pixel add nothing at any size the icon is drawn at.
+  const ring = (points) => {
+    const kept = [];
+    for (const p of points) {
+      const last = kept[kept.length - 1];
+      if (!last || Math.hypot(p[0] - last[0], p[1] - last[1]) >= 1 / 16) kept.push(p);
+    }
+    return `M${kept.map(([x, y]) => `${+x.toFixed(2)} ${+y.toFixed(2)}`).join('L')}Z`;
+  };
+  writeFileSync(path, [
+    `<svg xmlns="http://www.w3.org/2000/svg" width="${width}" height="${height}" viewBox="0 0 ${width} ${height}">`,
+    `  <rect width="${width}" height="${height}" fill="${hex(ground)}"/>`,
+    `  <g fill="${hex(colour)}" fill-rule="evenodd" stroke="${hex(colour)}" stroke-width="0.12" stroke-linejoin="round">`,
+    ...shapes.map((rings) => `    <path d="${rings.map(ring).join('')}"/>`),
+    '  </g>',
+    '</svg>',
+    '',
+  ].join('\n'));
+}
+
 // Windows-1252, CR LF after every line; refuses any character that would not survive.
 export function writeCp1252(path, lines) {
   const text = lines.map((l) => `${l}\r\n`).join('');

@@ -1,0 +1,59 @@
+// Starts the program from this test program's own command line, as carvolin's
+// main does, and checks the switches and the locked window's close.
+#include "program.h"
+
+#include <QCloseEvent>
+#include <QPushButton>
+#include <QStyle>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+carvolin::Programme* programme = nullptr;
+QStringList typed;  // the command line as given
+
+bool Verrouille()
+{
+    return qEnvironmentVariableIntValue("CARVOLIN_START_LOCKED") == 1;
+}
+
+TEST(Start, OnlyTheFirstArgumentAsTypedCounts)
+{
+    carvolin::TForm1& form = programme->Formulaire();
+    EXPECT_TRUE(form.bDonnees);
+    EXPECT_EQ(!form.btnQuitter.Enabled, Verrouille());
+    EXPECT_EQ(!form.btnQuestion.Visible, Verrouille());
+    const auto* quitter = programme->Fenetre().Find<QPushButton>(QStringLiteral("btnQuitter"));
+    EXPECT_EQ(!quitter->isEnabled(), Verrouille());
+    // Qt still takes the options meant for it.
+    if (typed.contains(QStringLiteral("-style"))) {
+        EXPECT_EQ(QApplication::style()->name(), QStringLiteral("fusion"));
+    }
+}
+
+TEST(Start, LockedWindowRefusesToCloseUntilTheOperatorChord)
+{
+    QWidget& fenetre = programme->Fenetre();
+    fenetre.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+    if (Verrouille()) {
+        EXPECT_FALSE(fenetre.close());
+        EXPECT_TRUE(fenetre.isVisible());
+        QTest::keyClick(fenetre.windowHandle(), Qt::Key_O, Qt::ControlModifier | Qt::AltModifier);
+        EXPECT_TRUE(programme->Formulaire().btnQuitter.Enabled);
+    }
+    EXPECT_TRUE(fenetre.close());
+    EXPECT_FALSE(fenetre.isVisible());
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    typed = carvolin::ArgumentsTapes(argc, argv);
+    carvolin::Programme started(argc, argv);
+    programme = &started;
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

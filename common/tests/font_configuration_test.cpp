@@ -1,0 +1,100 @@
+// The small font configuration chooses what the system's would, for the faces
+// and the settings the windows draw with.
+#include "font_configuration.h"
+
+#include <QTemporaryDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+using Config = std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)>;
+
+Config System()
+{
+    return {FcInitLoadConfigAndFonts(), &FcConfigDestroy};
+}
+
+Config Small()
+{
+    return {SmallFontConfiguration(kFreeFaceFiles), &FcConfigDestroy};
+}
+
+struct Wanted {
+    const char* family;
+    int weight;
+    int slant;
+};
+
+// What a text drawn in that face gets: the file, and how it is rendered.
+std::string Chosen(FcConfig* config, const Wanted& wanted)
+{
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(wanted.family));
+    FcPatternAddInteger(pattern, FC_WEIGHT, wanted.weight);
+    FcPatternAddInteger(pattern, FC_SLANT, wanted.slant);
+    FcPatternAddDouble(pattern, FC_PIXEL_SIZE, 16);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result;
+    FcPattern* match = FcFontMatch(config, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (!match)
+        return "no match";
+    FcChar8* text = FcPatternFormat(
+        match, reinterpret_cast<const FcChar8*>(
+                   "%{file} antialias=%{antialias} hinting=%{hinting} hintstyle=%{hintstyle} "
+                   "autohint=%{autohint} rgba=%{rgba} lcdfilter=%{lcdfilter} embolden=%{embolden}"));
+    std::string chosen(reinterpret_cast<const char*>(text));
+    FcStrFree(text);
+    FcPatternDestroy(match);
+    return chosen;
+}
+
+const Wanted kWanted[] = {
+    {"Liberation Sans", FC_WEIGHT_REGULAR, FC_SLANT_ROMAN},
+    {"Liberation Sans", FC_WEIGHT_BOLD, FC_SLANT_ROMAN},
+    {"Liberation Sans", FC_WEIGHT_REGULAR, FC_SLANT_ITALIC},
+    {"Liberation Sans", FC_WEIGHT_BOLD, FC_SLANT_ITALIC},
+    {"DejaVu Sans", FC_WEIGHT_BOLD, FC_SLANT_ROMAN},
+    {"Sans Serif", FC_WEIGHT_REGULAR, FC_SLANT_ROMAN},
+    {"sans-serif", FC_WEIGHT_BOLD, FC_SLANT_ROMAN},
+    {"Arial Black", FC_WEIGHT_REGULAR, FC_SLANT_ROMAN},
+};
+
+TEST(SmallFontConfiguration, ChoosesTheFaceAndRenderingTheSystemWould)
+{
+    const Config system = System();
+    const Config small = Small();
+    ASSERT_TRUE(small);
+    for (const Wanted& wanted : kWanted)
+        EXPECT_EQ(Chosen(small.get(), wanted), Chosen(system.get(), wanted))
+            << wanted.family << " weight " << wanted.weight << " slant " << wanted.slant;
+}
+
+TEST(SmallFontConfiguration, KeepsTheUsersOwnSettings)
+{
+    QTemporaryDir home;
+    QFile own(home.filePath(QStringLiteral("fontconfig/fonts.conf")));
+    ASSERT_TRUE(home.isValid() && QDir(home.path()).mkdir(QStringLiteral("fontconfig")) && own.open(QIODevice::WriteOnly));
+    own.write("<?xml version=\"1.0\"?><fontconfig><match target=\"font\">"
+              "<edit name=\"antialias\" mode=\"assign\"><bool>false</bool></edit></match></fontconfig>");
+    own.close();
+    const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
+    const Config small = Small();
+    qputenv("XDG_CONFIG_HOME", before);
+    ASSERT_TRUE(small);
+    EXPECT_NE(Chosen(small.get(), kWanted[0]).find("antialias=False"), std::string::npos)
+        << Chosen(small.get(), kWanted[0]);
+}
+
+TEST(SmallFontConfiguration, NoneWhenAFaceIsMissing)
+{
+    const char* const faces[] = {kFreeFaceFiles[0], "/usr/share/fonts/truetype/nowhere/Missing.ttf"};
+    EXPECT_EQ(SmallFontConfiguration(faces), nullptr);
+}
+}  // namespace

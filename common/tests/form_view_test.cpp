@@ -1,0 +1,333 @@
+// The view's bindings on bare widgets, driven by real keys, clicks and wheel
+// turns: what a person does reaches the handlers as the toolkit rules say.
+#include "form_view.h"
+#include "real_input.h"
+#include "test_support.h"
+#include "widget_test_main.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ViewTest : public ::testing::Test {
+protected:
+    ViewTest()
+    {
+        window.setGeometry(100, 100, 400, 300);
+        for (const char* item : {"Belley", "Gex", "Nantua"})
+            control.Items << QString::fromLatin1(item);
+        box = new QComboBox(&window);
+        box->setGeometry(10, 10, 200, 26);
+        other = new QComboBox(&window);
+        other->setGeometry(10, 50, 200, 26);
+        button = new QPushButton(QStringLiteral("&Evaluer"), &window);
+        button->setGeometry(10, 90, 100, 30);
+        view.BindComboBox(box, control, [this] { clicks << control.Text; }, [this] { ++changes; });
+        view.BindComboBox(other, otherControl, [this] { otherClicks << otherControl.Text; }, {});
+        view.BindButton(button, buttonControl, [this] { ++presses; });
+        otherControl.Items = control.Items;
+    }
+
+    void Show()
+    {
+        view.Render();
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { RealInput::Key(&window, key, modifiers); }
+
+    RecordingDialogs dialogs;
+    TApplication application;
+    FormView view{dialogs, application, [](const QString&) { return QPixmap(); }};
+    QWidget window;
+    TComboBox control;
+    TComboBox otherControl;
+    TButton buttonControl;
+    QComboBox* box;
+    QComboBox* other;
+    QPushButton* button;
+    QStringList clicks;
+    QStringList otherClicks;
+    int changes = 0;
+    int presses = 0;
+};
+
+struct Leaving {
+    const char* name;
+    Qt::Key key;  // Qt::Key_unknown: a click on another box
+};
+
+void PrintTo(const Leaving& leaving, std::ostream* out) { *out << leaving.name; }
+
+class LeavingTheBox : public ViewTest, public ::testing::WithParamInterface<Leaving> {};
+
+// Typing an item's exact text raises the change event only, however the box is left.
+TEST_P(LeavingTheBox, AfterTypingAnItemIsNoChoice)
+{
+    Show();
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(box->lineEdit(), QStringLiteral("Belley"));
+    EXPECT_EQ(changes, 6);
+    if (GetParam().key == Qt::Key_unknown)
+        QTest::mouseClick(other->lineEdit(), Qt::LeftButton);
+    else
+        Key(GetParam().key);
+    EXPECT_NE(QApplication::focusWidget(), box->lineEdit());
+    EXPECT_TRUE(clicks.isEmpty());
+    EXPECT_EQ(changes, 6);
+    EXPECT_EQ(control.ItemIndex, -1);
+    EXPECT_EQ(control.Text, QStringLiteral("Belley"));
+    // Coming back and leaving again changes nothing either.
+    box->setFocus(Qt::TabFocusReason);
+    Key(Qt::Key_Tab);
+    EXPECT_TRUE(clicks.isEmpty());
+    EXPECT_EQ(changes, 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(View, LeavingTheBox,
+                         ::testing::Values(Leaving{"Tab", Qt::Key_Tab}, Leaving{"Backtab", Qt::Key_Backtab},
+                                           Leaving{"Return", Qt::Key_Return}, Leaving{"Enter", Qt::Key_Enter},
+                                           Leaving{"click_elsewhere", Qt::Key_unknown}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ViewTest, AnItemClickedInTheOpenListIsAChoice)
+{
+    Show();
+    ASSERT_TRUE(RealInput::ChooseWithMouse(box, 2));
+    EXPECT_EQ(clicks, QStringList{QStringLiteral("Nantua")});
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(control.ItemIndex, 2);
+}
+
+TEST_F(ViewTest, AnItemTakenWithTheKeysInTheOpenListIsAChoice)
+{
+    Show();
+    ASSERT_TRUE(RealInput::ChooseWithKeys(box, 1));
+    EXPECT_EQ(clicks, QStringList{QStringLiteral("Gex")});
+    EXPECT_EQ(control.ItemIndex, 1);
+}
+
+TEST_F(ViewTest, EachArrowKeyOnTheClosedBoxIsAChoice)
+{
+    Show();
+    box->setFocus(Qt::TabFocusReason);
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Up);
+    EXPECT_EQ(clicks, (QStringList{QStringLiteral("Belley"), QStringLiteral("Gex"), QStringLiteral("Belley")}));
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(box->currentText(), QStringLiteral("Belley"));
+}
+
+TEST_F(ViewTest, TheWheelTurnsOnlyTheBoxThatHasTheFocus)
+{
+    Show();
+    box->setFocus(Qt::TabFocusReason);
+    RealInput::Wheel(other, -1);
+    EXPECT_TRUE(otherClicks.isEmpty());
+    EXPECT_EQ(other->currentIndex(), -1);
+    EXPECT_TRUE(box->hasFocus());
+    RealInput::Wheel(box, -1);
+    EXPECT_EQ(clicks, QStringList{QStringLiteral("Belley")});
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(ViewTest, KeyReleasesReachTheWindowWhileAListIsOpen)
+{
+    std::vector<std::pair<int, bool>> released;
+    view.BindKeyUp(&window, [&](int key, ShiftState shift) { released.emplace_back(key, shift.Ctrl && shift.Alt); });
+    Show();
+    box->setFocus(Qt::TabFocusReason);
+    Key(Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(box->view()->isVisible());
+    released.clear();
+    Key(Qt::Key_F1);
+    Key(Qt::Key_O, Qt::ControlModifier | Qt::AltModifier);
+    // The chord's modifiers are released after its letter.
+    ASSERT_GE(released.size(), 2u);
+    EXPECT_EQ(released[0], std::make_pair(VK_F1, false));
+    EXPECT_EQ(released[1], std::make_pair(int('O'), true));
+}
+
+TEST_F(ViewTest, KeyReleasesOfAMessageBoxAreNotTheWindows)
+{
+    int released = 0;
+    view.BindKeyUp(&window, [&](int, ShiftState) { ++released; });
+    Show();
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), QStringLiteral("x"), QMessageBox::Ok,
+                    &window);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    QTest::keyClick(box.windowHandle(), Qt::Key_F1);
+    EXPECT_EQ(released, 0);
+}
+
+struct Chord {
+    const char* name;
+    Qt::KeyboardModifiers modifiers;
+    Qt::Key key;
+    bool presses;
+};
+
+void PrintTo(const Chord& chord, std::ostream* out) { *out << chord.name; }
+
+class EnterOnAButton : public ViewTest, public ::testing::WithParamInterface<Chord> {};
+
+TEST_P(EnterOnAButton, PressesTheFocusedButtonWithoutModifiersOnly)
+{
+    Show();
+    button->setFocus(Qt::TabFocusReason);
+    Key(GetParam().key, GetParam().modifiers);
+    EXPECT_EQ(presses, GetParam().presses ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    View, EnterOnAButton,
+    ::testing::Values(Chord{"Return", {}, Qt::Key_Return, true}, Chord{"Enter", {}, Qt::Key_Enter, true},
+                      Chord{"keypad_Enter", Qt::KeypadModifier, Qt::Key_Enter, true},
+                      Chord{"Space", {}, Qt::Key_Space, true},
+                      Chord{"Ctrl_Return", Qt::ControlModifier, Qt::Key_Return, false},
+                      Chord{"Shift_Return", Qt::ShiftModifier, Qt::Key_Return, false},
+                      Chord{"Alt_Return", Qt::AltModifier, Qt::Key_Return, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class DefaultButton : public ViewTest, public ::testing::WithParamInterface<Chord> {
+protected:
+    void SetUp() override
+    {
+        valider = new QPushButton(QStringLiteral("&Valider le code"), &window);
+        valider->setGeometry(150, 90, 100, 30);
+        view.BindButton(valider, validerControl, [this] { ++validations; });
+        view.BindDefaultButton(&window, valider);
+    }
+    QPushButton* valider = nullptr;
+    TButton validerControl;
+    int validations = 0;
+};
+
+TEST_P(DefaultButton, EnterAloneValidatesFromABox)
+{
+    Show();
+    box->setFocus(Qt::TabFocusReason);
+    Key(GetParam().key, GetParam().modifiers);
+    EXPECT_EQ(validations, GetParam().presses && GetParam().key != Qt::Key_Space ? 1 : 0);
+    EXPECT_EQ(presses, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    View, DefaultButton,
+    ::testing::Values(Chord{"Return", {}, Qt::Key_Return, true}, Chord{"Enter", {}, Qt::Key_Enter, true},
+                      Chord{"Ctrl_Return", Qt::ControlModifier, Qt::Key_Return, false},
+                      Chord{"Shift_Return", Qt::ShiftModifier, Qt::Key_Return, false},
+                      Chord{"Alt_Return", Qt::AltModifier, Qt::Key_Return, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DefaultButton, HiddenOrDisabledItIsNotPressed)
+{
+    validerControl.Visible = false;
+    Show();
+    box->setFocus(Qt::TabFocusReason);
+    Key(Qt::Key_Return);
+    validerControl.Visible = true;
+    validerControl.Enabled = false;
+    view.Render();
+    box->setFocus(Qt::TabFocusReason);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(validations, 0);
+}
+
+TEST_F(DefaultButton, EnterOnAnotherFocusedButtonPressesThatOne)
+{
+    Show();
+    button->setFocus(Qt::TabFocusReason);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(validations, 0);
+}
+
+TEST_F(DefaultButton, EnterInAnOpenListChoosesTheItemOnly)
+{
+    Show();
+    ASSERT_TRUE(RealInput::ChooseWithKeys(box, 2));
+    EXPECT_EQ(clicks, QStringList{QStringLiteral("Nantua")});
+    EXPECT_EQ(validations, 0);
+}
+
+TEST_F(ViewTest, APressReleasedOutsideIsNoClick)
+{
+    auto* label = new QLabel(QStringLiteral(" X"), &window);
+    label->setGeometry(250, 10, 25, 26);
+    int labelClicks = 0;
+    view.BindClick(label, [&] { ++labelClicks; });
+    Show();
+    QTest::mousePress(label, Qt::LeftButton, {}, {5, 5});
+    QTest::mouseRelease(label, Qt::LeftButton, {}, {60, 40});
+    EXPECT_EQ(labelClicks, 0);
+    QTest::mouseClick(label, Qt::LeftButton, {}, {5, 5});
+    EXPECT_EQ(labelClicks, 1);
+}
+
+TEST_F(ViewTest, EachPressOfADoubleClickIsAMouseDown)
+{
+    auto* picture = new QLabel(&window);
+    picture->setGeometry(250, 50, 100, 100);
+    std::vector<QPoint> downs;
+    view.BindMouseDown(picture, [&](int x, int y) { downs.emplace_back(x, y); });
+    Show();
+    const QPoint at = picture->mapTo(&window, QPoint(30, 40));
+    QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(downs, (std::vector<QPoint>{{30, 40}, {30, 40}}));
+}
+
+// What a message box shows is never read as markup; its caption is its kind's.
+TEST(QtDialogsTest, MessagesShowPlainTextUnderTheirCaption)
+{
+    QWidget window;
+    window.show();
+    QtDialogs dialogs(&window, [] {});
+    struct Seen {
+        QString caption, text;
+        Qt::TextFormat format = Qt::AutoText;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+    };
+    std::vector<Seen> seen;
+    const auto closeWithEnter = [&] {
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            seen.push_back({box->windowTitle(), box->text(), box->textFormat(), box->icon()});
+            QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+        });
+    };
+    const QString rejected = QStringLiteral("'<i>40' n'est pas une valeur entière correcte.");
+    closeWithEnter();
+    dialogs.Information(rejected);
+    closeWithEnter();
+    dialogs.Error(QStringLiteral("Error"), QStringLiteral("<b>dates_velmor.txt</b> &amp;"));
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].caption, QStringLiteral("Information"));
+    EXPECT_EQ(seen[0].text, rejected);
+    EXPECT_EQ(seen[0].format, Qt::PlainText);
+    EXPECT_EQ(seen[0].icon, QMessageBox::Information);
+    EXPECT_EQ(seen[1].caption, QStringLiteral("Error"));
+    EXPECT_EQ(seen[1].format, Qt::PlainText);
+    EXPECT_EQ(seen[1].icon, QMessageBox::Critical);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    return RunWidgetTests(argc, argv, [] {});
+}

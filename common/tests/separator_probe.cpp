@@ -1,0 +1,10 @@
+// Prints the decimal separator the programs read from the regional settings.
+#include "texts.h"
+
+#include <cstdio>
+
+int main()
+{
+    std::fputs(SystemDecimalSeparator().toUtf8().constData(), stdout);
+    return 0;
+}

@@ -1,0 +1,76 @@
+#include "font_configuration.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QString>
+
+namespace {
+constexpr char kSystemRules[] = "/etc/fonts/conf.d";
+
+// The system's rendering choices: on Debian the 10-* and 11-* links of conf.d
+// (hinting, antialiasing, subpixel order, LCD filter), set by
+// dpkg-reconfigure fontconfig-config.
+QStringList RenderingRules()
+{
+    // Name filters would compile regular expressions: matched by hand.
+    QStringList rules;
+    const QString folder = QString::fromLatin1(kSystemRules);
+    for (const QString& name : QDir(folder).entryList(QDir::Files, QDir::Name))
+        if ((name.startsWith(QLatin1String("10-")) || name.startsWith(QLatin1String("11-")))
+            && name.endsWith(QLatin1String(".conf")))
+            rules << folder + u'/' + name;
+    return rules;
+}
+
+QByteArray Configuration(const QStringList& folders)
+{
+    QString xml = QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig>\n");
+    for (const QString& folder : folders)
+        xml += QStringLiteral("<dir>%1</dir>\n").arg(folder.toHtmlEscaped());
+    xml += QStringLiteral("<cachedir>/var/cache/fontconfig</cachedir>\n"
+                          "<cachedir prefix=\"xdg\">fontconfig</cachedir>\n");
+    for (const QString& rule : RenderingRules())
+        xml += QStringLiteral("<include ignore_missing=\"yes\">%1</include>\n").arg(rule.toHtmlEscaped());
+    xml += QStringLiteral("<include ignore_missing=\"yes\" prefix=\"xdg\">fontconfig/fonts.conf</include>\n"
+                          // A family not installed falls back on the generic sans-serif face.
+                          "<match target=\"pattern\">"
+                          "<test qual=\"all\" name=\"family\" compare=\"not_eq\"><string>sans-serif</string></test>"
+                          "<test qual=\"all\" name=\"family\" compare=\"not_eq\"><string>serif</string></test>"
+                          "<test qual=\"all\" name=\"family\" compare=\"not_eq\"><string>monospace</string></test>"
+                          "<edit name=\"family\" mode=\"append_last\"><string>sans-serif</string></edit></match>\n"
+                          "<alias><family>sans-serif</family><prefer><family>DejaVu Sans</family></prefer></alias>\n"
+                          "</fontconfig>\n");
+    return xml.toUtf8();
+}
+}  // namespace
+
+FcConfig* SmallFontConfiguration(std::span<const char* const> faceFiles)
+{
+    QStringList folders;
+    for (const char* file : faceFiles) {
+        const QFileInfo face(QString::fromLocal8Bit(file));
+        if (!face.isFile())
+            return nullptr;
+        if (!folders.contains(face.path()))
+            folders << face.path();
+    }
+    FcConfig* config = FcConfigCreate();
+    const QByteArray xml = Configuration(folders);
+    if (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(xml.constData()), FcTrue)
+        || !FcConfigBuildFonts(config)) {
+        FcConfigDestroy(config);
+        return nullptr;
+    }
+    return config;
+}
+
+bool UseSmallFontConfiguration()
+{
+    FcConfig* config = SmallFontConfiguration(kFreeFaceFiles);
+    if (!config)
+        return false;
+    const bool used = FcConfigSetCurrent(config);
+    // The current configuration holds its own reference.
+    FcConfigDestroy(config);
+    return used;
+}

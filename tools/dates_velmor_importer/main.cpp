@@ -1,0 +1,71 @@
+// dates_velmor-importer: a spreadsheet's table of dates and events becomes
+// Dates_Velmor's data file; an existing data file can be checked or exported.
+#include "commands.h"
+#include "font_configuration.h"
+#include "main_window.h"
+
+#include <QGuiApplication>
+
+#include <cstdio>
+
+namespace {
+const char Usage[] =
+    "Usage :\n"
+    "  dates_velmor-importer [--remplacer] TABLEAU [FICHIER]\n"
+    "      écrit le fichier de données FICHIER (par défaut dates_velmor.txt)\n"
+    "      à partir du TABLEAU (CSV ou texte séparé par des tabulations)\n"
+    "  dates_velmor-importer --verifier FICHIER\n"
+    "      signale chaque problème du fichier de données FICHIER\n"
+    "  dates_velmor-importer [--remplacer] --exporter FICHIER TABLEAU\n"
+    "      écrit le TABLEAU (CSV) des dates et événements du FICHIER\n";
+
+void Ecrire(std::FILE* flux, const QString& texte)
+{
+    std::fputs((texte + u'\n').toLocal8Bit().constData(), flux);
+}
+
+int AfficherUsage(std::FILE* flux, int code)
+{
+    std::fputs(Usage, flux);
+    return code;
+}
+}
+
+int main(int argc, char* argv[])
+{
+    // The checks measure texts in the window's fonts, found as the program
+    // finds them; that needs no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseSmallFontConfiguration();
+    QGuiApplication application(argc, argv);
+    SubstituteFonts();
+
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (arguments.contains(QStringLiteral("--aide")) || arguments.contains(QStringLiteral("--help")))
+        return AfficherUsage(stdout, 0);
+    const bool remplacer = arguments.removeAll(QStringLiteral("--remplacer")) > 0;
+    const bool verifier = arguments.removeAll(QStringLiteral("--verifier")) > 0;
+    const bool exporter = arguments.removeAll(QStringLiteral("--exporter")) > 0;
+    for (const QString& argument : arguments)
+        if (argument.startsWith(QStringLiteral("--"))) {
+            Ecrire(stderr, QStringLiteral("dates_velmor-importer : option inconnue %1").arg(argument));
+            return AfficherUsage(stderr, 2);
+        }
+
+    Compte compte;
+    if (verifier && !exporter && !remplacer && arguments.size() == 1)
+        compte = Verifier(arguments[0], WindowTextRooms());
+    else if (exporter && !verifier && arguments.size() == 2)
+        compte = Exporter(arguments[0], arguments[1], remplacer);
+    else if (!verifier && !exporter && (arguments.size() == 1 || arguments.size() == 2))
+        compte = Importer(arguments[0], arguments.value(1, QStringLiteral("dates_velmor.txt")), remplacer,
+                          WindowTextRooms());
+    else
+        return AfficherUsage(stderr, 2);
+    for (const QString& erreur : compte.erreurs)
+        Ecrire(stderr, erreur);
+    if (!compte.bilan.isEmpty())
+        Ecrire(stdout, compte.bilan);
+    return compte.code;
+}

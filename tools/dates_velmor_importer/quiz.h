@@ -1,0 +1,35 @@
+#pragma once
+// A history quiz as its source gives it: the dates in the order of their
+// first appearance, each with its events, each text with the place it came
+// from, so that every problem names its line.
+#include <QList>
+#include <QString>
+
+// A line counted from 1 (0: the whole file) and, in a table, the column of
+// the cell ('A' the date, 'B' the event; 0 in a data file).
+struct Lieu {
+    int ligne = 0;
+    char colonne = 0;
+};
+
+struct Probleme {
+    Lieu lieu;
+    QString texte;
+};
+
+struct EvenementSource {
+    QString texte;
+    Lieu lieu;
+};
+
+struct DateSource {
+    QString texte;
+    Lieu lieu;
+    QList<EvenementSource> evenements;
+};
+
+using Quiz = QList<DateSource>;
+
+// "cours.csv, ligne 12, cellule B12 : texte", or without the cell, or
+// without the line for the whole file.
+QString Decrire(const QString& nomFichier, const Probleme& probleme);

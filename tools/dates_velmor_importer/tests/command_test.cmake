@@ -1,0 +1,23 @@
+# Converts TABLE with IMPORTER, refuses to overwrite without --remplacer, then
+# checks the result with --verifier.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+function(run expected)
+  execute_process(COMMAND ${IMPORTER} ${ARGN} WORKING_DIRECTORY ${WORK}
+                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT status EQUAL expected)
+    message(FATAL_ERROR "${ARGN}: status ${status}, expected ${expected}\n${out}${err}")
+  endif()
+  set(output "${out}${err}" PARENT_SCOPE)
+endfunction()
+run(0 ${TABLE})
+if(NOT EXISTS ${WORK}/dates_velmor.txt)
+  message(FATAL_ERROR "no dates_velmor.txt written")
+endif()
+run(1 ${TABLE})
+if(NOT output MATCHES "existe déjà : ajoutez --remplacer")
+  message(FATAL_ERROR "overwrite not refused: ${output}")
+endif()
+run(0 --remplacer ${TABLE})
+run(0 --verifier dates_velmor.txt)
+run(2 --verifier)

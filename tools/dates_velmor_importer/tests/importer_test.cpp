@@ -1,0 +1,237 @@
+// Reading tables, every refusal with its place, and the shipped data.
+#include "checks.h"
+#include "commands.h"
+#include "data_file.h"
+#include "main_window.h"
+#include "table.h"
+#include "widget_test_main.h"
+
+#include <QFile>
+#include <QStringEncoder>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+inline void PrintTo(const QString& texte, std::ostream* os) { *os << texte.toStdString(); }
+
+namespace {
+using Paires = QList<std::pair<QString, QStringList>>;
+
+Paires PairesDe(const Quiz& quiz)
+{
+    Paires paires;
+    for (const DateSource& date : quiz) {
+        QStringList textes;
+        for (const EvenementSource& evenement : date.evenements)
+            textes << evenement.texte;
+        paires.append({date.texte, textes});
+    }
+    return paires;
+}
+
+QByteArray Utf16(const QString& texte)
+{
+    return QStringEncoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom).encode(texte);
+}
+
+QByteArray Lire(const char* chemin)
+{
+    QFile fichier(QString::fromUtf8(chemin));
+    EXPECT_TRUE(fichier.open(QIODevice::ReadOnly)) << chemin;
+    return fichier.readAll();
+}
+
+struct CasTableau {
+    const char* nom;
+    QByteArray octets;
+    Paires attendu;
+};
+
+void PrintTo(const CasTableau& c, std::ostream* os) { *os << c.nom; }
+
+class Lecture : public testing::TestWithParam<CasTableau> {};
+
+TEST_P(Lecture, GivesTheDatesInTheOrderOfTheirFirstAppearance)
+{
+    QList<Probleme> problemes;
+    const Quiz quiz = LireTableau(GetParam().octets, problemes);
+    for (const Probleme& p : problemes)
+        ADD_FAILURE() << Decrire("t", p).toStdString();
+    EXPECT_EQ(PairesDe(quiz), GetParam().attendu);
+}
+
+const Paires Bastille{{"1789", {"Prise de la Bastille"}}, {"-52", {"Alésia"}}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, Lecture,
+    testing::Values(
+        CasTableau{"tabs_utf8", "1789\tPrise de la Bastille\n-52\tAl\xc3\xa9sia\n", Bastille},
+        CasTableau{"semicolons_bom_header_crlf",
+                   "\xef\xbb\xbf" "Date;\xc3\x89v\xc3\xa9nement\r\n1789;Prise de la Bastille\r\n-52;Al\xc3\xa9sia\r\n",
+                   Bastille},
+        CasTableau{"commas_windows1252_lone_cr", "Ann\xe9" "e,Fait\r1789,Prise de la Bastille\r-52,Al\xe9sia", Bastille},
+        CasTableau{"utf16_with_mark", Utf16(QStringLiteral("1789\tPrise de la Bastille\r\n-52\tAlésia\r\n")), Bastille},
+        CasTableau{"empty_rows_and_trailing_cells", ";;\r\n1789;Prise de la Bastille;;\r\n ; \r\n-52; Al\xc3\xa9sia ;\r\n",
+                   Bastille},
+        CasTableau{"quoted_cells", "1789;\"Prise de la \"\"Bastille\"\" ; fin\"\n\"-52\";\"Al\xc3\xa9sia\"\n",
+                   {{"1789", {"Prise de la \"Bastille\" ; fin"}}, {"-52", {"Alésia"}}}},
+        CasTableau{"date_as_written_and_met_again",
+                   "14 juillet 1789;Bastille\n1515;Marignan\n14 juillet 1789;F\xc3\xa9" "d\xc3\xa9ration\n",
+                   {{"14 juillet 1789", {"Bastille", "Fédération"}}, {"1515", {"Marignan"}}}},
+        CasTableau{"first_row_is_data_when_not_titled", "1515;Date de Marignan\n",
+                   {{"1515", {"Date de Marignan"}}}}),
+    [](const testing::TestParamInfo<CasTableau>& info) { return info.param.nom; });
+
+struct CasRefus {
+    const char* nom;
+    QByteArray octets;
+    const char* message;  // the start of one message, as the user reads it
+};
+
+void PrintTo(const CasRefus& c, std::ostream* os) { *os << c.nom; }
+
+class Refus : public testing::TestWithParam<CasRefus> {};
+
+TEST_P(Refus, NamesTheLineAndTheCell)
+{
+    QList<Probleme> problemes;
+    EXPECT_TRUE(ConvertirTableau(GetParam().octets, WindowTextRooms(), problemes).isEmpty());
+    QStringList messages;
+    for (const Probleme& probleme : problemes)
+        messages << Decrire(QStringLiteral("cours.csv"), probleme);
+    EXPECT_TRUE(std::any_of(messages.begin(), messages.end(),
+                            [](const QString& m) { return m.startsWith(QString::fromUtf8(GetParam().message)); }))
+        << messages.join('\n').toStdString();
+}
+
+QByteArray DatesEnNombre(int nombre)
+{
+    QByteArray octets;
+    for (int i = 1; i <= nombre; ++i)
+        octets += QByteArray::number(i) + ";Fait " + QByteArray::number(i) + "\n";
+    return octets;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Refus,
+    testing::Values(
+        CasRefus{"outside_windows1252", "Date;Fait\n1789;Bastille \xe2\x98\x86\n",
+                 "cours.csv, ligne 2, cellule B2 : l'événement « Bastille ☆ » : le caractère « ☆ » (U+2606) ne "
+                 "s'écrit pas en Windows-1252"},
+        CasRefus{"narrow_space", "1515;Marignan\xe2\x80\xaf: victoire\n",
+                 "cours.csv, ligne 1, cellule B1 : l'événement « Marignan\xe2\x80\xaf: victoire » : le caractère "
+                 "« \xe2\x80\xaf » (U+202F)"},
+        CasRefus{"empty_date", "1789;Bastille\n;Valmy\n", "cours.csv, ligne 2, cellule A2 : la date est vide"},
+        CasRefus{"empty_event", "1789;Bastille\n1792;\n", "cours.csv, ligne 2, cellule B2 : l'événement est vide"},
+        CasRefus{"more_dates_than_codes", DatesEnNombre(224),
+                 "cours.csv, ligne 224, cellule A224 : la date « 224 » serait la 224e : les codes du fichier ne "
+                 "désignent que 223 dates"},
+        CasRefus{"event_over_80", "1789;" + QByteArray(81, 'i') + "\n",
+                 "cours.csv, ligne 1, cellule B1 : l'événement « iiiiiiiiii"},
+        CasRefus{"same_event_under_two_dates", "1789;Bastille\n1790;F\xc3\xa9" "d\xc3\xa9ration\n1791;BASTILLE\n",
+                 "cours.csv, ligne 3, cellule B3 : l'événement « BASTILLE » est déjà donné ligne 1, sous la date "
+                 "« 1789 »"},
+        CasRefus{"same_event_twice_under_one_date", "1789;Bastille\n1789;Bastille\n",
+                 "cours.csv, ligne 2, cellule B2 : l'événement « Bastille » est déjà donné ligne 1, sous la même "
+                 "date"},
+        CasRefus{"date_wider_than_its_column", "14 juillet 1789;Bastille\n",
+                 "cours.csv, ligne 1, cellule A1 : la date « 14 juillet 1789 » est trop large pour sa colonne"},
+        CasRefus{"answer_higher_than_its_label",
+                 "1848;R\xc3\xa9volution de F\xc3\xa9vrier\n1848;IIe R\xc3\xa9publique\n1848;Abolition\n"
+                 "1848;Suffrage universel\n1848;Journ\xc3\xa9" "es de Juin\n1848;Louis-Napol\xc3\xa9on "
+                 "Bonaparte pr\xc3\xa9sident\n1848;Manifeste\n1848;Printemps des peuples en Europe\n"
+                 "1848;Ateliers nationaux\n1848;Lamartine au gouvernement provisoire\n",
+                 "cours.csv, ligne 1, cellule A1 : les événements de la date « 1848 » ne tiennent pas dans le cadre "
+                 "de la bonne réponse"},
+        CasRefus{"word_wider_than_the_answer_label", "1789;" + QByteArray(45, 'W') + "\n",
+                 "cours.csv, ligne 1, cellule A1 : un mot des événements de la date « 1789 » est plus large que le "
+                 "cadre de la bonne réponse"},
+        CasRefus{"correction_wider_than_the_summary_line",
+                 "1789;Un\n1789;Deux\n1789;Trois\n1789;Quatre\n1789;Cinq\n1789;Six\n1789;Sept\n1789;Huit\n"
+                 "1789;Neuf\n1789;Dix\n1789;Onze\n1789;Douze\n1789;Treize\n1789;Quatorze\n1789;Quinze\n"
+                 "1789;Seize\n1789;Vingt\n1789;Trente\n",
+                 "cours.csv, ligne 1, cellule A1 : la correction de la date « 1789 » dépasse la ligne du bilan"},
+        CasRefus{"event_wider_than_the_summary_line", "-7777;a\n1;" + QByteArray(60, 'W') + "\n",
+                 "cours.csv, ligne 2, cellule B2 : l'événement « WWWWWWWWWW"},
+        CasRefus{"third_cell", "1789;Bastille;14 juillet\n",
+                 "cours.csv, ligne 1, cellule C1 : la cellule « 14 juillet » est de trop : le tableau a deux "
+                 "colonnes, la date puis l'événement"},
+        CasRefus{"quotes_never_closed", "1789;Bastille\n1790;\"F\xc3\xa9" "d\xc3\xa9ration\n1791;Varennes\n",
+                 "cours.csv, ligne 2, cellule B2 : les guillemets ouverts ici ne sont jamais fermés"},
+        CasRefus{"line_break_in_a_cell", "1789;\"Prise de\nla Bastille\"\n",
+                 "cours.csv, ligne 1, cellule B1 : l'événement « Prise de\nla Bastille » : le texte passe à la ligne"},
+        CasRefus{"control_character", "1789;\"Prise\tde la Bastille\"\n",
+                 "cours.csv, ligne 1, cellule B1 : l'événement « Prise\tde la Bastille » : le caractère de contrôle "
+                 "U+0009"},
+        CasRefus{"mark_not_followed", "\xef\xbb\xbf" "1789;Al\xe9sia\n",
+                 "cours.csv : le tableau porte la marque de l'encodage UTF-8 mais ne la suit pas"},
+        CasRefus{"nothing", "Date;\xc3\x89v\xc3\xa9nement\n;;\n", "cours.csv : aucune date, aucun événement"}),
+    [](const testing::TestParamInfo<CasRefus>& info) { return info.param.nom; });
+
+TEST(Refusal, ReportsEveryProblemInLineOrder)
+{
+    QList<Probleme> problemes;
+    ConvertirTableau("1789;\n;Valmy\n1791;Varennes;en trop\n1792;Valmy\n1793;\xe2\x98\x86\n", WindowTextRooms(),
+                     problemes);
+    QList<int> lignes;
+    for (const Probleme& p : problemes)
+        lignes << p.lieu.ligne;
+    EXPECT_EQ(lignes, QList<int>({1, 2, 3, 5}));
+}
+
+TEST(DataFile, WritesCodesAsBytesFromTheFirstDate)
+{
+    Quiz quiz;
+    for (int d = 0; d < 97; ++d)
+        quiz.append({QString::number(d + 1), {}, {{QStringLiteral("É%1").arg(d + 1), {}}}});
+    const QList<QByteArray> lignes = EcrireFichierDates(quiz).split('\n');
+    EXPECT_EQ(lignes[2], "1\r");
+    EXPECT_EQ(lignes[99], "---- Ev\xe9nements\r");
+    EXPECT_EQ(lignes[100], "!\xc9" "1\r");
+    EXPECT_EQ(lignes[196], "\x81\xc9" "97\r");
+    EXPECT_EQ(lignes.last(), "");
+    QList<Probleme> problemes;
+    EXPECT_EQ(PairesDe(LireFichierDates(EcrireFichierDates(quiz), problemes)), PairesDe(quiz));
+    EXPECT_TRUE(problemes.isEmpty());
+}
+
+TEST(ShippedData, ItsSourceConvertsToTheShippedFileByteForByte)
+{
+    QList<Probleme> problemes;
+    const QByteArray fichier = ConvertirTableau(Lire(SHIPPED_SOURCE), WindowTextRooms(), problemes);
+    for (const Probleme& p : problemes)
+        ADD_FAILURE() << Decrire("dates.tsv", p).toStdString();
+    EXPECT_TRUE(fichier == Lire(SHIPPED_FILE)) << "dates_velmor.txt is not the conversion of dates.tsv";
+}
+
+TEST(ShippedData, ExportedToATableAndConvertedBackIsTheSameFile)
+{
+    const QByteArray livre = Lire(SHIPPED_FILE);
+    QList<Probleme> problemes;
+    const Quiz quiz = LireFichierDates(livre, problemes);
+    ASSERT_TRUE(problemes.isEmpty());
+    EXPECT_TRUE(ConvertirTableau(EcrireTableau(quiz), WindowTextRooms(), problemes) == livre);
+    EXPECT_TRUE(problemes.isEmpty());
+}
+
+TEST(ShippedData, YearsGoForwardAndEveryTextFits)
+{
+    QList<Probleme> problemes;
+    const Quiz quiz = LireFichierDates(Lire(SHIPPED_FILE), problemes);
+    problemes += VerifierQuiz(quiz, WindowTextRooms());
+    for (const Probleme& p : problemes)
+        ADD_FAILURE() << Decrire("dates_velmor.txt", p).toStdString();
+    for (qsizetype d = 1; d < quiz.size(); ++d)
+        EXPECT_LT(quiz[d - 1].texte.toInt(), quiz[d].texte.toInt()) << quiz[d].texte.toStdString();
+    for (const DateSource& date : quiz) {
+        bool annee = false;
+        date.texte.toInt(&annee);
+        EXPECT_TRUE(annee) << date.texte.toStdString();
+    }
+}
+}
+
+int main(int argc, char* argv[])
+{
+    return RunWidgetTests(argc, argv, SubstituteFonts);
+}
