@@ -597,6 +597,92 @@ TEST_F(Window, EveryPictureIsEmbeddedAsDrawn)
     EXPECT_FALSE(window->windowIcon().isNull());
 }
 
+// A pupil without a mouse: Tab, arrows, typing, Enter, Space and accelerators.
+class KeyboardOnly : public Window {
+protected:
+    QWidget* Focus() { return QApplication::focusWidget(); }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(window->windowHandle(), key, modifiers);
+    }
+    void Alt(Qt::Key letter)
+    {
+        Key(letter, Qt::AltModifier);
+        QTest::qWait(150);  // a button pressed by its accelerator shows itself down first
+    }
+    // From the options: Tab to the kinds, the arrows to the one wanted, Space.
+    void ChooseKind(int kind)
+    {
+        const auto radios = W(form().rgOption)->findChildren<QRadioButton*>();
+        for (int tabs = 0; tabs < 10 && !radios.contains(Focus()); ++tabs)
+            Key(Qt::Key_Tab);
+        ASSERT_TRUE(radios.contains(Focus()));
+        for (int steps = 0; steps < 3 && Focus() != radios[kind]; ++steps)
+            Key(radios.indexOf(Focus()) > kind ? Qt::Key_Left : Qt::Key_Right);
+        ASSERT_EQ(Focus(), radios[kind]);
+        if (!radios[kind]->isChecked())
+            Key(Qt::Key_Space);
+        ASSERT_EQ(form().rgOption.ItemIndex, kind);
+    }
+};
+
+TEST_F(KeyboardOnly, ASeriesOfDatesGiven)
+{
+    random.Queue({1, 4, 6, 7, 0});  // lines 12, 15, 17, 18, then 11 (Marignan, 1515)
+    ASSERT_EQ(Focus(), W(form().btnCommencer));
+    ChooseKind(0);
+    Alt(Qt::Key_C);
+    const char* searched[] = {"bastille", "waterloo", "grande guerre", "normandie", "waterloo"};
+    for (int q = 0; q < 5; ++q) {
+        ASSERT_EQ(Focus(), W(form().txCherche)) << q;
+        QTest::keyClicks(Focus(), searched[q]);
+        Key(Qt::Key_Return);
+        ASSERT_GE(form().lbxEvenements.ItemIndex, 0) << q;
+        Key(Qt::Key_Tab, Qt::ShiftModifier);
+        ASSERT_EQ(Focus(), W(form().btnValEvent)) << q;
+        Key(Qt::Key_Space);
+        ASSERT_EQ(Focus(), W(form().btnQuestion)) << q;
+        if (q < 4)
+            Alt(Qt::Key_N);
+    }
+    Key(Qt::Key_Return);  // on "&Résultats"
+    ASSERT_TRUE(InFront(W(form().cdrBilan)));
+    EXPECT_EQ(W<QLabel>(form().lblApprec)->text(), QStringLiteral("4 / 5"));
+    EXPECT_EQ(W<QLabel>(form().lblAppreciation)->text(), QStringLiteral("Bien !"));
+    EXPECT_EQ(form().lbxMauvaises.Items, QStringList{QStringLiteral("1515 : Bataille de Waterloo")});
+}
+
+TEST_F(KeyboardOnly, ASeriesOfEventsGivenAfterANewSeries)
+{
+    random.Queue({0, 1});  // a first series, left after one question
+    Alt(Qt::Key_C);
+    Key(Qt::Key_Tab);
+    ASSERT_EQ(Focus(), W(form().btnReset));
+    for (int i = 0; i < BaseEvents; ++i)  // the events shuffled again, in file order
+        random.Queue({i});
+    random.Queue({0, 10, 1, 2, 3});  // lines 11 (1515), 21 (1900), then 12, 13, 14 (1789)
+    Key(Qt::Key_Space);
+    ASSERT_TRUE(form().cdrOptions.Visible);
+    ChooseKind(1);
+    Alt(Qt::Key_C);
+    // Space takes the line the list starts on, the first date (1515); End the
+    // last one (1900), Home the first; Up the one above.
+    const Qt::Key chosen[] = {Qt::Key_Space, Qt::Key_End, Qt::Key_Home, Qt::Key_End, Qt::Key_Up};
+    for (int q = 0; q < 5; ++q) {
+        ASSERT_EQ(Focus(), W(form().lbxDates)) << q;
+        Key(chosen[q]);
+        ASSERT_GE(form().lbxDates.ItemIndex, 0) << q;
+        Alt(Qt::Key_V);
+        ASSERT_EQ(Focus(), W(form().btnQuestion)) << q;
+        Key(q % 2 ? Qt::Key_Space : Qt::Key_Return);
+    }
+    ASSERT_TRUE(InFront(W(form().cdrBilan)));
+    EXPECT_EQ(W<QLabel>(form().lblApprec)->text(), QStringLiteral("2 / 5"));
+    EXPECT_EQ(W<QLabel>(form().lblAppreciation)->text(), QStringLiteral("Passable."));
+    EXPECT_EQ(form().lbxBonnes.Items, QStringList({QStringLiteral("1515 : Bataille de Marignan"),
+                                                   QStringLiteral("1900 : Paris")}));
+}
+
 TEST(ShippedWindow, TheRoomsTheDataAreCheckedAgainstAreTheWindows)
 {
     ScriptedRandom random;
