@@ -606,7 +606,7 @@ TEST_F(WindowTest, APressOnTheCloseBoxReleasedOutsideKeepsTheHelpPanel)
 
 // A whole question without the mouse: Tab to the number, typed; the other
 // boxes reached by Tab and answered with the arrow keys, closed or open;
-// Alt+E evaluates, Alt+C corrects, Alt+S draws the next one.
+// Alt+E evaluates, Alt+S draws the next one.
 TEST_F(WindowTest, AWholeQuestionByKeyboardAlone)
 {
     Start();
