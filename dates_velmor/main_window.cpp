@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "pictures_names.h"
+#include "summary.h"
 #include "text_rooms.h"
 #include "up_down_box.h"
 
@@ -84,8 +85,7 @@ DataTextRooms WindowTextRooms()
 {
     return {{Font(SansSerif, 12), {DateColumn - DateColumnMargins, 0}},
             {Font(Arial, 12, Bold), {531, 54}},
-            // From lblItem's left edge to the frame of the summary panel.
-            {Font(Arial, 9), {689 - 13 - 1, 0}}};
+            {Font(Arial, 9), {LargeurItem, 0}}};
 }
 
 void SubstituteFonts()

@@ -20,10 +20,9 @@ const std::array<Appreciation, 6> Appreciations{{
     {"Sans faute ! Parfait.", Visage::Bon},
 }};
 
-// lblItem's place at the foot of the summary, and the width it has up to the
-// panel's frame; a longer line wraps and grows upwards, over the lists.
+// lblItem's place at the foot of the summary; a line wider than LargeurItem
+// wraps and grows upwards, over the lists.
 constexpr int HautItem = 333;
-constexpr int LargeurItem = 689 - 13 - 1;
 
 const QColor FondMauvaises(0xF7, 0xFD, 0xAA);
 const QColor FondCorrige(0xC8, 0xFE, 0xA0);

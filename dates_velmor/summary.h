@@ -1,5 +1,5 @@
 #pragma once
-// The appreciation of a finished series.
+// The appreciation of a finished series, and the room of its line inspector.
 #include <QString>
 
 enum class Visage { Mal, Bof, Bon };
@@ -8,3 +8,7 @@ enum class Visage { Mal, Bof, Bon };
 int IndiceAppreciation(int nbJustes, int nbQuestionsSerie);
 QString TexteAppreciation(int indice);
 Visage VisageAppreciation(int indice);
+
+// The width lblItem has from its place at the foot of the summary to the
+// panel's frame; a longer line wraps.
+inline constexpr int LargeurItem = 689 - 13 - 1;

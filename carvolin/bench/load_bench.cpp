@@ -62,7 +62,7 @@ double BestMilliseconds(int lines, int runs)
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    const int runs = 5;
+    const int runs = 15;
     for (int i = 1; i < argc; ++i) {
         const int lines = std::atoi(argv[i]);
         std::printf("load %d %.3f\n", lines, BestMilliseconds(lines, runs));

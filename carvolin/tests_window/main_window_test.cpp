@@ -1,6 +1,7 @@
 // The real window over the form, offscreen: input reaches the handlers the
 // layout names, and the form's state reaches the widgets.
 #include "widget_test_main.h"
+#include "data.h"
 #include "form.h"
 #include "main_window.h"
 #include "baked_pictures.h"
@@ -48,18 +49,12 @@ const char* const kFixture[] = {
     "10/210,60,250,100,/Aube/=/Grand Est/Troyes/Bar-sur-Aube/Nogent-sur-Seine/",
 };
 
-struct Fiche {
-    QString numero, nom, ancien, region, prefecture;
-    QStringList sousPrefectures;
-};
-
 Fiche FicheNommee(const QString& nom)
 {
     for (const char* line : kFixture) {
-        QStringList f = QString::fromUtf8(line).split(u'/');
-        f.removeLast();
-        if (f[2] == nom)
-            return {f[0], f[2], f[3], f[4], f[5], f.mid(6)};
+        const Fiche fiche = LireFiche(QString::fromUtf8(line));
+        if (fiche.nom == nom)
+            return fiche;
     }
     ADD_FAILURE() << "no line for " << nom.toStdString();
     return {};
@@ -80,12 +75,14 @@ bool IsOrInside(const QWidget* widget, const QWidget* container)
 
 class WindowTest : public ::testing::Test {
 protected:
-    void Start(const QStringList& arguments = {}, const QString& code = QStringLiteral("6248"))
+    // The fixture's header and its first départements (all of them by default).
+    void Start(const QStringList& arguments = {}, const QString& code = QStringLiteral("6248"),
+               int departements = std::size(kFixture) - 1)
     {
         QFile file(dir.filePath(QString::fromLatin1(kNomFichier)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        for (const char* line : kFixture)
-            file.write(EncodeWindows1252(QString::fromUtf8(line)) + "\r\n");
+        for (int i = 0; i <= departements; ++i)
+            file.write(EncodeWindows1252(QString::fromUtf8(kFixture[i])) + "\r\n");
         file.close();
         form = std::make_unique<TForm1>(
             Environnement{dir.path(), arguments, code, QStringLiteral(","), random, dialogs, view, application});
@@ -390,6 +387,25 @@ TEST_F(WindowTest, WrongAnswerMarkedFauxAndCorrectedInRed)
     EXPECT_EQ(Box("cbbNumero")->lineEdit()->palette().color(QPalette::Text), QColor(Qt::red));
 }
 
+TEST_F(WindowTest, AfterAFailedLoadTheAnswerBoxesAndButtonsDoNothing)
+{
+    Start({}, QStringLiteral("6248"), 9);  // one département short of a series
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    Choose(Box("cbbRegion"), Box("cbbRegion")->itemText(0));
+    Choose(Box("cbbSp1"), Box("cbbSp1")->itemText(0));
+    Box("cbbNumero")->setFocus();
+    Type(QStringLiteral("01"));
+    Key(Qt::Key_Tab);
+    EXPECT_FALSE(W("btnEval")->isEnabled());
+    Click("btnEval");
+    Click("btnCorrige");
+    QTest::mouseClick(W("imgCarte"), Qt::LeftButton, {}, {30, 30});
+    EXPECT_TRUE(dialogs.informations.isEmpty()) << dialogs.informations.join("\n").toStdString();
+    EXPECT_EQ(dialogs.errors.size(), 1) << dialogs.errors.join("\n").toStdString();
+    EXPECT_EQ(W<QLabel>("stNomActuel")->text(), QString());
+    EXPECT_EQ(W<QLabel>("stScore")->text(), QStringLiteral("0"));
+}
+
 TEST_F(WindowTest, ModeConsultationSeenExactlyWhenTheScorePanelIsHidden)
 {
     Start({QStringLiteral("/O")});
@@ -465,7 +481,8 @@ TEST_P(LeavingATypedBox, IsNoChoice)
     QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
     Type(box->itemText(0));
     Key(GetParam());
-    EXPECT_FALSE(box->hasFocus() && GetParam() == Qt::Key_Tab);
+    if (GetParam() == Qt::Key_Tab)
+        EXPECT_FALSE(box->hasFocus());
     EXPECT_FALSE(form->btnEval.Enabled);
     EXPECT_FALSE(W("btnEval")->isEnabled());
     EXPECT_EQ(box->currentText(), box->itemText(0));
@@ -605,7 +622,7 @@ TEST_F(WindowTest, APressOnTheCloseBoxReleasedOutsideKeepsTheHelpPanel)
 
 // A whole question without the mouse: Tab to the number, typed; the other
 // boxes reached by Tab and answered with the arrow keys, closed or open;
-// Alt+E evaluates, Alt+C corrects, Alt+S draws the next one.
+// Alt+E evaluates, Alt+S draws the next one.
 TEST_F(WindowTest, AWholeQuestionByKeyboardAlone)
 {
     Start();

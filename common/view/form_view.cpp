@@ -5,6 +5,7 @@
 #include "up_down_box.h"
 
 #include <QAbstractButton>
+#include <QAbstractListModel>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -28,6 +29,34 @@
 #include <memory>
 
 namespace {
+// A drop-down box's items as the form holds them: the list itself, shared,
+// with no item object per line, and a new list shown in one reset.
+class ItemsModel : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : int(items.size()); }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= items.size() || (role != Qt::DisplayRole && role != Qt::EditRole))
+            return {};
+        return items[index.row()];
+    }
+
+    void Show(const QStringList& wanted)
+    {
+        if (wanted == items)
+            return;
+        beginResetModel();
+        items = wanted;
+        endResetModel();
+    }
+
+private:
+    QStringList items;
+};
+
 void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
 {
     if (widget->palette().color(role) == colour)
@@ -280,6 +309,8 @@ void FormView::BindComboBox(QComboBox* widget, TComboBox& control, std::function
     connect(edit, &QLineEdit::editingFinished, this, [leaving] { *leaving = false; });
     widget->setInsertPolicy(QComboBox::NoInsert);
     widget->setCompleter(nullptr);
+    auto* items = new ItemsModel(widget);
+    widget->setModel(items);
     // The wheel turns only the box that has the focus, and gives it none.
     widget->setFocusPolicy(Qt::StrongFocus);
     new EventHook(widget, [widget](QEvent* event) { return event->type() == QEvent::Wheel && !widget->hasFocus(); });
@@ -303,15 +334,9 @@ void FormView::BindComboBox(QComboBox* widget, TComboBox& control, std::function
                 onChange();
         });
     });
-    AddRenderer([widget, &control, selStart = -1]() mutable {
+    AddRenderer([widget, items, &control, selStart = -1]() mutable {
         const QSignalBlocker blocker(widget);
-        QStringList shown;
-        for (int i = 0; i < widget->count(); ++i)
-            shown << widget->itemText(i);
-        if (shown != control.Items) {
-            widget->clear();
-            widget->addItems(control.Items);
-        }
+        items->Show(control.Items);
         if (widget->currentIndex() != control.ItemIndex)
             widget->setCurrentIndex(control.ItemIndex);
         if (widget->currentText() != control.Text)

@@ -36,7 +36,8 @@ QSize Encombrement(const TextRoom& room, const QString& texte)
 
 class Verification {
 public:
-    Verification(const Quiz& quiz, const DataTextRooms& rooms) : quiz(quiz), rooms(rooms) {}
+    // Without rooms, nothing is measured.
+    Verification(const Quiz& quiz, const DataTextRooms* rooms) : quiz(quiz), rooms(rooms) {}
 
     QList<Probleme> Tout()
     {
@@ -48,7 +49,7 @@ public:
             Signaler(quiz[NbDatesMax].lieu,
                      QStringLiteral("la date %1 serait la %2e : les codes du fichier ne désignent que %3 dates")
                          .arg(Guillemets(quiz[NbDatesMax].texte), Nombre(NbDatesMax + 1), Nombre(NbDatesMax)));
-        const QString laPlusLarge = DateLaPlusLarge();
+        const QString laPlusLarge = rooms ? DateLaPlusLarge() : QString();
         QHash<QString, Lieu> dates;
         QHash<QString, const EvenementSource*> evenements;
         QHash<QString, const DateSource*> dateDe;
@@ -56,8 +57,7 @@ public:
             VerifierDate(date, dates);
             for (const EvenementSource& evenement : date.evenements) {
                 VerifierEvenement(date, evenement, laPlusLarge);
-                // The case the quiz's own comparisons ignore.
-                const QString cle = evenement.texte.toCaseFolded();
+                const QString cle = CaseKey(evenement.texte);
                 if (const auto premier = evenements.constFind(cle); premier != evenements.constEnd()) {
                     const QString ou = dateDe[cle] == &date
                         ? QStringLiteral("sous la même date")
@@ -80,7 +80,7 @@ private:
     {
         QString laPlusLarge;
         for (const DateSource& date : quiz)
-            if (Largeur(rooms.resultLine, date.texte) > Largeur(rooms.resultLine, laPlusLarge))
+            if (Largeur(rooms->resultLine, date.texte) > Largeur(rooms->resultLine, laPlusLarge))
                 laPlusLarge = date.texte;
         return laPlusLarge;
     }
@@ -95,10 +95,24 @@ private:
             Signaler(date.lieu, QStringLiteral("la date %1 : %2").arg(Guillemets(date.texte), defaut));
             return;
         }
+        if (SameTextIgnoringCase(date.texte, Separateur)) {
+            Signaler(date.lieu, QStringLiteral("la date %1 se lirait comme la ligne de séparation du fichier")
+                                    .arg(Guillemets(date.texte)));
+            return;
+        }
         if (dates.contains(date.texte))
             Signaler(date.lieu, QStringLiteral("la date %1 est déjà donnée ligne %2")
                                     .arg(Guillemets(date.texte), Nombre(dates[date.texte].ligne)));
         dates.insert(date.texte, date.lieu);
+        if (rooms)
+            VerifierLecture(date);
+    }
+
+    // The date in its column, and its correction in the right-answer label
+    // and on a summary line.
+    void VerifierLecture(const DateSource& date)
+    {
+        const DataTextRooms& rooms = *this->rooms;
         if (const int px = Largeur(rooms.date, date.texte); px > rooms.date.size.width())
             Signaler(date.lieu, QStringLiteral("la date %1 est trop large pour sa colonne de la liste des dates "
                                                "(%2 pixels, %3 au plus)")
@@ -145,21 +159,23 @@ private:
                                               Nombre(NbCaracteresMax)));
             return;
         }
+        if (!rooms)
+            return;
         // The summary's lines: its correction, and the widest date given with
         // it as a wrong answer.
         int large = 0;
         for (const QString& ligne : {JugerDate(date.texte, date.texte, evenement.texte).entreeCorrige,
                                      JugerEvenement(evenement.texte, laPlusLarge, {}).entreeMauvaises})
-            large = std::max(large, Largeur(rooms.resultLine, ligne));
-        if (large > rooms.resultLine.size.width())
+            large = std::max(large, Largeur(rooms->resultLine, ligne));
+        if (large > rooms->resultLine.size.width())
             Signaler(evenement.lieu, QStringLiteral("l'événement %1 est trop long pour la ligne du bilan avec la date "
                                                     "%2 (%3 pixels, %4 au plus)")
                                          .arg(Guillemets(evenement.texte), Guillemets(laPlusLarge), Nombre(large),
-                                              Nombre(rooms.resultLine.size.width())));
+                                              Nombre(rooms->resultLine.size.width())));
     }
 
     const Quiz& quiz;
-    const DataTextRooms& rooms;
+    const DataTextRooms* rooms;
     QList<Probleme> problemes;
 };
 }
@@ -181,5 +197,10 @@ QString DefautCaracteres(const QString& texte)
 
 QList<Probleme> VerifierQuiz(const Quiz& quiz, const DataTextRooms& rooms)
 {
-    return Verification(quiz, rooms).Tout();
+    return Verification(quiz, &rooms).Tout();
+}
+
+QList<Probleme> VerifierTextes(const Quiz& quiz)
+{
+    return Verification(quiz, nullptr).Tout();
 }

@@ -14,3 +14,5 @@ QString DefautCaracteres(const QString& texte);
 // of dates, an event given twice, and whatever a pupil could not read in
 // full in the window (`rooms`: the window's own fonts and sizes).
 QList<Probleme> VerifierQuiz(const Quiz& quiz, const DataTextRooms& rooms);
+// The same, but for what is measured.
+QList<Probleme> VerifierTextes(const Quiz& quiz);

@@ -134,6 +134,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasRefus{"same_event_twice_under_one_date", "1789;Bastille\n1789;Bastille\n",
                  "cours.csv, ligne 2, cellule B2 : l'événement « Bastille » est déjà donné ligne 1, sous la même "
                  "date"},
+        CasRefus{"date_that_reads_as_the_separator", "---- EV\xc3\x89NEMENTS;Bastille\n",
+                 "cours.csv, ligne 1, cellule A1 : la date « ---- EVÉNEMENTS » se lirait comme la ligne de "
+                 "séparation du fichier"},
         CasRefus{"date_wider_than_its_column", "14 juillet 1789;Bastille\n",
                  "cours.csv, ligne 1, cellule A1 : la date « 14 juillet 1789 » est trop large pour sa colonne"},
         CasRefus{"answer_higher_than_its_label",

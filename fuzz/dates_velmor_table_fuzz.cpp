@@ -1,0 +1,27 @@
+// A teacher's table, any bytes: read without harm, and when the converter's
+// rules find nothing wrong with its texts, the data file written from it
+// loads back through the program's loader as the same quiz.
+#include "checks.h"
+#include "data_file.h"
+#include "fuzz_support.h"
+#include "table.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    QList<Probleme> problemes;
+    const Quiz quiz =
+        LireTableau(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)), problemes);
+    for (const DateSource& date : quiz)
+        Verifier(!date.texte.isEmpty() && !date.evenements.isEmpty() && date.lieu.ligne >= 1);
+    if (!problemes.isEmpty() || !VerifierTextes(quiz).isEmpty())
+        return 0;
+    QList<Probleme> relus;
+    const Quiz relu = LireFichierDates(EcrireFichierDates(quiz), relus);
+    Verifier(relus.isEmpty() && relu.size() == quiz.size());
+    for (qsizetype d = 0; d < quiz.size(); ++d) {
+        Verifier(relu[d].texte == quiz[d].texte && relu[d].evenements.size() == quiz[d].evenements.size());
+        for (qsizetype e = 0; e < quiz[d].evenements.size(); ++e)
+            Verifier(relu[d].evenements[e].texte == quiz[d].evenements[e].texte);
+    }
+    return 0;
+}
