@@ -63,6 +63,7 @@ const Wanted kWanted[] = {
     {"Sans Serif", FC_WEIGHT_REGULAR, FC_SLANT_ROMAN},
     {"sans-serif", FC_WEIGHT_BOLD, FC_SLANT_ROMAN},
     {"Arial Black", FC_WEIGHT_REGULAR, FC_SLANT_ROMAN},
+    {"Dancing Script", FC_WEIGHT_BOLD, FC_SLANT_ROMAN},
 };
 
 TEST(SmallFontConfiguration, ChoosesTheFaceAndRenderingTheSystemWould)

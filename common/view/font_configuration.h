@@ -17,6 +17,9 @@ inline constexpr const char* kFreeFaceFiles[] = {
     "/usr/share/fonts/truetype/liberation/LiberationSans-BoldItalic.ttf",
     "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
     "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+    // The script lettering of Dates_Velmor's summary.
+    "/usr/share/fonts/opentype/dancingscript/DancingScript-Regular.otf",
+    "/usr/share/fonts/opentype/dancingscript/DancingScript-Bold.otf",
 };
 
 // The small configuration for these face files (the caller owns it), or null

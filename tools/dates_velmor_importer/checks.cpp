@@ -57,8 +57,7 @@ public:
             VerifierDate(date, dates);
             for (const EvenementSource& evenement : date.evenements) {
                 VerifierEvenement(date, evenement, laPlusLarge);
-                // The case the quiz's own comparisons ignore.
-                const QString cle = evenement.texte.toCaseFolded();
+                const QString cle = CaseKey(evenement.texte);
                 if (const auto premier = evenements.constFind(cle); premier != evenements.constEnd()) {
                     const QString ou = dateDe[cle] == &date
                         ? QStringLiteral("sous la même date")
