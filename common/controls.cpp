@@ -4,21 +4,10 @@
 #include "platform_error.h"
 #include "texts.h"
 
-#include <QCollator>
 #include <algorithm>
 
 namespace {
 int nextStamp = 0;
-
-const QCollator& FrenchCollator()
-{
-    static const QCollator collator = [] {
-        QCollator c{QLocale(QLocale::French, QLocale::France)};
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        return c;
-    }();
-    return collator;
-}
 }
 
 void TControl::BringToFront()
@@ -29,11 +18,6 @@ void TControl::BringToFront()
 void TControl::SetFocus()
 {
     FocusStamp = ++nextStamp;
-}
-
-bool AlphabeticallyBefore(const QString& a, const QString& b)
-{
-    return FrenchCollator().compare(a, b) < 0;
 }
 
 const QString& TItemsControl::Item(int index) const

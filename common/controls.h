@@ -2,6 +2,8 @@
 // The state of the window's controls that the handlers read and write, kept in
 // plain objects so that whole handler sequences run without a display. The Qt
 // view renders these into widgets and forwards user input back.
+#include "french_order.h"
+
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -108,6 +110,3 @@ struct TApplication {
     bool TerminateRequested = false;
     void Terminate() { TerminateRequested = true; }
 };
-
-// Alphabetical order of the user's language, ignoring case.
-bool AlphabeticallyBefore(const QString& a, const QString& b);

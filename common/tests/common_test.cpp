@@ -7,6 +7,7 @@
 #include "test_support.h"
 #include "texts.h"
 
+#include <QCollator>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -243,6 +244,84 @@ TEST(Handler, ErrorStopsHandlerAndShowsBox)
     EXPECT_EQ(reached, 1);
     EXPECT_EQ(dialogs.errorCaptions, QStringList{"Carvolin"});
     EXPECT_EQ(dialogs.errors, QStringList{QString::fromUtf8("'x' n'est pas une valeur entière correcte.")});
+}
+
+// The table's order against the system's collator, on every pair of short
+// texts made of the characters it orders, and on the shipped place names.
+int Sign(int value)
+{
+    return (value > 0) - (value < 0);
+}
+
+QStringList ShortTexts()
+{
+    const QString characters = QString::fromUtf8(" -,.'\u2019()09azAZceoiuyàâäçéèêëîïôöùûüÿÀÇÉÈÊÎÔÙŸ");
+    QStringList texts;
+    for (const QChar a : characters) {
+        texts << QString(a);
+        for (const QChar b : QStringLiteral("eé E-a"))
+            texts << QString(a) + b << QString(b) + a;
+    }
+    return texts;
+}
+
+// Accents and separators at every place of three letters.
+QStringList AccentPlaces()
+{
+    const QString characters = QString::fromUtf8("eéèêëEÉcç- ");
+    QStringList texts;
+    for (const QChar a : characters)
+        for (const QChar b : characters)
+            for (const QChar c : characters)
+                texts << QString(a) + b + c;
+    return texts;
+}
+
+QStringList ShippedNames()
+{
+    QFile file(QStringLiteral(CARVOLIN_SHIPPED_DATA));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    // After the heading line: number / rectangle / name / former name or "=" / region / prefecture / sub-prefectures.
+    QStringList names;
+    for (const QString& line : DecodeWindows1252(file.readAll()).split(QStringLiteral("\r\n")).mid(1)) {
+        const QStringList fields = line.split(u'/');
+        for (int i = 0; i < fields.size(); ++i)
+            if (i != 1 && !fields[i].isEmpty() && fields[i] != u'=' && !names.contains(fields[i]))
+                names << fields[i];
+    }
+    return names;
+}
+
+TEST(FrenchOrder, IsTheSystemCollatorsOrder)
+{
+    QCollator system{QLocale(QLocale::French, QLocale::France)};
+    system.setCaseSensitivity(Qt::CaseInsensitive);
+    for (const QStringList& texts : {ShortTexts(), AccentPlaces(), ShippedNames()}) {
+        ASSERT_GT(texts.size(), 100);
+        int compared = 0;
+        for (const QString& a : texts)
+            for (const QString& b : texts) {
+                const std::optional<int> order = CompareFrench(a, b);
+                ASSERT_TRUE(order.has_value()) << qPrintable(a) << " | " << qPrintable(b);
+                ASSERT_EQ(Sign(*order), Sign(system.compare(a, b))) << qPrintable(a) << " | " << qPrintable(b);
+                ++compared;
+            }
+        EXPECT_EQ(compared, texts.size() * texts.size());
+    }
+}
+
+TEST(FrenchOrder, OtherCharactersGoToTheSystemCollator)
+{
+    EXPECT_FALSE(CompareFrench(u"C\u0153ur", u"Coeur").has_value());
+    QCollator system{QLocale(QLocale::French, QLocale::France)};
+    system.setCaseSensitivity(Qt::CaseInsensitive);
+    for (const auto& [a, b] : {std::pair{u"C\u0153ur", u"Coeur"}, {u"\u00C6gir", u"Aeg"}, {u"a\u00DFb", u"assc"}}) {
+        const QString x = QString::fromUtf16(a);
+        const QString y = QString::fromUtf16(b);
+        EXPECT_EQ(AlphabeticallyBefore(x, y), system.compare(x, y) < 0) << qPrintable(x);
+        EXPECT_EQ(AlphabeticallyBefore(y, x), system.compare(y, x) < 0) << qPrintable(x);
+    }
 }
 
 TEST(Controls, SortedComboInsertsAlphabeticallyIgnoringCase)
