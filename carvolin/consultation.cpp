@@ -153,6 +153,8 @@ void TForm1::FormKeyUp(int key, ShiftState shift)
     }
     if (key == VK_F1)
         btnAideClick();
+    if (key == VK_ESCAPE && cdrInfo.Visible)
+        StaticText2Click();
 }
 
 void TForm1::btnAideClick()

@@ -136,7 +136,14 @@ void TForm1::btnEvalClick()
     stNbQuest.Caption = IntToStr(nbCoups);
     if (nbCoups < nbCoupsMax)
         btnTirer.Enabled = true;
+    // The keyboard goes on where the next step is taken.
+    if (btnCorrige.Enabled)
+        btnCorrige.SetFocus();
+    else if (btnTirer.Enabled)
+        btnTirer.SetFocus();
     else
+        btnRecommencer.SetFocus();
+    if (nbCoups >= nbCoupsMax)
         BilanSerie();
 }
 
@@ -176,6 +183,8 @@ void TForm1::btnCorrigeClick()
     btnCorrige.Enabled = false;
     btnTirer.Enabled = true;
     btnEval.Enabled = false;
+    if (btnQuestion.Tag == 0)
+        btnTirer.SetFocus();
 }
 
 }  // namespace carvolin

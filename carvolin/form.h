@@ -134,6 +134,7 @@ private:
     static bool DemandeDesDonnees(void (TForm1::*)(int key, ShiftState shift)) { return false; }
 
     void ChargerDonnees();
+    void TirerQuestion();
     void ChoisirDansListe(TComboBox& box);
     void AppliquerCommutateurs();
     int NombreDepartements() const { return lstLignes.Count() - 1; }

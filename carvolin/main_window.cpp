@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 
+#include "accessibility.h"
+#include "annonces.h"
 #include "form.h"
 #include "baked_pictures.h"
 
@@ -74,6 +76,10 @@ constexpr Font kAnswer{15, true};
 constexpr Font kSmallArial{11, false, false, false, "Arial"};
 
 constexpr char kAnswerHint[] = "Cliquer la petite flèche de droite pour dérouler la liste des réponses proposées";
+// What the hint says, for the keyboard.
+constexpr char kAnswerDescription[] =
+    "Flèches haut et bas pour parcourir les réponses proposées, Alt+flèche bas pour dérouler la liste, ou taper la "
+    "réponse";
 
 // Rows in creation order: a parent's children are created, and stacked, in
 // the order they appear here.
@@ -85,7 +91,8 @@ const Row kLayout[] = {
     {.name = "Label15", .parent = "cdrInfo", .kind = Kind::Label, .x = 6, .y = 4, .w = 140, .h = 24,
      .text = "Comment jouer", .font = kHeading16, .fontColour = kMaroon},
     {.name = "StaticText2", .parent = "cdrInfo", .kind = Kind::StaticText, .x = 327, .y = 3, .w = 25, .h = 26,
-     .text = " X", .font = {16, true, false, false, "Arial Black"}, .border = Border::Sunken},
+     .text = " X", .font = {16, true, false, false, "Arial Black"}, .border = Border::Sunken,
+     .accessible = "Fermer l'aide"},
     {.name = "Label7", .parent = "cdrInfo", .kind = Kind::Label, .x = 6, .y = 26, .w = 349, .h = 70,
      .text = "Un département pris au hasard est proposé. Il faut remplir chaque zone de saisie (blanche)  :  "
              "dérouler la liste des réponses possibles (petite flèche à  droite),  puis cliquer celle que l'on "
@@ -170,39 +177,39 @@ const Row kLayout[] = {
     {.name = "stNomActuel", .parent = "cdrCoup", .kind = Kind::StaticText, .x = 16, .y = 10, .w = 285, .h = 31,
      .font = {21, true}, .fontColour = kNavy, .border = Border::Sunken, .align = kCentred},
     {.name = "cbbNumero", .parent = "cdrCoup", .kind = Kind::ComboBox, .x = 314, .y = 9, .w = 52, .h = 28,
-     .hint = kAnswerHint, .font = {16, true}, .accessible = "Numéro"},
+     .hint = kAnswerHint, .font = {16, true}},
     {.name = "Label5", .parent = "cdrCoup", .kind = Kind::Label, .x = 312, .y = 37, .w = 66, .h = 22,
      .text = "Numéro", .font = kFieldLabel, .fontColour = kNavy},
     {.name = "imgNumero", .parent = "cdrCoup", .kind = Kind::Picture, .x = 369, .y = 9, .w = 29, .h = 25},
     {.name = "Label2", .parent = "cdrCoup", .kind = Kind::Label, .x = 3, .y = 58, .w = 92, .h = 23,
      .text = "Nom ancien ", .font = kFieldLabel, .fontColour = kNavy},
     {.name = "cbbAncien", .parent = "cdrCoup", .kind = Kind::ComboBox, .x = 96, .y = 55, .w = 270, .h = 26,
-     .hint = kAnswerHint, .font = kAnswer, .accessible = "Nom ancien"},
+     .hint = kAnswerHint, .font = kAnswer},
     {.name = "imgAncien", .parent = "cdrCoup", .kind = Kind::Picture, .x = 369, .y = 55, .w = 29, .h = 25},
     {.name = "Label1", .parent = "cdrCoup", .kind = Kind::Label, .x = 36, .y = 90, .w = 55, .h = 23,
      .text = "Région", .font = kFieldLabel, .fontColour = kNavy},
     {.name = "cbbRegion", .parent = "cdrCoup", .kind = Kind::ComboBox, .x = 96, .y = 86, .w = 270, .h = 26,
-     .hint = kAnswerHint, .font = kAnswer, .accessible = "Région"},
+     .hint = kAnswerHint, .font = kAnswer},
     {.name = "imgRegion", .parent = "cdrCoup", .kind = Kind::Picture, .x = 369, .y = 86, .w = 29, .h = 25},
     {.name = "Label3", .parent = "cdrCoup", .kind = Kind::Label, .x = 12, .y = 124, .w = 82, .h = 23,
      .text = "Préfecture", .font = kFieldLabel, .fontColour = kNavy},
     {.name = "cbbPrefecture", .parent = "cdrCoup", .kind = Kind::ComboBox, .x = 96, .y = 119, .w = 270, .h = 26,
-     .hint = kAnswerHint, .font = kAnswer, .accessible = "Préfecture"},
+     .hint = kAnswerHint, .font = kAnswer},
     {.name = "imgPref", .parent = "cdrCoup", .kind = Kind::Picture, .x = 369, .y = 119, .w = 29, .h = 25},
     {.name = "Label4", .parent = "cdrCoup", .kind = Kind::Label, .x = 4, .y = 164, .w = 93, .h = 39,
      .text = "Sous- préfecture(s) ", .font = kFieldLabel, .fontColour = kNavy, .align = kCentred, .wrap = true},
     {.name = "cbbSp1", .parent = "cdrCoup", .kind = Kind::ComboBox, .x = 96, .y = 156, .w = 270, .h = 26,
-     .hint = kAnswerHint, .font = kAnswer, .accessible = "Sous-préfecture 1"},
+     .hint = kAnswerHint, .font = kAnswer},
     {.name = "cbbSp2", .parent = "cdrCoup", .kind = Kind::ComboBox, .x = 96, .y = 186, .w = 270, .h = 26,
-     .hint = kAnswerHint, .font = kAnswer, .accessible = "Sous-préfecture 2"},
+     .hint = kAnswerHint, .font = kAnswer},
     {.name = "cbbSp3", .parent = "cdrCoup", .kind = Kind::ComboBox, .x = 96, .y = 216, .w = 270, .h = 26,
-     .hint = kAnswerHint, .font = kAnswer, .accessible = "Sous-préfecture 3"},
+     .hint = kAnswerHint, .font = kAnswer},
     {.name = "cbbSp4", .parent = "cdrCoup", .kind = Kind::ComboBox, .x = 96, .y = 247, .w = 270, .h = 26,
-     .hint = kAnswerHint, .font = kAnswer, .accessible = "Sous-préfecture 4"},
+     .hint = kAnswerHint, .font = kAnswer},
     {.name = "cbbSp5", .parent = "cdrCoup", .kind = Kind::ComboBox, .x = 96, .y = 278, .w = 270, .h = 26,
-     .hint = kAnswerHint, .font = kAnswer, .accessible = "Sous-préfecture 5"},
+     .hint = kAnswerHint, .font = kAnswer},
     {.name = "cbbSp6", .parent = "cdrCoup", .kind = Kind::ComboBox, .x = 96, .y = 308, .w = 270, .h = 26,
-     .hint = kAnswerHint, .font = kAnswer, .accessible = "Sous-préfecture 6"},
+     .hint = kAnswerHint, .font = kAnswer},
     {.name = "imgSp1", .parent = "cdrCoup", .kind = Kind::Picture, .x = 369, .y = 156, .w = 29, .h = 25},
     {.name = "imgSp2", .parent = "cdrCoup", .kind = Kind::Picture, .x = 369, .y = 186, .w = 29, .h = 25},
     {.name = "imgSp3", .parent = "cdrCoup", .kind = Kind::Picture, .x = 369, .y = 216, .w = 29, .h = 25},
@@ -215,7 +222,8 @@ const Row kLayout[] = {
      .text = "  Bilan des réponses sur ce département   "},
     {.name = "Label23", .parent = "gbxInterro", .kind = Kind::Label, .x = 4, .y = 35, .w = 99, .h = 87,
      .text = "Compléter le formulaire (choix sur listes ou saisie), puis cliquer ====>",
-     .font = {13, false, true, false, "Arial"}, .fontColour = kRed, .align = kCentred, .wrap = true},
+     .font = {13, false, true, false, "Arial"}, .fontColour = kRed, .align = kCentred, .wrap = true,
+     .accessible = "Compléter le formulaire (choix sur listes ou saisie), puis activer le bouton Evaluer"},
     {.name = "Label6", .parent = "gbxInterro", .kind = Kind::Label, .x = 103, .y = 19, .w = 133, .h = 26,
      .text = "Réponses justes :", .font = {15}},
     {.name = "stEval", .parent = "gbxInterro", .kind = Kind::StaticText, .x = 107, .y = 48, .w = 108, .h = 29,
@@ -261,13 +269,19 @@ struct TabList {
 const TabList kTabOrder[] = {
     {"", {"btnQuitter", "btnRecommencer", "cdrCoup", "cdrScore", "cdrInfo", "btnTirer", "cdrMdP", "btnAide",
           "cdrCarte", "btnQuestion", "btnInterro", "StaticText4"}},
-    {"cdrCoup", {"stNomActuel", "cbbNumero", "cbbAncien", "cbbPrefecture", "cbbSp1", "cbbSp2", "cbbSp3", "cbbSp4",
-                 "cbbRegion", "cbbSp6", "cbbSp5", "cbbNoms", "gbxInterro"}},
+    // Each mark follows its box, so that Tab reads it after the evaluation.
+    {"cdrCoup", {"stNomActuel", "cbbNumero", "imgNumero", "cbbAncien", "imgAncien", "cbbPrefecture", "imgPref",
+                 "cbbSp1", "imgSp1", "cbbSp2", "imgSp2", "cbbSp3", "imgSp3", "cbbSp4", "imgSp4", "cbbRegion",
+                 "imgRegion", "cbbSp6", "imgSp6", "cbbSp5", "imgSp5", "cbbNoms", "gbxInterro"}},
     {"gbxInterro", {"stEval", "btnEval", "stPoint", "btnCorrige"}},
     {"cdrCarte", {"lblLegende", "cbxAfficher", "StaticText3"}},
     {"cdrMdP", {"txMdP", "btnMdP"}},
     {"cdrInfo", {"StaticText2", "StaticText1"}},
 };
+
+// The mark pictures, in the order of the answer fields.
+const char* const kMarks[] = {"imgNumero", "imgAncien", "imgRegion", "imgPref", "imgSp1",
+                              "imgSp2",    "imgSp3",    "imgSp4",    "imgSp5",  "imgSp6"};
 
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
 
@@ -305,6 +319,8 @@ QWidget* CreateWidget(const Row& row, QWidget* parent)
         break;
     }
     auto* label = new QLabel(parent);
+    if (row.kind == Kind::Panel)
+        ExposeAsPanel(label);
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     label->setAlignment(row.align);
@@ -422,13 +438,6 @@ QRect WordRect(const QLabel* label, const QString& word)
     return found.isNull() ? found : found.translated(label->pos());
 }
 
-QString MarkName(const TForm1& form, const TImage& mark)
-{
-    if (mark.Picture.isEmpty())
-        return {};
-    return mark.Picture == form.imgJuste.Picture ? QStringLiteral("Juste") : QStringLiteral("Faux");
-}
-
 }  // namespace
 
 void SubstituerPolices()
@@ -484,6 +493,11 @@ void MainWindow::CreateWidgets()
             widgets.value(Utf8(row.name))->raise();
 
     Find<QLabel>(QStringLiteral("Image1"))->setScaledContents(true);
+    // The help panel's X is reached by Tab; Enter, Space or Escape close it.
+    // A mark is reached by Tab while it shows a tick or a cross.
+    Find<QLabel>(QStringLiteral("StaticText2"))->setFocusPolicy(Qt::TabFocus);
+    for (const char* mark : kMarks)
+        Find<QLabel>(Utf8(mark))->setFocusPolicy(Qt::TabFocus);
     Find<QLabel>(QStringLiteral("imgCarte"))->setCursor(Qt::PointingHandCursor);
     auto* quitter = Find<QPushButton>(QStringLiteral("btnQuitter"));
     quitter->setLayoutDirection(Qt::RightToLeft);  // its picture right of the caption
@@ -565,14 +579,15 @@ void MainWindow::Bind(FormView& view, TForm1& form)
         view.BindComboBox(combo(sousPrefectures[k].first), *form.tCbbSp[k], handler(sousPrefectures[k].second), {});
     view.BindComboBox(combo("cbbNoms"), form.cbbNoms, handler(&TForm1::cbbNomsClick), {});
 
-    const std::pair<const char*, TImage*> marks[] = {
-        {"imgNumero", &form.imgNumero}, {"imgAncien", &form.imgAncien}, {"imgRegion", &form.imgRegion},
-        {"imgPref", &form.imgPref},     {"imgSp1", &form.imgSp1},       {"imgSp2", &form.imgSp2},
-        {"imgSp3", &form.imgSp3},       {"imgSp4", &form.imgSp4},       {"imgSp5", &form.imgSp5},
-        {"imgSp6", &form.imgSp6}};
-    for (const auto& [name, mark] : marks) {
-        view.BindImage(label(name), *mark);
-        view.BindAccessibleName(label(name), [&form, mark] { return MarkName(form, *mark); });
+    const std::vector<Champ> champs = Champs(form);
+    for (std::size_t k = 0; k < champs.size(); ++k) {
+        const Champ& champ = champs[k];
+        QWidget* box = view.WidgetOf(*champ.boite);
+        box->setAccessibleName(champ.nom);
+        box->setAccessibleDescription(Utf8(kAnswerDescription));
+        QLabel* mark = label(kMarks[k]);
+        view.BindImage(mark, *champ.marque);
+        view.BindAccessibleName(mark, [&form, champ] { return NomMarque(form, champ); }, true);
     }
 
     view.Bind(Find<QGroupBox>(QStringLiteral("gbxInterro")), form.gbxInterro);
@@ -593,6 +608,7 @@ void MainWindow::Bind(FormView& view, TForm1& form)
 
     view.BindTimer(findChild<QTimer*>(QStringLiteral("Timer1")), form.Timer1, handler(&TForm1::Timer1Timer));
     view.BindKeyUp(this, [&form](int key, ShiftState shift) { form.Recevoir(&TForm1::FormKeyUp, key, shift); });
+    view.BindSpeech([&form] { return Annonce(form); });
 
     fermetureAcceptee = [&form] {
         bool canClose = true;

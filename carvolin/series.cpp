@@ -56,7 +56,7 @@ void TForm1::FormCreate()
     cbbRegion.SetSorted(true);
     bDonnees = true;
     btnRecommencer.Enabled = true;
-    btnTirerClick();
+    TirerQuestion();
 }
 
 void TForm1::ViderFormulaire()
@@ -104,6 +104,14 @@ void TForm1::AfficherFiche()
 }
 
 void TForm1::btnTirerClick()
+{
+    TirerQuestion();
+    // The question is answered from its first box; the focus would otherwise
+    // pass from the disabled button to whatever follows it.
+    cbbNumero.SetFocus();
+}
+
+void TForm1::TirerQuestion()
 {
     cbbNoms.Visible = false;
     cdrScore.Visible = true;

@@ -2,6 +2,7 @@
 
 // Key codes as the handlers compare them: letters are their capital's code.
 constexpr int VK_RETURN = 13;
+constexpr int VK_ESCAPE = 27;
 constexpr int VK_F1 = 112;
 
 struct ShiftState {

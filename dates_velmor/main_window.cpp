@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "annonces.h"
 #include "pictures_names.h"
 #include "summary.h"
 #include "text_rooms.h"
@@ -420,4 +421,13 @@ void MainWindow::NameForAssistiveTechnologies()
     view.BindAccessibleName(WidgetOf<QWidget>(form.imgEvent), mark(form.stEvalEvent));
     for (const TImage* face : {&form.imgBilanBon, &form.imgBilanBof, &form.imgBilanMal})
         view.BindAccessibleName(WidgetOf<QWidget>(*face), [this] { return form.lblAppreciation.Caption; });
+    // The texts written for the mouse, told for the keyboard where they are read.
+    const QString walk = QStringLiteral("Flèches pour parcourir la liste, taper le début d'une ligne pour la trouver, "
+                                        "Entrée ou Espace pour la choisir");
+    WidgetOf<QWidget>(form.lbxDates)->setAccessibleDescription(walk);
+    WidgetOf<QWidget>(form.lbxEvenements)->setAccessibleDescription(walk);
+    WidgetOf<QWidget>(form.Label5)->setAccessibleName(QStringLiteral("Choisir une date dans la liste ci-dessous, puis"));
+    WidgetOf<QWidget>(form.Label3)->setAccessibleName(
+        QStringLiteral("Choisir dans la liste ou y rechercher un mot, puis"));
+    view.BindSpeech([this] { return Annonce(form); });
 }

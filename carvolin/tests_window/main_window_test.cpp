@@ -363,7 +363,7 @@ TEST_F(WindowTest, WholeSeriesPlaysThroughTheWidgets)
         EXPECT_EQ(shown, fiche.sousPrefectures.size());
         EXPECT_EQ(W("cbbAncien")->isVisible(), fiche.ancien != QStringLiteral("="));
         Click("btnEval");
-        EXPECT_EQ(W<QLabel>("imgNumero")->accessibleName(), QStringLiteral("Juste"));
+        EXPECT_EQ(W<QLabel>("imgNumero")->accessibleName(), QStringLiteral("Numéro : Juste"));
         EXPECT_EQ(W<QLabel>("stPoint")->text(), QStringLiteral("1 pt"));
         EXPECT_EQ(W<QLabel>("stScore")->text(), QString::number(question));
         if (question < 10)
@@ -380,8 +380,8 @@ TEST_F(WindowTest, WrongAnswerMarkedFauxAndCorrectedInRed)
     Choose(Box("cbbNumero"), fiche.numero == QStringLiteral("01") ? QStringLiteral("02") : QStringLiteral("01"));
     Choose(Box("cbbRegion"), fiche.region);
     Click("btnEval");
-    EXPECT_EQ(W("imgNumero")->accessibleName(), QStringLiteral("Faux"));
-    EXPECT_EQ(W("imgRegion")->accessibleName(), QStringLiteral("Juste"));
+    EXPECT_EQ(W("imgNumero")->accessibleName(), QStringLiteral("Numéro : Faux"));
+    EXPECT_EQ(W("imgRegion")->accessibleName(), QStringLiteral("Région : Juste"));
     Click("btnCorrige");
     EXPECT_EQ(Box("cbbNumero")->currentText(), fiche.numero);
     EXPECT_EQ(Box("cbbNumero")->lineEdit()->palette().color(QPalette::Text), QColor(Qt::red));
@@ -441,7 +441,7 @@ TEST_F(WindowTest, ConsultationByNameByMapThenEvaluation)
     Choose(Box("cbbRegion"), QStringLiteral("Occitanie"));
     Choose(Box("cbbNumero"), QStringLiteral("09"));
     Click("btnEval");
-    EXPECT_EQ(W("imgNumero")->accessibleName(), QStringLiteral("Juste"));
+    EXPECT_EQ(W("imgNumero")->accessibleName(), QStringLiteral("Numéro : Juste"));
 }
 
 TEST_F(WindowTest, ControlsExposeTheirNames)
@@ -457,6 +457,121 @@ TEST_F(WindowTest, ControlsExposeTheirNames)
         const QString wanted = expected ? QString::fromUtf8(expected) : W<QLabel>(name)->text();
         EXPECT_EQ(accessible->text(QAccessible::Name), wanted) << name;
     }
+}
+
+// What a screen reader presents for the focused control: its description
+// carries the news of the handler that moved or kept the focus there.
+QString SpokenAtFocus()
+{
+    QWidget* focus = QApplication::focusWidget();
+    while (focus && focus->parentWidget() && focus->parentWidget()->focusProxy() == focus)
+        focus = focus->parentWidget();
+    QAccessibleInterface* accessible = focus ? QAccessible::queryAccessibleInterface(focus) : nullptr;
+    return accessible ? accessible->text(QAccessible::Name) + u'|' + accessible->text(QAccessible::Description)
+                      : QString();
+}
+
+TEST_F(WindowTest, OneQuestionPlayedByKeyboardIsSpokenWhereTheFocusIs)
+{
+    Start();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const QString nom = W<QLabel>("stNomActuel")->text();
+    EXPECT_TRUE(SpokenAtFocus().contains(QStringLiteral("Question 1 sur 10 : ") + nom)) << qPrintable(SpokenAtFocus());
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), Box("cbbNumero")) << qPrintable(QApplication::focusWidget()->objectName());
+    Key(Qt::Key_Down);
+    const QString numero = Box("cbbNumero")->currentText();
+    ASSERT_FALSE(numero.isEmpty());
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(Box("cbbNumero"));
+    EXPECT_EQ(box->text(QAccessible::Name), QStringLiteral("Numéro"));
+    EXPECT_EQ(box->text(QAccessible::Value), numero);
+    EXPECT_FALSE(box->text(QAccessible::Description).contains(QStringLiteral("Cliquer")));
+
+    W("btnEval")->setFocus();
+    Key(Qt::Key_Space);
+    const QString result = SpokenAtFocus();
+    EXPECT_TRUE(result.startsWith(QStringLiteral("Corrigé|Réponses justes : ") + W<QLabel>("stEval")->text()))
+        << qPrintable(result);
+    EXPECT_TRUE(result.contains(QStringLiteral("Faux : "))) << qPrintable(result);
+    // Back through the marks, each read with its field.
+    QStringList marks;
+    for (int k = 0; k < 16; ++k) {
+        Key(Qt::Key_Tab, Qt::ShiftModifier);
+        if (qobject_cast<QLabel*>(QApplication::focusWidget()))
+            marks << QApplication::focusWidget()->accessibleName();
+    }
+    EXPECT_TRUE(marks.contains(QStringLiteral("Numéro : ") + (FicheNommee(nom).numero == numero
+                                                                  ? QStringLiteral("Juste")
+                                                                  : QStringLiteral("Faux"))))
+        << qPrintable(marks.join(u','));
+
+    W("btnTirer")->setFocus();
+    Key(Qt::Key_Space);
+    EXPECT_EQ(QApplication::focusWidget(), Box("cbbNumero"));
+    EXPECT_TRUE(SpokenAtFocus().startsWith(QStringLiteral("Numéro|Question 2 sur 10 : ") +
+                                           W<QLabel>("stNomActuel")->text()))
+        << qPrintable(SpokenAtFocus());
+    // Leaving the box gives it back its own description.
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Box("cbbNumero")->accessibleDescription(), QAccessible::queryAccessibleInterface(Box("cbbRegion"))
+                                                             ->text(QAccessible::Description));
+}
+
+// The text of the notification last shown for a screen reader, if any.
+QString Notified(const QWidget& window)
+{
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        if (accessible && accessible->role() == QAccessible::Notification && widget->isVisible())
+            return accessible->text(QAccessible::Name);
+    }
+    return {};
+}
+
+TEST_F(WindowTest, HelpPanelHoldsTheFocusAndEscapeClosesIt)
+{
+    Start();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    W("btnAide")->setFocus();
+    Key(Qt::Key_F1);
+    ASSERT_TRUE(W("cdrInfo")->isVisible());
+    // The focus stays on "?": the help is told by a notification.
+    EXPECT_TRUE(Notified(window).contains(QStringLiteral("Echap ferme cette aide"))) << qPrintable(Notified(window));
+    bool closeReached = false;
+    for (int k = 0; k < 40; ++k) {
+        Key(Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_FALSE(IsOrInside(focus, W("cdrCarte"))) << qPrintable(focus->objectName());
+        closeReached = closeReached || focus == W("StaticText2");
+    }
+    EXPECT_TRUE(closeReached);
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(W("cdrInfo")->isVisible());
+    EXPECT_EQ(W("cbxAfficher")->focusPolicy(), Qt::StrongFocus);
+    // The X, reached by Tab, closes the panel with Enter as a click does.
+    Key(Qt::Key_F1);
+    W("StaticText2")->setFocus();
+    Key(Qt::Key_Return);
+    EXPECT_FALSE(W("cdrInfo")->isVisible());
+}
+
+TEST_F(WindowTest, ContainersArePanelsAndOnlyTheWindowIsAFrame)
+{
+    Start();
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (widget->isWindow())
+            continue;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_NE(accessible->role(), QAccessible::Window) << qPrintable(widget->objectName());
+        EXPECT_NE(accessible->role(), QAccessible::Border) << qPrintable(widget->objectName());
+    }
+    for (const char* panel : {"cdrCoup", "cdrCarte", "cdrInfo", "cdrScore"})
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(W(panel))->role(), QAccessible::Pane) << panel;
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&window)->role(), QAccessible::Window);
 }
 
 TEST_F(WindowTest, FixedSizeLabelsShowTheirWholeText)
@@ -508,8 +623,8 @@ TEST_F(WindowTest, ANameTypedInTheNamesBoxConsultsNothing)
     EXPECT_EQ(form->iCourant, form->btnTirer.Tag);
 }
 
-// Evaluated from the keyboard, the focus still in the typed box: Tab leaves
-// it with nothing changed, and "Evaluer" stays disabled.
+// Evaluated from the keyboard while typing in a box: the focus moves on with
+// nothing changed, and "Evaluer" stays disabled.
 TEST_F(WindowTest, EvaluerStaysDisabledWhenTheFocusLeavesAnEvaluatedBox)
 {
     Start();
@@ -518,7 +633,7 @@ TEST_F(WindowTest, EvaluerStaysDisabledWhenTheFocusLeavesAnEvaluatedBox)
     Type(fiche.numero);
     ASSERT_TRUE(W("btnEval")->isEnabled());
     Accelerator(Qt::Key_E, "btnEval");
-    ASSERT_EQ(W("imgNumero")->accessibleName(), QStringLiteral("Juste"));
+    ASSERT_EQ(W("imgNumero")->accessibleName(), QStringLiteral("Numéro : Juste"));
     ASSERT_FALSE(W("btnEval")->isEnabled());
     Key(Qt::Key_Tab);
     EXPECT_FALSE(Box("cbbNumero")->hasFocus());

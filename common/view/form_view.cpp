@@ -2,6 +2,7 @@
 
 #include "../handler.h"
 #include "accelerators.h"
+#include "accessibility.h"
 #include "up_down_box.h"
 
 #include <QAbstractButton>
@@ -184,6 +185,7 @@ void SetBackground(QWidget* widget, const QColor& colour)
 FormView::FormView(Dialogs& dialogs, TApplication& application, PictureBook pictures)
     : dialogs(dialogs), application(application), pictures(std::move(pictures))
 {
+    ExposeContainersAsPanels();
 }
 
 void FormView::Call(const std::function<void()>& handler)
@@ -198,34 +200,144 @@ void FormView::Call(const std::function<void()>& handler)
     }
 }
 
-void FormView::Render()
+namespace {
+// The control a screen reader presents for a focused widget: an editable box
+// hands the focus to its text field.
+QWidget* Presented(QWidget* widget)
 {
-    for (const auto& renderer : renderers)
-        renderer();
-    ApplyStackingAndFocus();
-    if (assignAccelerators)
-        assignAccelerators();
+    while (widget && widget->parentWidget() && widget->parentWidget()->focusProxy() == widget)
+        widget = widget->parentWidget();
+    return widget;
+}
 }
 
-void FormView::ApplyStackingAndFocus()
+void FormView::Render()
 {
-    std::vector<std::pair<int, QWidget*>> raised;
+    QWidget* focus = TakeFocusRequest();
+    QWidget* before = Presented(QApplication::focusWidget());
+    const QString fresh = TakeNews(before || focus);
+    // News is read with the control that is about to take the focus; written
+    // there first, it raises no event of its own.
+    QWidget* target = Presented(focus);
+    const bool withFocus = !fresh.isEmpty() && target && target != before;
+    if (withFocus)
+        Describe(target, fresh);
+    // The focus leaves before a focused control is disabled or hidden, so that
+    // Qt does not hand it to whatever control follows in the chain.
+    if (focus && focus->isVisible() && focus->isEnabled())
+        focus->setFocus(Qt::OtherFocusReason);
+    else if (focus && QApplication::focusWidget())
+        QApplication::focusWidget()->clearFocus();
+    for (const auto& renderer : renderers)
+        renderer();
+    Raise();
+    KeepCoveredControlsOutOfReach();
+    if (focus)
+        focus->setFocus(Qt::OtherFocusReason);
+    if (assignAccelerators)
+        assignAccelerators();
+    if (!fresh.isEmpty() && !(withFocus && Presented(QApplication::focusWidget()) == target)) {
+        Undescribe();
+        Announce(fresh);
+    }
+}
+
+QWidget* FormView::TakeFocusRequest()
+{
     std::pair<int, QWidget*> focus{appliedFocus, nullptr};
-    for (auto it = widgets.cbegin(); it != widgets.cend(); ++it) {
-        if (it.key()->ZOrderStamp > appliedZOrder)
-            raised.emplace_back(it.key()->ZOrderStamp, it.value());
+    for (auto it = widgets.cbegin(); it != widgets.cend(); ++it)
         if (it.key()->FocusStamp > focus.first)
             focus = {it.key()->FocusStamp, it.value()};
-    }
+    appliedFocus = focus.first;
+    return focus.second;
+}
+
+void FormView::Raise()
+{
+    std::vector<std::pair<int, QWidget*>> raised;
+    for (auto it = widgets.cbegin(); it != widgets.cend(); ++it)
+        if (it.key()->ZOrderStamp > appliedZOrder)
+            raised.emplace_back(it.key()->ZOrderStamp, it.value());
     std::sort(raised.begin(), raised.end());
     for (const auto& [stamp, widget] : raised) {
         widget->raise();
         appliedZOrder = std::max(appliedZOrder, stamp);
     }
-    if (focus.second) {
-        appliedFocus = focus.first;
-        focus.second->setFocus(Qt::OtherFocusReason);
+}
+
+void FormView::KeepCoveredControlsOutOfReach()
+{
+    if (widgets.isEmpty())
+        return;
+    const QWidget* window = widgets.cbegin().value()->window();
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (widget->isWindow())
+            continue;
+        const bool covered = IsCovered(widget);
+        if (covered && widget->focusPolicy() != Qt::NoFocus) {
+            coveredPolicies.insert(widget, widget->focusPolicy());
+            widget->setFocusPolicy(Qt::NoFocus);
+        } else if (!covered && coveredPolicies.contains(widget)) {
+            widget->setFocusPolicy(coveredPolicies.take(widget));
+        }
     }
+}
+
+void FormView::BindSpeech(std::function<QString()> newsOfTheForm)
+{
+    news = std::move(newsOfTheForm);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (old && Presented(old) == described && Presented(now) != described)
+            Undescribe();
+        // The news of the start-up waits for the window's first focus.
+        if (!old && now)
+            if (const QString fresh = TakeNews(true); !fresh.isEmpty())
+                Describe(Presented(now), fresh);
+    });
+}
+
+QString FormView::TakeNews(bool heard)
+{
+    if (!news)
+        return {};
+    const QString now = news();
+    if (now == spoken || (!heard && !now.isEmpty()))
+        return {};
+    spoken = now;
+    if (now.isEmpty())
+        Undescribe();
+    return now;
+}
+
+void FormView::Describe(QWidget* control, const QString& text)
+{
+    if (described != control) {
+        Undescribe();
+        described = control;
+        describedOwnDescription = control->accessibleDescription();
+    }
+    control->setAccessibleDescription(text);
+}
+
+void FormView::Undescribe()
+{
+    if (described)
+        described->setAccessibleDescription(describedOwnDescription);
+    described = nullptr;
+}
+
+void FormView::Announce(const QString& text)
+{
+    if (!herald && !widgets.isEmpty()) {
+        herald = new QWidget(widgets.cbegin().value()->window());
+        ExposeAsNotification(herald);
+        herald->setGeometry(0, 0, 0, 0);
+    }
+    if (!herald)
+        return;
+    herald->hide();
+    herald->setAccessibleName(text);
+    herald->show();
 }
 
 void FormView::Bind(QWidget* widget, TControl& control)
@@ -364,17 +476,55 @@ void FormView::BindCheckBox(QCheckBox* widget, TCheckBox& control)
     });
 }
 
+namespace {
+bool IsChoiceKey(const QKeyEvent* key)
+{
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space)
+        && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+}
+
 void FormView::BindListBox(QListWidget* widget, TListBox& control, std::function<void()> onClick,
                            std::function<void()> onDoubleClick)
 {
     Bind(widget, control);
-    connect(widget, &QListWidget::itemSelectionChanged, this, [this, widget, &control, onClick] {
-        const auto selected = widget->selectedItems();
-        control.ItemIndex = selected.isEmpty() ? -1 : widget->row(selected.front());
+    const auto choose = [this, &control, onClick](int row) {
+        control.ItemIndex = row;
         Call([&] {
             if (onClick)
                 onClick();
         });
+    };
+    // A key moves the selection without choosing: the list handles it again
+    // here with the choice held back, then the key is consumed.
+    auto walking = std::make_shared<bool>(false);
+    new EventHook(widget, [widget, choose, walking](QEvent* event) {
+        if (event->type() != QEvent::KeyPress || *walking)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (IsChoiceKey(key)) {
+            const int row = widget->currentRow();
+            if (row < 0)
+                return false;
+            if (!widget->item(row)->isSelected()) {
+                const QSignalBlocker blocker(widget);
+                widget->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+            }
+            choose(row);
+            return true;
+        }
+        *walking = true;
+        QCoreApplication::sendEvent(widget, event);
+        *walking = false;
+        return true;
+    });
+    connect(widget, &QListWidget::itemSelectionChanged, this, [widget, &control, choose, walking] {
+        const auto selected = widget->selectedItems();
+        const int row = selected.isEmpty() ? -1 : widget->row(selected.front());
+        if (*walking)
+            control.ItemIndex = row;
+        else
+            choose(row);
     });
     if (onDoubleClick)
         connect(widget, &QListWidget::itemDoubleClicked, this, [this, onDoubleClick] { Call(onDoubleClick); });
@@ -506,6 +656,10 @@ void FormView::BindListMouse(QListWidget* widget, TListBox& control, std::functi
 void FormView::BindClick(QWidget* widget, std::function<void()> onClick)
 {
     new EventHook(widget, [this, widget, onClick, pressed = false](QEvent* event) mutable {
+        if (event->type() == QEvent::KeyPress && IsChoiceKey(static_cast<QKeyEvent*>(event))) {
+            Call(onClick);
+            return true;
+        }
         if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease)
             return false;
         const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -590,12 +744,14 @@ void FormView::BindAccelerators(QWidget* window, QList<QAbstractButton*> byRank)
     assignAccelerators = [window, byRank = std::move(byRank)] { AssignAccelerators(window, byRank); };
 }
 
-void FormView::BindAccessibleName(QWidget* widget, std::function<QString()> name)
+void FormView::BindAccessibleName(QWidget* widget, std::function<QString()> name, bool tabStop)
 {
-    AddRenderer([widget, name] {
+    AddRenderer([widget, name, tabStop] {
         const QString wanted = name();
         if (widget->accessibleName() != wanted)
             widget->setAccessibleName(wanted);
+        if (tabStop)
+            widget->setFocusPolicy(wanted.isEmpty() ? Qt::NoFocus : Qt::TabFocus);
     });
 }
 

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QObject>
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -52,14 +53,17 @@ public:
     void BindComboBox(QComboBox* widget, TComboBox& control, std::function<void()> onClick,
                       std::function<void()> onChange);
     void BindCheckBox(QCheckBox* widget, TCheckBox& control);
-    // onClick follows a change of selection by the user only.
+    // onClick follows a change of selection by a click, or Enter or Space on
+    // the current line; the arrow keys and type-ahead move the selection and
+    // keep the focus in the list without choosing.
     void BindListBox(QListWidget* widget, TListBox& control, std::function<void()> onClick,
                      std::function<void()> onDoubleClick);
     void BindEdit(QLineEdit* widget, TEdit& control, std::function<void()> onChange = {});
     void BindImage(QLabel* widget, TImage& control);
     void BindTimer(QTimer* timer, TTimer& control, std::function<void()> onTick);
 
-    // A left click (press and release over the widget), for labels and pictures.
+    // A left click (press and release over the widget), for labels and
+    // pictures; Enter or Space while it has the keyboard focus click it too.
     void BindClick(QWidget* widget, std::function<void()> onClick);
     // Any mouse button going down, with the point in the widget's coordinates.
     void BindMouseDown(QWidget* widget, std::function<void(int x, int y)> onMouseDown);
@@ -78,8 +82,14 @@ public:
     // After every render, each accelerator letter goes to one of these buttons
     // (accelerators.h): the first by rank that a person can see and press.
     void BindAccelerators(QWidget* window, QList<QAbstractButton*> byRank);
-    // The accessible name follows the form's state after every handler.
-    void BindAccessibleName(QWidget* widget, std::function<QString()> name);
+    // The accessible name follows the form's state after every handler; a
+    // tab stop takes the keyboard focus while it has a name.
+    void BindAccessibleName(QWidget* widget, std::function<QString()> name, bool tabStop = false);
+    // What a pupil who cannot see the screen must hear without pressing a key
+    // (a new question, a result), spoken each time the text changes: as the
+    // accessible description of the control that the handler gives the focus
+    // to (until it loses it), else by a notification shown for a screen reader.
+    void BindSpeech(std::function<QString()> news);
     // The group's buttons carry the item indexes as ids; a click sets ItemIndex.
     void BindRadioGroup(QWidget* frame, QButtonGroup* buttons, TRadioGroup& control);
     // One spin box stands for the up-down arrows and the number box they fill.
@@ -97,7 +107,13 @@ public:
 
 private:
     void AddRenderer(std::function<void()> renderer) { renderers.push_back(std::move(renderer)); }
-    void ApplyStackingAndFocus();
+    QWidget* TakeFocusRequest();
+    void Raise();
+    void KeepCoveredControlsOutOfReach();
+    QString TakeNews(bool heard);
+    void Describe(QWidget* control, const QString& text);
+    void Undescribe();
+    void Announce(const QString& text);
 
     Dialogs& dialogs;
     TApplication& application;
@@ -109,6 +125,12 @@ private:
     int appliedZOrder = 0;
     int appliedFocus = 0;
     bool quitPosted = false;
+    std::function<QString()> news;
+    QString spoken;
+    QPointer<QWidget> described;
+    QString describedOwnDescription;
+    QPointer<QWidget> herald;
+    QHash<QWidget*, Qt::FocusPolicy> coveredPolicies;
 };
 
 // Real modal message boxes; the form's state is rendered before each one, so

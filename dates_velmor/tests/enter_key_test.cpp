@@ -52,6 +52,7 @@ TEST_F(EnterKey, PressesCommencerValiderAndContinuer)
 
     ASSERT_TRUE(TabTo(form().lbxDates));
     Key(Qt::Key_Down);
+    Key(Qt::Key_Space);  // the arrow walks the list, Space chooses the line
     ASSERT_GE(form().lbxDates.ItemIndex, 0);
     ASSERT_TRUE(TabTo(form().btnValiDate));
     Key(Qt::Key_Return, Qt::ControlModifier);

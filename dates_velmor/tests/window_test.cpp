@@ -665,12 +665,18 @@ TEST_F(KeyboardOnly, ASeriesOfEventsGivenAfterANewSeries)
     ASSERT_TRUE(form().cdrOptions.Visible);
     ChooseKind(1);
     Alt(Qt::Key_C);
-    // Space takes the line the list starts on, the first date (1515); End the
-    // last one (1900), Home the first; Up the one above.
-    const Qt::Key chosen[] = {Qt::Key_Space, Qt::Key_End, Qt::Key_Home, Qt::Key_End, Qt::Key_Up};
+    // Space takes the line the list starts on, the first date (1515); End
+    // walks to the last one (1900), Home to the first, Up to the one above,
+    // and Space chooses it.
+    const Qt::Key walked[] = {Qt::Key_unknown, Qt::Key_End, Qt::Key_Home, Qt::Key_End, Qt::Key_Up};
     for (int q = 0; q < 5; ++q) {
         ASSERT_EQ(Focus(), W(form().lbxDates)) << q;
-        Key(chosen[q]);
+        if (walked[q] != Qt::Key_unknown) {
+            Key(walked[q]);
+            ASSERT_EQ(Focus(), W(form().lbxDates)) << q;
+            ASSERT_FALSE(form().btnValiDate.Enabled) << q;
+        }
+        Key(Qt::Key_Space);
         ASSERT_GE(form().lbxDates.ItemIndex, 0) << q;
         Alt(Qt::Key_V);
         ASSERT_EQ(Focus(), W(form().btnQuestion)) << q;

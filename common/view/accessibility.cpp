@@ -1,0 +1,119 @@
+#include "accessibility.h"
+
+#include <QAbstractItemView>
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLabel>
+#include <QWidget>
+
+namespace {
+constexpr char kPanel[] = "quizPanel";
+constexpr char kNotification[] = "quizNotification";
+
+class Panel : public QAccessibleWidget {
+public:
+    explicit Panel(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Pane) {}
+    QString text(QAccessible::Text t) const override
+    {
+        QString text = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && text.isEmpty())
+            if (const auto* label = qobject_cast<const QLabel*>(widget()))
+                text = label->text().simplified();
+        return text;
+    }
+};
+
+// Qt names an editable box on Linux by its text, so a filled box loses its
+// label; here the name stays the accessible name and the text is read from
+// the box's text field, a child as in Qt's own interface.
+class AnswerBox : public QAccessibleWidget {
+public:
+    explicit AnswerBox(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+    QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return box()->currentText();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = box()->isEditable();
+        state.expandable = true;
+        state.expanded = box()->view()->isVisible();
+        return state;
+    }
+    int childCount() const override { return box()->lineEdit() ? 2 : 1; }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index == 0)
+            return QAccessible::queryAccessibleInterface(box()->view());
+        if (index == 1 && box()->lineEdit())
+            return QAccessible::queryAccessibleInterface(box()->lineEdit());
+        return nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (child && child->object() == box()->view())
+            return 0;
+        if (child && box()->lineEdit() && child->object() == box()->lineEdit())
+            return 1;
+        return -1;
+    }
+};
+
+QAccessibleInterface* PanelsAndWindows(const QString& className, QObject* object)
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget)
+        return nullptr;
+    if (widget->property(kNotification).toBool())
+        return new QAccessibleWidget(widget, QAccessible::Notification);
+    if (className == QLatin1String("QComboBox"))
+        return new AnswerBox(static_cast<QComboBox*>(widget));
+    if (widget->isWindow())
+        return className == QLatin1String("QWidget") ? new QAccessibleWidget(widget, QAccessible::Window) : nullptr;
+    if (className == QLatin1String("QFrame") || (className == QLatin1String("QLabel") && widget->property(kPanel).toBool()))
+        return new Panel(widget);
+    return nullptr;
+}
+}
+
+void ExposeContainersAsPanels()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(PanelsAndWindows);
+        return true;
+    }();
+    (void)installed;
+}
+
+void ExposeAsPanel(QWidget* label)
+{
+    label->setProperty(kPanel, true);
+}
+
+void ExposeAsNotification(QWidget* widget)
+{
+    widget->setProperty(kNotification, true);
+}
+
+bool IsCovered(const QWidget* widget)
+{
+    for (const QWidget* level = widget; !level->isWindow() && level->parentWidget(); level = level->parentWidget()) {
+        const QWidget* parent = level->parentWidget();
+        const QRect place(widget->mapTo(parent, QPoint(0, 0)), widget->size());
+        const QObjectList& siblings = parent->children();
+        // Children are kept in stacking order: the later ones lie above.
+        for (qsizetype i = siblings.indexOf(level) + 1; i < siblings.size(); ++i) {
+            const auto* sibling = qobject_cast<const QWidget*>(siblings[i]);
+            if (sibling && !sibling->isHidden() && !sibling->isWindow() && sibling->autoFillBackground()
+                && sibling->geometry().contains(place))
+                return true;
+        }
+    }
+    return false;
+}

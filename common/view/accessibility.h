@@ -1,0 +1,20 @@
+#pragma once
+// What a screen reader is shown of a window beyond what Qt exposes itself.
+class QWidget;
+
+// Containers (plain frames, and the labels marked below) are exposed as
+// panels and the top-level window as a frame: a screen reader takes the
+// nearest frame for the window, so a container exposed as one mutes it.
+// Editable drop-down boxes keep their accessible name when filled.
+void ExposeContainersAsPanels();
+
+// Marks a label that holds controls; before its text is set, since a screen
+// reader may ask for its kind from then on.
+void ExposeAsPanel(QWidget* label);
+
+// Marks an empty widget whose showing a screen reader speaks: its name.
+void ExposeAsNotification(QWidget* widget);
+
+// A control that a panel in front covers entirely takes no keyboard focus, as
+// it takes no click; it takes the focus again once uncovered.
+bool IsCovered(const QWidget* widget);
