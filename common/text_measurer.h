@@ -1,6 +1,7 @@
 #pragma once
 #include "controls.h"
 
+#include <QList>
 #include <QSize>
 #include <QString>
 
@@ -10,6 +11,6 @@ class TextMeasurer {
 public:
     virtual ~TextMeasurer() = default;
     virtual QSize TextExtent(const TControl& control, const QString& text) const = 0;
-    // Height of the text wrapped at word breaks within `width`.
-    virtual int WrappedHeight(const TControl& control, const QString& text, int width) const = 0;
+    // The width of each line of the text wrapped at word breaks within `width`.
+    virtual QList<int> WrappedLines(const TControl& control, const QString& text, int width) const = 0;
 };

@@ -64,6 +64,18 @@ void LignesTirees::Clear()
     indices.clear();
 }
 
+bool TientDansLaPlace(const QList<int>& lignes, int hauteurLigne, const QRect& place, const QRect& couverte)
+{
+    if (lignes.size() * hauteurLigne > place.height())
+        return false;
+    for (int i = 0; i < lignes.size(); ++i) {
+        const int milieu = place.top() + i * hauteurLigne + hauteurLigne / 2;
+        if (milieu > couverte.top() && place.left() + lignes[i] > couverte.left())
+            return false;
+    }
+    return true;
+}
+
 int TForm1::LongueurSerie() const
 {
     // Never more questions than event lines, so that every draw finds a new one.
@@ -247,7 +259,11 @@ void TForm1::Enregistrer(const Jugement& jugement, TTextControl& mark, TImage& f
     lblBonneRep.Caption = jugement.bonneReponse;
     // A teacher's file may give a correction longer than the label: it is then
     // read whole in the tooltip, which screen readers give as the description.
-    const bool tient = measurer.WrappedHeight(lblBonneRep, lblBonneRep.Caption, lblBonneRep.Width) <= lblBonneRep.Height;
+    const bool tient = TientDansLaPlace(
+        measurer.WrappedLines(lblBonneRep, lblBonneRep.Caption, lblBonneRep.Width),
+        measurer.TextExtent(lblBonneRep, lblBonneRep.Caption).height(),
+        QRect(lblBonneRep.Left, lblBonneRep.Top, lblBonneRep.Width, lblBonneRep.Height),
+        QRect(btnContinuer2.Left, btnContinuer2.Top, btnContinuer2.Width, btnContinuer2.Height));
     lblBonneRep.Hint = tient ? QString() : lblBonneRep.Caption;
     btnQuestion.Enabled = true;
     btnContinuer2.Enabled = true;

@@ -2,6 +2,8 @@
 // Judging one answer and the texts it leaves behind, apart from the window.
 #include "line_list.h"
 
+#include <QList>
+#include <QRect>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -25,6 +27,11 @@ private:
 // The two buttons that go on to the next question.
 extern const QString LegendeContinuer;
 extern const QString IndicationSuivante;
+
+// Whether wrapped lines of these widths show whole in `place`, whose lower
+// right corner `couverte` lies over: a line more than half beside it must end
+// before it.
+bool TientDansLaPlace(const QList<int>& lignes, int hauteurLigne, const QRect& place, const QRect& couverte);
 
 // "3 / 4": right answers over questions.
 QString TexteScore(int nbJustes, int nbPosees);

@@ -83,7 +83,7 @@ void TForm1::InspecterLigne(const TListBox& list, int Y, const QColor& fond)
     lblItem.Width = std::min(uneLigne.width(), LargeurItem);
     lblItem.Height = uneLigne.width() <= LargeurItem
         ? uneLigne.height()
-        : measurer.WrappedHeight(lblItem, lblItem.Caption, LargeurItem);
+        : static_cast<int>(measurer.WrappedLines(lblItem, lblItem.Caption, LargeurItem).size()) * uneLigne.height();
     lblItem.Top = HautItem + uneLigne.height() - lblItem.Height;
     lblItem.Visible = true;
 }

@@ -32,10 +32,13 @@ public:
         return {static_cast<int>(text.size()) * charWidth, lineHeight};
     }
     // Wrapped anywhere, which is enough for the places a text needs.
-    int WrappedHeight(const TControl&, const QString& text, int width) const override
+    QList<int> WrappedLines(const TControl&, const QString& text, int width) const override
     {
-        const int perLine = std::max(1, width / charWidth);
-        return std::max<int>(1, (text.size() + perLine - 1) / perLine) * lineHeight;
+        const qsizetype perLine = std::max(1, width / charWidth);
+        QList<int> widths;
+        for (qsizetype at = 0; at < text.size(); at += perLine)
+            widths << static_cast<int>(std::min(perLine, text.size() - at)) * charWidth;
+        return widths;
     }
 
 private:

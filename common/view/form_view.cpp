@@ -20,6 +20,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSet>
+#include <QTextLayout>
+#include <QtMath>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QWindow>
@@ -767,11 +769,22 @@ QSize FormView::TextExtent(const TControl& control, const QString& text) const
     return MetricsOf(WidgetOf(control)).size(Qt::TextSingleLine, text);
 }
 
-int FormView::WrappedHeight(const TControl& control, const QString& text, int width) const
+QList<int> FormView::WrappedLines(const TControl& control, const QString& text, int width) const
 {
-    // The flags a word-wrapped label lays its text out with.
-    const QRect room(0, 0, width, 1 << 20);
-    return MetricsOf(WidgetOf(control)).boundingRect(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text).height();
+    // As a word-wrapped label lays its text out.
+    const QWidget* widget = WidgetOf(control);
+    QTextLayout layout(text, widget ? widget->font() : QApplication::font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    QList<int> widths;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        widths << qCeil(line.naturalTextWidth());
+    }
+    layout.endLayout();
+    return widths;
 }
 
 namespace {

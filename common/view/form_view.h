@@ -102,7 +102,7 @@ public:
                        std::function<void()> onUp);
 
     QSize TextExtent(const TControl& control, const QString& text) const override;
-    int WrappedHeight(const TControl& control, const QString& text, int width) const override;
+    QList<int> WrappedLines(const TControl& control, const QString& text, int width) const override;
     QWidget* WidgetOf(const TControl& control) const { return widgets.value(&control); }
 
 private:

@@ -285,6 +285,30 @@ TEST_F(Series, NewSeriesMidwayResetsEverything)
     EXPECT_EQ(form.stNotation.Caption, QStringLiteral("0 / 0"));
 }
 
+struct FitCase {
+    const char* name;
+    QList<int> lines;
+    bool fits;
+};
+
+// The right answer's label (151, 4) 531 x 54, "Co&ntinuer" over its corner at
+// (566, 35), lines 18 pixels high.
+class RightAnswerFit : public testing::TestWithParam<FitCase> {};
+
+TEST_P(RightAnswerFit, ShowsWholeOnlyBesideContinuer)
+{
+    EXPECT_EQ(TientDansLaPlace(GetParam().lines, 18, QRect(151, 4, 531, 54), QRect(566, 35, 115, 25)),
+              GetParam().fits);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RightAnswerFit,
+    testing::Values(FitCase{"one_full_line", {531}, true}, FitCase{"two_full_lines", {530, 531}, true},
+                    FitCase{"third_line_left_of_the_button", {531, 531, 415}, true},
+                    FitCase{"third_line_under_the_button", {531, 531, 416}, false},
+                    FitCase{"four_lines", {100, 100, 100, 100}, false}),
+    [](const testing::TestParamInfo<FitCase>& info) { return info.param.name; });
+
 TEST(Texts, ScoreAndEventsOfADate)
 {
     EXPECT_EQ(TexteScore(3, 4), QStringLiteral("3 / 4"));
