@@ -145,15 +145,7 @@ void RemplirListes(const LineList& lignes, const QString& chemin, ListesReponses
 void TForm1::ChargerDonnees()
 {
     const QString chemin = FindFileIgnoringCase(env.dossierProgramme, QString::fromLatin1(kNomFichier));
-    lstLignes.Clear();
-    QByteArray octets;
-    QString cause;
-    if (!ReadFileBytes(chemin, octets, cause))
-        throw PlatformError(OpenFileError(chemin, cause));
-    if (LooksLikeUtf8(octets))
-        throw PlatformError(QStringLiteral("Le fichier \"%1\" est enregistré en UTF-8 ; il doit l'être en Windows-1252")
-                                .arg(CheminAffiche(chemin)));
-    lstLignes.LoadFromBytes(octets);
+    lstLignes.LoadFromFile(chemin);
     RemplirListes(lstLignes, chemin, {cbbNumero, cbbNoms, cbbAncien, cbbRegion, cbbPrefecture, tCbbSp},
                   tRectangles);
 }

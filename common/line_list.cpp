@@ -74,16 +74,16 @@ bool ReadFileBytes(const QString& path, QByteArray& bytes, QString& cause)
     return ok;
 }
 
-QString OpenFileError(const QString& path, const QString& cause)
-{
-    return QStringLiteral("Impossible d'ouvrir le fichier \"%1\". %2").arg(QDir::toNativeSeparators(path), cause);
-}
-
 void LineList::LoadFromFile(const QString& path)
 {
+    items.clear();
     QByteArray bytes;
     QString cause;
     if (!ReadFileBytes(path, bytes, cause))
-        throw PlatformError(OpenFileError(path, cause));
+        throw PlatformError(QStringLiteral("Impossible d'ouvrir le fichier \"%1\". %2")
+                                .arg(QDir::toNativeSeparators(path), cause));
+    if (LooksLikeUtf8(bytes))
+        throw PlatformError(QStringLiteral("Le fichier \"%1\" est enregistré en UTF-8 ; il doit l'être en Windows-1252")
+                                .arg(QDir::toNativeSeparators(path)));
     LoadFromBytes(bytes);
 }

@@ -18,7 +18,8 @@ public:
     // line; a NUL byte ends the text; lines are kept as they are.
     void LoadFromBytes(const QByteArray& bytes);
     // Raises "Impossible d'ouvrir le fichier "<path>". <cause>" when the file
-    // cannot be opened or read.
+    // cannot be opened or read, and refuses a file saved in UTF-8 by mistake
+    // (LooksLikeUtf8); the list is then empty.
     void LoadFromFile(const QString& path);
 
     const QStringList& Items() const { return items; }
@@ -30,9 +31,6 @@ private:
 // Reads a whole file; when it cannot be opened or read, returns false with the
 // cause as a French desktop words it, without a final period.
 bool ReadFileBytes(const QString& path, QByteArray& bytes, QString& cause);
-
-// "Impossible d'ouvrir le fichier "<path>". <cause>"
-QString OpenFileError(const QString& path, const QString& cause);
 
 // The message of a list index outside its bounds.
 QString ListIndexError(int index);

@@ -171,6 +171,14 @@ TEST(Texts, ScoreIsShortestDecimalWithSeparator)
     EXPECT_EQ(FloatToStr(0.5, "."), "0.5");
 }
 
+TEST(Texts, Utf8IsTellingOnlyWithAMultiByteCharacter)
+{
+    EXPECT_FALSE(LooksLikeUtf8("Ain/=/Bourg-en-Bresse/"));          // ASCII reads the same either way
+    EXPECT_FALSE(LooksLikeUtf8(EncodeWindows1252(QString::fromUtf8("Rhône, Isère"))));  // Windows-1252 accents
+    EXPECT_TRUE(LooksLikeUtf8(QString::fromUtf8("Rhône").toUtf8()));
+    EXPECT_FALSE(LooksLikeUtf8(QString::fromUtf8("Rhône").toUtf8() + EncodeWindows1252(QString::fromUtf8("é"))));
+}
+
 struct SeparatorCase {
     const char* locale;
     const char* separator;
