@@ -6,6 +6,7 @@
 #include "annonces.h"
 #include "form.h"
 #include "baked_pictures.h"
+#include "drop_down_box.h"
 
 #include <QApplication>
 #include <QBitmap>
@@ -309,7 +310,7 @@ QWidget* CreateWidget(const Row& row, QWidget* parent)
     case Kind::CheckBox:
         return new QCheckBox(text, parent);
     case Kind::ComboBox:
-        return new QComboBox(parent);
+        return new DropDownBox(parent);
     case Kind::Edit:
         return new QLineEdit(parent);
     case Kind::Picture:

@@ -673,6 +673,28 @@ TEST_F(WindowTest, HelpKeyAndOperatorChordWorkWhileAListIsOpen)
     EXPECT_TRUE(W("btnQuestion")->isVisible());
 }
 
+// The list shows its lines in the box's face and size, also when the box was
+// given its font after its list was made and before the list first opened.
+TEST_F(WindowTest, AnOpenedListIsInTheBoxsFont)
+{
+    Start();
+    Box("cbbSp1")->view();
+    QFont larger = Box("cbbSp1")->font();
+    larger.setPixelSize(larger.pixelSize() + 3);
+    Box("cbbSp1")->setFont(larger);
+    for (const char* name : {"cbbNumero", "cbbRegion", "cbbSp1"}) {
+        QComboBox* box = Box(name);
+        QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+        Key(Qt::Key_Down, Qt::AltModifier);
+        ASSERT_TRUE(box->view()->isVisible()) << name;
+        EXPECT_EQ(box->view()->font(), box->font()) << name;
+        EXPECT_EQ(box->view()->window()->font(), box->font()) << name;
+        EXPECT_NE(box->font(), window.font()) << name;
+        Key(Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([box] { return !box->view()->isVisible(); }, 1000)) << name;
+    }
+}
+
 // "&Valider le code" is the default button only while its panel is shown.
 TEST_F(WindowTest, EnterWithTheCodePanelHiddenValidatesNothing)
 {
