@@ -7,6 +7,7 @@
 #include "form.h"
 #include "baked_pictures.h"
 #include "drop_down_box.h"
+#include "group_box_style.h"
 
 #include <QApplication>
 #include <QBitmap>
@@ -298,8 +299,11 @@ QWidget* CreateWidget(const Row& row, QWidget* parent)
 {
     const QString text = Utf8(row.text);
     switch (row.kind) {
-    case Kind::GroupBox:
-        return new QGroupBox(text, parent);
+    case Kind::GroupBox: {
+        auto* box = new QGroupBox(text, parent);
+        DrawFrameFromBakedPicture(box);
+        return box;
+    }
     case Kind::Button: {
         auto* button = new QPushButton(text, parent);
         // The focused button is drawn as the one Enter presses.

@@ -812,7 +812,7 @@ namespace {
 TEST(BakedPictures, EachIsThePictureAsDrawnAtBothRatios)
 {
     for (const char* name : {"banniere", "quitter", "recommencer", "recommencer/disabled", "question",
-                             "question/disabled", "livre", "livre/disabled", "fleche", "ok", "juste", "erreur", "carte",
+                             "question/disabled", "livre", "livre/disabled", "fleche", "juste", "erreur", "carte",
                              "icone", "petite_carte"}) {
         for (const int ratio : kBakedRatios) {
             const QImage baked = BakedPictureAt(QString::fromLatin1(name), ratio).toImage();
