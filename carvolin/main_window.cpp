@@ -21,11 +21,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextLayout>
-#include <QtMath>
 #include <QTimer>
+#include <QtMath>
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 
 namespace carvolin {
 
@@ -294,6 +296,26 @@ const Row* RowNamed(const QString& name)
             return &row;
     return nullptr;
 }
+
+// Runs its action once, when the widget is about to be shown for the first time.
+class OnFirstShow : public QObject {
+public:
+    OnFirstShow(QWidget* widget, std::function<void()> action) : QObject(widget), action(std::move(action))
+    {
+        widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && action) {
+            watched->removeEventFilter(this);
+            std::exchange(action, {})();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> action;
+};
 
 QWidget* CreateWidget(const Row& row, QWidget* parent)
 {
@@ -622,7 +644,8 @@ void MainWindow::Bind(FormView& view, TForm1& form)
     };
 
     view.Render();
-    LayButtonNamesOverTheirWords();
+    // The help panel's text layout is no work for start-up: done when it first shows.
+    new OnFirstShow(Find<QWidget>(QStringLiteral("cdrInfo")), [this] { LayButtonNamesOverTheirWords(); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
