@@ -6,6 +6,8 @@
 #include "annonces.h"
 #include "form.h"
 #include "baked_pictures.h"
+#include "drop_down_box.h"
+#include "group_box_style.h"
 
 #include <QApplication>
 #include <QBitmap>
@@ -19,11 +21,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextLayout>
-#include <QtMath>
 #include <QTimer>
+#include <QtMath>
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 
 namespace carvolin {
 
@@ -293,12 +297,35 @@ const Row* RowNamed(const QString& name)
     return nullptr;
 }
 
+// Runs its action once, when the widget is about to be shown for the first time.
+class OnFirstShow : public QObject {
+public:
+    OnFirstShow(QWidget* widget, std::function<void()> action) : QObject(widget), action(std::move(action))
+    {
+        widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && action) {
+            watched->removeEventFilter(this);
+            std::exchange(action, {})();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> action;
+};
+
 QWidget* CreateWidget(const Row& row, QWidget* parent)
 {
     const QString text = Utf8(row.text);
     switch (row.kind) {
-    case Kind::GroupBox:
-        return new QGroupBox(text, parent);
+    case Kind::GroupBox: {
+        auto* box = new QGroupBox(text, parent);
+        DrawFrameFromBakedPicture(box);
+        return box;
+    }
     case Kind::Button: {
         auto* button = new QPushButton(text, parent);
         // The focused button is drawn as the one Enter presses.
@@ -309,7 +336,7 @@ QWidget* CreateWidget(const Row& row, QWidget* parent)
     case Kind::CheckBox:
         return new QCheckBox(text, parent);
     case Kind::ComboBox:
-        return new QComboBox(parent);
+        return new DropDownBox(parent);
     case Kind::Edit:
         return new QLineEdit(parent);
     case Kind::Picture:
@@ -624,7 +651,8 @@ void MainWindow::Bind(FormView& view, TForm1& form)
     };
 
     view.Render();
-    LayButtonNamesOverTheirWords();
+    // The help panel's text layout is no work for start-up: done when it first shows.
+    new OnFirstShow(Find<QWidget>(QStringLiteral("cdrInfo")), [this] { LayButtonNamesOverTheirWords(); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "annonces.h"
+#include "group_box_style.h"
 #include "pictures_names.h"
 #include "summary.h"
 #include "text_rooms.h"
@@ -250,6 +251,7 @@ void MainWindow::BuildCommandes(QWidget* p)
 void MainWindow::BuildOptions(QWidget* p)
 {
     auto* group = new QGroupBox(form.rgOption.Caption, p);
+    DrawFrameFromBakedPicture(group);
     group->setGeometry(1, 8, 519, 61);
     group->setFont(Font(Arial, 9, Bold));
     Fill(group, QPalette::Window, JaunePale);
@@ -262,6 +264,7 @@ void MainWindow::BuildOptions(QWidget* p)
     view.BindRadioGroup(group, buttons, form.rgOption);
 
     auto* box = new QGroupBox(p);
+    DrawFrameFromBakedPicture(box);
     box->setGeometry(523, 6, 162, 63);
     Fill(box, QPalette::Window, JaunePale);
     view.Bind(box, form.GroupBox1);
@@ -320,6 +323,7 @@ void MainWindow::BuildEvenements(QWidget* p)
     b.Static(p, form.stEvalEvent, {332, 29, 126, 34}, {"stEval", Font(Arial, 16, Bold), Qt::AlignCenter}, VertClair);
 
     auto* search = new QGroupBox(QStringLiteral("  Chercher :  "), p);
+    DrawFrameFromBakedPicture(search);
     search->setGeometry(463, 5, 220, 62);
     search->setFont(Font(SansSerif, 8, Bold));
     view.Bind(search, form.gbxChercher);

@@ -4,7 +4,6 @@
 #include "picture_book.h"
 #include "picture_tools.h"
 
-#include <QCommonStyle>
 #include <QPainter>
 #include <QPolygonF>
 
@@ -42,14 +41,6 @@ QImage WhiteSeeThrough(QImage image)
     return image;
 }
 
-// The code panel's button shows the toolkit's own OK picture, taken here once
-// rather than through the icon theme at every start.
-QImage OkIcon(int ratio)
-{
-    QImage image = QCommonStyle().standardIcon(QStyle::SP_DialogOkButton).pixmap(16 * ratio).toImage();
-    image.setDevicePixelRatio(ratio);
-    return image;
-}
 
 QImage Banner(int ratio)
 {
@@ -123,7 +114,6 @@ const PictureBook& Book()
         {"question", {[](int ratio) { return QuestionBraceGlyph(BraceDots::Black, ratio); }, yes}},
         {"livre", {OpenBook, yes}},
         {"fleche", {[](int ratio) { return WhiteSeeThrough(PointerArrow(ratio)); }}},
-        {"ok", {OkIcon}},
         {"juste", {[](int ratio) { return TickPicture({20, 21}, ratio, panelBlue); }}},
         {"erreur", {Cross}},
         {"carte", {[](int ratio) { return WhiteSeeThrough(FromResource(QStringLiteral("carte"), ratio)); }}},

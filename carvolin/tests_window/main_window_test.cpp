@@ -3,6 +3,7 @@
 #include "widget_test_main.h"
 #include "data.h"
 #include "form.h"
+#include "heard.h"
 #include "main_window.h"
 #include "baked_pictures.h"
 #include "pictures.h"
@@ -491,25 +492,13 @@ TEST_F(WindowTest, ControlsExposeTheirNames)
     }
 }
 
-// What a screen reader presents for the focused control: its description
-// carries the news of the handler that moved or kept the focus there.
-QString SpokenAtFocus()
-{
-    QWidget* focus = QApplication::focusWidget();
-    while (focus && focus->parentWidget() && focus->parentWidget()->focusProxy() == focus)
-        focus = focus->parentWidget();
-    QAccessibleInterface* accessible = focus ? QAccessible::queryAccessibleInterface(focus) : nullptr;
-    return accessible ? accessible->text(QAccessible::Name) + u'|' + accessible->text(QAccessible::Description)
-                      : QString();
-}
-
 TEST_F(WindowTest, OneQuestionPlayedByKeyboardIsSpokenWhereTheFocusIs)
 {
     Start();
     QApplication::setActiveWindow(&window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     const QString nom = W<QLabel>("stNomActuel")->text();
-    EXPECT_TRUE(SpokenAtFocus().contains(QStringLiteral("Question 1 sur 10 : ") + nom)) << qPrintable(SpokenAtFocus());
+    EXPECT_TRUE(HeardAtFocus().contains(QStringLiteral("Question 1 sur 10 : ") + nom)) << qPrintable(HeardAtFocus());
     Key(Qt::Key_Tab);
     Key(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), Box("cbbNumero")) << qPrintable(QApplication::focusWidget()->objectName());
@@ -523,7 +512,7 @@ TEST_F(WindowTest, OneQuestionPlayedByKeyboardIsSpokenWhereTheFocusIs)
 
     W("btnEval")->setFocus();
     Key(Qt::Key_Space);
-    const QString result = SpokenAtFocus();
+    const QString result = HeardAtFocus();
     EXPECT_TRUE(result.startsWith(QStringLiteral("Corrigé|Réponses justes : ") + W<QLabel>("stEval")->text()))
         << qPrintable(result);
     EXPECT_TRUE(result.contains(QStringLiteral("Faux : "))) << qPrintable(result);
@@ -542,24 +531,13 @@ TEST_F(WindowTest, OneQuestionPlayedByKeyboardIsSpokenWhereTheFocusIs)
     W("btnTirer")->setFocus();
     Key(Qt::Key_Space);
     EXPECT_EQ(QApplication::focusWidget(), Box("cbbNumero"));
-    EXPECT_TRUE(SpokenAtFocus().startsWith(QStringLiteral("Numéro|Question 2 sur 10 : ") +
+    EXPECT_TRUE(HeardAtFocus().startsWith(QStringLiteral("Numéro|Question 2 sur 10 : ") +
                                            W<QLabel>("stNomActuel")->text()))
-        << qPrintable(SpokenAtFocus());
+        << qPrintable(HeardAtFocus());
     // Leaving the box gives it back its own description.
     Key(Qt::Key_Tab);
     EXPECT_EQ(Box("cbbNumero")->accessibleDescription(), QAccessible::queryAccessibleInterface(Box("cbbRegion"))
                                                              ->text(QAccessible::Description));
-}
-
-// The text of the notification last shown for a screen reader, if any.
-QString Notified(const QWidget& window)
-{
-    for (QWidget* widget : window.findChildren<QWidget*>()) {
-        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
-        if (accessible && accessible->role() == QAccessible::Notification && widget->isVisible())
-            return accessible->text(QAccessible::Name);
-    }
-    return {};
 }
 
 TEST_F(WindowTest, HelpPanelHoldsTheFocusAndEscapeClosesIt)
@@ -705,6 +683,28 @@ TEST_F(WindowTest, HelpKeyAndOperatorChordWorkWhileAListIsOpen)
     EXPECT_TRUE(W("btnQuestion")->isVisible());
 }
 
+// The list shows its lines in the box's face and size, also when the box was
+// given its font after its list was made and before the list first opened.
+TEST_F(WindowTest, AnOpenedListIsInTheBoxsFont)
+{
+    Start();
+    Box("cbbSp1")->view();
+    QFont larger = Box("cbbSp1")->font();
+    larger.setPixelSize(larger.pixelSize() + 3);
+    Box("cbbSp1")->setFont(larger);
+    for (const char* name : {"cbbNumero", "cbbRegion", "cbbSp1"}) {
+        QComboBox* box = Box(name);
+        QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+        Key(Qt::Key_Down, Qt::AltModifier);
+        ASSERT_TRUE(box->view()->isVisible()) << name;
+        EXPECT_EQ(box->view()->font(), box->font()) << name;
+        EXPECT_EQ(box->view()->window()->font(), box->font()) << name;
+        EXPECT_NE(box->font(), window.font()) << name;
+        Key(Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([box] { return !box->view()->isVisible(); }, 1000)) << name;
+    }
+}
+
 // "&Valider le code" is the default button only while its panel is shown.
 TEST_F(WindowTest, EnterWithTheCodePanelHiddenValidatesNothing)
 {
@@ -844,7 +844,7 @@ namespace {
 TEST(BakedPictures, EachIsThePictureAsDrawnAtBothRatios)
 {
     for (const char* name : {"banniere", "quitter", "recommencer", "recommencer/disabled", "question",
-                             "question/disabled", "livre", "livre/disabled", "fleche", "ok", "juste", "erreur", "carte",
+                             "question/disabled", "livre", "livre/disabled", "fleche", "juste", "erreur", "carte",
                              "icone", "petite_carte"}) {
         for (const int ratio : kBakedRatios) {
             const QImage baked = BakedPictureAt(QString::fromLatin1(name), ratio).toImage();

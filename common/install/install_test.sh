@@ -3,8 +3,9 @@
 # Installs the packages with apt-get into a fresh Debian 12 root, starts each
 # program there offscreen until its first window is painted, checks that the
 # first screen is the reference one (so the program found its data and its
-# faces), then purges the packages and checks that the root holds exactly the
-# files it held before. Needs root. The base root made by debootstrap and the
+# faces), turns a spreadsheet's table into a data file with the installed
+# converter, then purges the packages and checks that the root holds exactly
+# the files it held before. Needs root. The base root made by debootstrap and the
 # packages apt downloads are kept in QUIZ_ROOT_CACHE between runs.
 set -euo pipefail
 source="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -81,6 +82,14 @@ check_program() {
 }
 check_program carvolin "$source/carvolin/tests_window/first_screen.png"
 check_program dates_velmor "$source/dates_velmor/tests/first_screen.png"
+
+echo "== dates_velmor-importer in the fresh root"
+cp "$source/tools/dates_velmor_importer/tests/data/chapitre.csv" "$root/tmp/"
+if ! in_root sh -c 'cd /tmp && dates_velmor-importer chapitre.csv && dates_velmor-importer --verifier dates_velmor.txt' \
+        >"$notes/importer.log" 2>&1; then
+    echo "a spreadsheet's table did not become a sound data file:"; cat "$notes/importer.log"; status=1
+fi
+[ -f "$root/usr/share/doc/dates-velmor/guide-enseignant.md" ] || { echo "no teachers' guide"; status=1; }
 
 echo "== apt-get purge, then autoremove"
 packages=$(for deb in "${debs[@]}"; do dpkg-deb -f "$deb" Package; done)

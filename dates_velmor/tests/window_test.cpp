@@ -1,6 +1,7 @@
 #include "widget_test_main.h"
 #include "baked_pictures.h"
 #include "fixture.h"
+#include "heard.h"
 #include "main_window.h"
 #include "text_rooms.h"
 #include "pictures.h"
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QPointer>
 #include <QSpinBox>
 #include <QTimer>
@@ -687,6 +689,73 @@ TEST_F(KeyboardOnly, ASeriesOfEventsGivenAfterANewSeries)
     EXPECT_EQ(W<QLabel>(form().lblAppreciation)->text(), QStringLiteral("Passable."));
     EXPECT_EQ(form().lbxBonnes.Items, QStringList({QStringLiteral("1515 : Bataille de Marignan"),
                                                    QStringLiteral("1900 : Paris")}));
+}
+
+// The arrows and type-ahead walk the list without choosing; Enter chooses the
+// line as a click does.
+TEST_F(KeyboardOnly, TheDatesAreWalkedThenChosenByEnter)
+{
+    random.Queue({1});  // line 12 (1789)
+    ChooseKind(1);
+    Alt(Qt::Key_C);
+    ASSERT_EQ(Focus(), W(form().lbxDates));
+    EXPECT_TRUE(HeardAtFocus().startsWith(QStringLiteral("Dates|Question 1 sur 5. A quel moment")))
+        << qPrintable(HeardAtFocus());
+    QTest::keyClicks(Focus(), QStringLiteral("1900"));  // "19" alone finds 1914
+    auto* dates = W<QListWidget>(form().lbxDates);
+    EXPECT_EQ(dates->currentItem()->text(), QStringLiteral("1900"));
+    Key(Qt::Key_Up);
+    EXPECT_EQ(dates->currentItem()->text(), QStringLiteral("1763"));
+    Key(Qt::Key_Down);
+    EXPECT_EQ(Focus(), dates);
+    EXPECT_EQ(dates->currentItem()->text(), QStringLiteral("1900"));
+    EXPECT_FALSE(form().btnValiDate.Enabled);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(form().lbxDates.Item(form().lbxDates.ItemIndex), QStringLiteral("1900"));
+    EXPECT_TRUE(form().btnValiDate.Enabled);
+    EXPECT_EQ(Focus(), W(form().btnValiDate));
+    Key(Qt::Key_Space);
+    EXPECT_EQ(Focus(), W(form().btnQuestion));
+    EXPECT_TRUE(HeardAtFocus().contains(QStringLiteral("Erreur. La bonne réponse est : 1789.")))
+        << qPrintable(HeardAtFocus());
+}
+
+TEST_F(Window, OnTheSummaryTabReachesOnlyWhatIsInFront)
+{
+    random.Queue({0, 1, 1, 2, 0, 4, 1, 5, 0, 9});
+    Click(form().btnCommencer);
+    for (int q = 1; q <= 5; ++q) {
+        AnswerRight();
+        Click(form().btnQuestion);
+    }
+    ASSERT_TRUE(InFront(W(form().cdrBilan)));
+    EXPECT_TRUE(Notified(*window).startsWith(QStringLiteral("Bilan de l'interrogation : 5 / 5.")))
+        << qPrintable(Notified(*window));
+    QSet<QWidget*> reached;
+    for (int tab = 0; tab < 30; ++tab) {
+        QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+        reached << QApplication::focusWidget();
+    }
+    for (const TControl* covered : std::initializer_list<const TControl*>{&form().lbxEvenements, &form().txCherche,
+                                                                           &form().btnCherche, &form().lbxDates})
+        EXPECT_FALSE(reached.contains(W(*covered)));
+    for (const TControl* summary : {&form().lbxBonnes, &form().lbxMauvaises, &form().lbxCorrige})
+        EXPECT_TRUE(reached.contains(W(*summary)));
+}
+
+TEST_F(Window, ContainersArePanelsAndOnlyTheWindowIsAFrame)
+{
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (widget->isWindow())
+            continue;
+        const QAccessible::Role role = QAccessible::queryAccessibleInterface(widget)->role();
+        EXPECT_NE(role, QAccessible::Window) << qPrintable(widget->metaObject()->className());
+        EXPECT_NE(role, QAccessible::Border) << qPrintable(widget->metaObject()->className());
+    }
+    for (const TControl* panel : {&form().cdrOptions, &form().cdrCommandes, &form().cdrEvenements, &form().cdrDates,
+                                  &form().cdrEval, &form().cdrBilan})
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(W(*panel))->role(), QAccessible::Pane);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(window.get())->role(), QAccessible::Window);
 }
 
 TEST(ShippedWindow, TheRoomsTheDataAreCheckedAgainstAreTheWindows)

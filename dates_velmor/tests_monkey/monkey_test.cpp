@@ -23,6 +23,7 @@
 
 #include <iostream>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -136,6 +137,11 @@ protected:
             return QStringLiteral("event lines asked %1 for %2 questions").arg(asked.join(u',')).arg(f.nbPosees);
         if (QString fault = PanelFault(); !fault.isEmpty())
             return fault;
+        const std::tuple<const TControl*, const TListBox*, const TButton*> questions[] = {
+            {&f.cdrDates, &f.lbxDates, &f.btnValiDate}, {&f.cdrEvenements, &f.lbxEvenements, &f.btnValEvent}};
+        for (const auto& [panel, list, valider] : questions)
+            if (panel->Visible && valider->Enabled && (f.btnQuestion.Tag != 1 || list->ItemIndex < 0))
+                return QStringLiteral("Valider enabled with no line to validate");
         if (!dialogs.errors.isEmpty())
             return QStringLiteral("error box: ") + dialogs.errors.join(u'\n');
         for (const auto& [name, control] : Controls()) {

@@ -10,14 +10,22 @@
 
 namespace {
 const char Usage[] =
-    "Usage :\n"
+    "Utilisation :\n"
     "  dates_velmor-importer [--remplacer] TABLEAU [FICHIER]\n"
     "      écrit le fichier de données FICHIER (par défaut dates_velmor.txt)\n"
     "      à partir du TABLEAU (CSV ou texte séparé par des tabulations)\n"
     "  dates_velmor-importer --verifier FICHIER\n"
     "      signale chaque problème du fichier de données FICHIER\n"
     "  dates_velmor-importer [--remplacer] --exporter FICHIER TABLEAU\n"
-    "      écrit le TABLEAU (CSV) des dates et événements du FICHIER\n";
+    "      écrit le TABLEAU (CSV) des dates et événements du FICHIER\n"
+    "  dates_velmor-importer --aide\n"
+    "      affiche cette aide\n"
+    "\n"
+    "Un fichier existant n'est remplacé qu'avec --remplacer. Chaque problème est\n"
+    "signalé avec sa ligne et, dans un tableau, sa cellule (A la date,\n"
+    "B l'événement) ; le code de sortie est 0 en cas de succès, 1 en cas de\n"
+    "refus, 2 pour une commande mal formée. Le guide de l'enseignant, installé\n"
+    "avec Dates_Velmor, explique tout pas à pas.\n";
 
 void Ecrire(std::FILE* flux, const QString& texte)
 {
@@ -33,6 +41,9 @@ int AfficherUsage(std::FILE* flux, int code)
 
 int main(int argc, char* argv[])
 {
+    for (int i = 1; i < argc; ++i)
+        if (qstrcmp(argv[i], "--aide") == 0 || qstrcmp(argv[i], "--help") == 0)
+            return AfficherUsage(stdout, 0);
     // The checks measure texts in the window's fonts, found as the program
     // finds them; that needs no display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -42,8 +53,6 @@ int main(int argc, char* argv[])
     SubstituteFonts();
 
     QStringList arguments = QCoreApplication::arguments().mid(1);
-    if (arguments.contains(QStringLiteral("--aide")) || arguments.contains(QStringLiteral("--help")))
-        return AfficherUsage(stdout, 0);
     const bool remplacer = arguments.removeAll(QStringLiteral("--remplacer")) > 0;
     const bool verifier = arguments.removeAll(QStringLiteral("--verifier")) > 0;
     const bool exporter = arguments.removeAll(QStringLiteral("--exporter")) > 0;

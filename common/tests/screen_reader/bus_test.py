@@ -1,0 +1,285 @@
+#!/usr/bin/python3
+"""Plays one question of each program by keyboard alone and checks, from the
+events a screen reader receives on the accessibility bus, that each step would
+be spoken: the control focused, its role, name, value and description, the
+notifications shown, and that no ancestor of a focused control but the window
+itself is exposed as a window (a screen reader drops such focus events)."""
+import os
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+WINDOW_ROLES = {pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW, pyatspi.ROLE_DIALOG}
+WAIT = 15.0
+
+
+class Heard:
+    """The events of the program under test, in the order they came."""
+
+    def __init__(self):
+        self.events = []
+        pyatspi.Registry.registerEventListener(
+            self.on_event, "object:state-changed:focused", "object:state-changed:showing")
+
+    def on_event(self, event):
+        if not event.detail1:
+            return
+        try:
+            source = event.source
+            app = source.getApplication()
+            entry = {
+                "kind": event.type,
+                "app": app.name if app else "",
+                "role": source.getRole(),
+                "name": source.name or "",
+                "description": source.description or "",
+                "value": value_of(source),
+                "windows": window_ancestors(source),
+                "active": top_level_active(source),
+            }
+        except Exception as error:  # the object may be gone already
+            entry = {"kind": event.type, "error": str(error)}
+        self.events.append(entry)
+
+    def mark(self):
+        return len(self.events)
+
+    def wait(self, since, test, seconds=WAIT):
+        """The first event from index `since` that passes `test`, or None."""
+        end = time.monotonic() + seconds
+        seen = since
+        context = GLib.MainContext.default()
+        while True:
+            while context.pending():
+                context.iteration(False)
+            for event in self.events[seen:]:
+                if "error" not in event and test(event):
+                    return event
+            seen = len(self.events)
+            if time.monotonic() > end:
+                return None
+            time.sleep(0.02)
+
+    def settle(self, seconds=0.4):
+        self.wait(self.mark(), lambda event: False, seconds)
+
+
+def value_of(accessible):
+    """What a screen reader reads as a control's value: its text, or the text
+    of the editable text inside a drop-down box."""
+    candidates = [accessible] + [accessible[i] for i in range(accessible.childCount)
+                                 if accessible.getRole() == pyatspi.ROLE_COMBO_BOX]
+    for candidate in candidates:
+        try:
+            text = candidate.queryText()
+            return text.getText(0, text.characterCount)
+        except (NotImplementedError, AttributeError, Exception):
+            continue
+    return ""
+
+
+def window_ancestors(accessible):
+    """Roles of the ancestors below the top-level window that are windows."""
+    found = []
+    parent = accessible.parent
+    while parent is not None and parent.parent is not None \
+            and parent.parent.getRole() != pyatspi.ROLE_APPLICATION:
+        if parent.getRole() in WINDOW_ROLES:
+            found.append(parent.getRoleName())
+        parent = parent.parent
+    return found
+
+
+def top_level_active(accessible):
+    node = accessible
+    while node.parent is not None and node.parent.getRole() != pyatspi.ROLE_APPLICATION:
+        node = node.parent
+    return node.getState().contains(pyatspi.STATE_ACTIVE) and node.getRole() in WINDOW_ROLES
+
+
+class Report:
+    def __init__(self):
+        self.passed = 0
+        self.failed = 0
+
+    def check(self, what, event, test=lambda event: True, detail=""):
+        ok = event is not None and test(event)
+        if ok:
+            self.passed += 1
+            print("ok - " + what)
+        else:
+            self.failed += 1
+            print("not ok - %s %s %s" % (what, detail, describe(event)))
+        return event if ok else None
+
+
+def describe(event):
+    if event is None:
+        return "(no such event)"
+    return "(%s %r name=%r value=%r description=%r windows=%r)" % (
+        event.get("role"), event.get("kind"),
+        event.get("name"), event.get("value"), event.get("description"), event.get("windows"))
+
+
+def heard_in_window(event):
+    """A focus event a screen reader keeps: inside the active window, no other
+    window between."""
+    return event["windows"] == [] and event["active"]
+
+
+def key(*keys):
+    subprocess.run(["xdotool", "key", "--delay", "120"] + list(keys), check=True)
+
+
+def type_text(text):
+    subprocess.run(["xdotool", "type", "--delay", "60", text], check=True)
+
+
+def start(program, app_name, title, heard):
+    """Starts the program and gives its window the keyboard, as a window
+    manager does; returns the first focus event."""
+    environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
+                       QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QUIZ_RANDOM_SEED="1")
+    since = heard.mark()
+    process = subprocess.Popen([program], env=environment, stdout=subprocess.DEVNULL)
+    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", title, "windowfocus", "--sync"],
+                   check=True, timeout=30, stdout=subprocess.DEVNULL)
+    first = heard.wait(since, lambda e: e["kind"].endswith("focused") and e["app"] == app_name, 30)
+    return process, first
+
+
+def focus_of(app_name):
+    return lambda e: e["kind"].endswith("focused") and e["app"] == app_name
+
+
+def play_carvolin(program, heard, report):
+    app = "Carvolin"
+    process, first = start(program, app, "Carvolin", heard)
+    try:
+        question = re.compile(r"Question 1 sur 10 : (.+?)\. Trouver son numéro")
+        report.check("Carvolin: the first question is read with the first focused control", first,
+                     lambda e: heard_in_window(e) and question.search(e["description"]))
+        heard.settle()
+
+        since = heard.mark()
+        key("Tab", "Tab")
+        box = heard.wait(since, lambda e: focus_of(app)(e) and e["name"] == "Numéro")
+        report.check("Carvolin: Tab reaches the number box, named by its field, with keyboard words", box,
+                     lambda e: e["role"] == pyatspi.ROLE_COMBO_BOX and heard_in_window(e)
+                     and "Flèches" in e["description"] and "Cliquer" not in e["description"])
+        key("Down")
+        heard.settle()
+        since = heard.mark()
+        key("shift+Tab")
+        heard.settle()
+        key("Tab")
+        filled = heard.wait(since, lambda e: focus_of(app)(e) and e["role"] == pyatspi.ROLE_COMBO_BOX
+                            and e["value"] != "")
+        report.check("Carvolin: a filled box keeps its field as name and gives its text as value", filled,
+                     lambda e: e["name"] == "Numéro" and e["value"] not in ("", "Numéro"))
+
+        since = heard.mark()
+        key("alt+e")
+        result = heard.wait(since, lambda e: focus_of(app)(e) and "Réponses justes" in e["description"])
+        report.check("Carvolin: Evaluer speaks the right answers, the points and the score", result,
+                     lambda e: heard_in_window(e) and re.search(r"Réponses justes : \d+ / \d+\. .*Score : ",
+                                                                 e["description"]))
+        since = heard.mark()
+        key("shift+Tab")
+        mark = heard.wait(since, lambda e: focus_of(app)(e) and e["role"] == pyatspi.ROLE_IMAGE)
+        report.check("Carvolin: the marks are reached and read Juste or Faux with their field", mark,
+                     lambda e: re.fullmatch(r"(Numéro|Région|Préfecture|Nom ancien|Sous-préfecture \d) : "
+                                            r"(Juste|Faux)", e["name"]))
+
+        since = heard.mark()
+        key("alt+s")
+        second = heard.wait(since, lambda e: focus_of(app)(e) and "Question 2 sur 10" in e["description"])
+        report.check("Carvolin: after Question suivante the focus is in the number box, the question read",
+                     second, lambda e: e["name"] == "Numéro" and heard_in_window(e))
+
+        since = heard.mark()
+        key("F1")
+        help_shown = heard.wait(since, lambda e: e["kind"].endswith("showing") and e["app"] == app
+                                and e["role"] == pyatspi.ROLE_NOTIFICATION)
+        report.check("Carvolin: the help panel is told for the keyboard", help_shown,
+                     lambda e: "Echap ferme cette aide" in e["name"])
+        since = heard.mark()
+        for _ in range(16):
+            key("Tab")
+        heard.settle()
+        focused = [e for e in heard.events[since:] if "error" not in e and focus_of(app)(e)]
+        covered = [e for e in focused if e["name"].startswith("Afficher les données")]
+        report.check("Carvolin: Tab never reaches what the help panel covers, and reaches its X",
+                     focused[-1] if focused else None,
+                     lambda e: not covered and any(f["name"] == "Fermer l'aide" for f in focused))
+        since = heard.mark()
+        key("Escape")
+        back = heard.wait(since, lambda e: e["kind"].endswith("showing") and e["app"] == app
+                          and e["role"] == pyatspi.ROLE_NOTIFICATION)
+        report.check("Carvolin: Escape closes the help panel, the question told again", back,
+                     lambda e: "Question 2 sur 10" in e["name"])
+    finally:
+        process.terminate()
+        process.wait(10)
+
+
+def play_dates(program, heard, report):
+    app = "dates_velmor"
+    process, first = start(program, app, "Dates d'histoire", heard)
+    try:
+        report.check("Dates_Velmor: the first control is heard inside the window", first,
+                     lambda e: heard_in_window(e) and e["name"] == "Commencer l'interrogation")
+        heard.settle()
+        since = heard.mark()
+        key("space")
+        question = heard.wait(since, lambda e: focus_of(app)(e) and "Question 1 sur 5" in e["description"])
+        report.check("Dates_Velmor: the question is read where the focus goes", question,
+                     lambda e: heard_in_window(e) and e["name"] in ("Dates", "Chercher"))
+        if question is None or question["name"] != "Dates":
+            report.check("Dates_Velmor: the seeded first question gives an event", None)
+            return
+        since = heard.mark()
+        type_text("1904")
+        found = heard.wait(since, lambda e: focus_of(app)(e) and e["name"] == "1904")
+        report.check("Dates_Velmor: type-ahead finds 1904 in the dates list", found)
+        key("Down")
+        heard.settle()
+        key("Up")
+        heard.settle()
+        walked = [e for e in heard.events[since:] if "error" not in e and focus_of(app)(e)]
+        report.check("Dates_Velmor: the arrow keys walk the list and keep the focus in it",
+                     walked[-1] if walked else None,
+                     lambda e: e["name"] == "1904" and all(w["role"] == pyatspi.ROLE_LIST_ITEM for w in walked))
+        since = heard.mark()
+        key("Return")
+        valider = heard.wait(since, lambda e: focus_of(app)(e) and e["role"] == pyatspi.ROLE_PUSH_BUTTON)
+        report.check("Dates_Velmor: Enter chooses the line and takes the focus to Valider", valider,
+                     lambda e: e["name"] == "Valider" and heard_in_window(e))
+        since = heard.mark()
+        key("space")
+        judged = heard.wait(since, lambda e: focus_of(app)(e) and e["name"] == "Continuer")
+        report.check("Dates_Velmor: Valider speaks the judgement and the right answer", judged,
+                     lambda e: heard_in_window(e)
+                     and re.match(r"(Exact|Erreur)\. La bonne réponse est : .+\. Note : \d+ / 1\.",
+                                  e["description"]))
+    finally:
+        process.terminate()
+        process.wait(10)
+
+
+def main():
+    build = sys.argv[1]
+    heard = Heard()
+    report = Report()
+    play_carvolin(os.path.join(build, "carvolin", "carvolin"), heard, report)
+    play_dates(os.path.join(build, "dates_velmor", "dates_velmor"), heard, report)
+    print("%d passed, %d failed" % (report.passed, report.failed))
+    return 1 if report.failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

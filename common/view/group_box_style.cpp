@@ -1,0 +1,45 @@
+#include "group_box_style.h"
+
+#include "baked_pictures.h"
+
+#include <QApplication>
+#include <qdrawutil.h>
+#include <QGroupBox>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+namespace {
+// Fusion's space above a group box's frame, below its title.
+constexpr int kFusionTopMargin = 3;
+constexpr QMargins kFusionFrameCorners(6, 6, 6, 6);
+}  // namespace
+
+GroupBoxStyle::GroupBoxStyle(QStyle* fusion, QPixmap frame) : QProxyStyle(fusion), frame(std::move(frame)) {}
+
+void GroupBoxStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                  const QWidget* widget) const
+{
+    if (element != PE_FrameGroupBox) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    const auto* box = qobject_cast<const QGroupBox*>(widget);
+    const int top = box && !box->isCheckable() && box->title().isEmpty()
+        ? kFusionTopMargin
+        : qMax(pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height()) + kFusionTopMargin;
+    qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), kFusionFrameCorners, frame);
+}
+
+void DrawFrameFromBakedPicture(QGroupBox* box)
+{
+    static QStyle* const style = []() -> QStyle* {
+        const QPixmap frame = BakedPictureAt(QStringLiteral("cadre_groupe"), 1);
+        if (frame.isNull() || QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
+            return nullptr;
+        auto* shared = new GroupBoxStyle(QStyleFactory::create(QStringLiteral("fusion")), frame);
+        shared->setParent(qApp);
+        return shared;
+    }();
+    if (style)
+        box->setStyle(style);
+}
