@@ -291,6 +291,24 @@ TEST_F(WindowTest, WrongCodeRefusedThenRightCodeStillOpens)
     EXPECT_FALSE(W("cbxAfficher")->isEnabled());
 }
 
+// The code box goes with its panel; the keyboard goes back to "Consulter"
+// after a refused code, and on to the next question once the data are shown.
+TEST_F(WindowTest, AfterTheCodeTheFocusIsWhereThePupilGoesOn)
+{
+    Start();
+    Click("btnQuestion");
+    Type(QStringLiteral("1234"));
+    Key(Qt::Key_Return);
+    ASSERT_EQ(dialogs.informations.size(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), W("btnQuestion"));
+    Key(Qt::Key_Space);
+    ASSERT_TRUE(W("cdrMdP")->isVisible());
+    Type(QStringLiteral("6248"));
+    Key(Qt::Key_Return);
+    ASSERT_TRUE(form->bAcces);
+    EXPECT_EQ(QApplication::focusWidget(), W("btnTirer"));
+}
+
 TEST_F(WindowTest, EnterOnAnotherPushButtonClicksThatButton)
 {
     Start();
