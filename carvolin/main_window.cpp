@@ -636,6 +636,13 @@ void MainWindow::Bind(FormView& view, TForm1& form)
     view.BindButton(button("btnQuestion"), form.btnQuestion, handler(&TForm1::btnQuestionClick));
     view.BindButton(button("btnInterro"), form.btnInterro, handler(&TForm1::btnInterroClick));
 
+    // "&Consulter" and "&Corrigé" share their letter: it goes to the first, in
+    // the window's order, that can be pressed.
+    QList<QAbstractButton*> byRank{Find<QCheckBox>(QStringLiteral("cbxAfficher"))};
+    for (const char* name : {"btnMdP", "btnQuitter", "btnRecommencer", "btnEval", "btnCorrige", "btnTirer", "btnAide",
+                             "btnQuestion", "btnInterro"})
+        byRank << button(name);
+    view.BindAccelerators(this, byRank);
     view.BindTimer(findChild<QTimer*>(QStringLiteral("Timer1")), form.Timer1, handler(&TForm1::Timer1Timer));
     view.BindKeyUp(this, [&form](int key, ShiftState shift) { form.Recevoir(&TForm1::FormKeyUp, key, shift); });
     view.BindSpeech([&form] { return Annonce(form); });

@@ -388,6 +388,38 @@ TEST_F(WindowTest, WrongAnswerMarkedFauxAndCorrectedInRed)
     EXPECT_EQ(Box("cbbNumero")->lineEdit()->palette().color(QPalette::Text), QColor(Qt::red));
 }
 
+// "&Consulter" and "&Corrigé" share their letter: Alt+C corrects while
+// "Corrigé" can be pressed, and consults otherwise.
+TEST_F(WindowTest, AltCCorrectsAfterAWrongEvaluationThenConsults)
+{
+    Start();
+    const Fiche fiche = FicheNommee(W<QLabel>("stNomActuel")->text());
+    Choose(Box("cbbRegion"), fiche.region);
+    Choose(Box("cbbPrefecture"), fiche.prefecture);
+    Accelerator(Qt::Key_E, "btnEval");
+    ASSERT_TRUE(W("btnCorrige")->isEnabled());
+    Accelerator(Qt::Key_C, "btnCorrige");
+    EXPECT_EQ(Box("cbbNumero")->currentText(), fiche.numero);
+    EXPECT_FALSE(W("btnCorrige")->isEnabled());
+    EXPECT_FALSE(W("cdrMdP")->isVisible());
+    Accelerator(Qt::Key_C, "btnQuestion");
+    EXPECT_TRUE(W("cdrMdP")->isVisible());
+}
+
+// A box the program emptied has no item chosen: at the next question the
+// first Down gives the first item, whatever the last answer was.
+TEST_F(WindowTest, TheFirstDownInAnEmptiedBoxGivesTheFirstItem)
+{
+    Start();
+    Choose(Box("cbbRegion"), Box("cbbRegion")->itemText(2));
+    Click("btnEval");
+    Click("btnTirer");
+    ASSERT_TRUE(Box("cbbRegion")->currentText().isEmpty());
+    Box("cbbRegion")->setFocus();
+    Key(Qt::Key_Down);
+    EXPECT_EQ(Box("cbbRegion")->currentText(), Box("cbbRegion")->itemText(0));
+}
+
 TEST_F(WindowTest, AfterAFailedLoadTheAnswerBoxesAndButtonsDoNothing)
 {
     Start({}, QStringLiteral("6248"), 9);  // one département short of a series
