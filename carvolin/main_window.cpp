@@ -571,6 +571,9 @@ void MainWindow::Bind(FormView& view, TForm1& form)
     text("cdrInfo", form.cdrInfo);
     text("StaticText2", form.StaticText2);
     view.BindClick(label("StaticText2"), handler(&TForm1::StaticText2Click));
+    // The hints written for the mouse, told for the keyboard.
+    label("StaticText2")->setAccessibleDescription(QStringLiteral("Entrée, Espace ou Echap ferment l'aide"));
+    button("btnEval")->setAccessibleDescription(QStringLiteral("Remplir le formulaire, puis activer ce bouton (Alt+E)"));
     text("Label21", form.Label21);
 
     text("cdrCarte", form.cdrCarte);
