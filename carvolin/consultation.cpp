@@ -120,6 +120,12 @@ void TForm1::btnMdPClick()
     }
     cdrMdP.Visible = false;
     txMdP.Text.clear();
+    // The focus leaves with the code box: back to "Consulter" after a refusal,
+    // on to the next question once the data are shown.
+    if (bAcces)
+        btnTirer.SetFocus();
+    else
+        btnQuestion.SetFocus();
 }
 
 void TForm1::btnInterroClick()

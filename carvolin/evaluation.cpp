@@ -151,7 +151,7 @@ namespace {
 void MettreEnRouge(TComboBox& box, const QString& valeur)
 {
     box.FontColor = Qt::red;
-    box.Text = valeur;
+    box.SetText(valeur);
 }
 }
 

@@ -571,6 +571,9 @@ void MainWindow::Bind(FormView& view, TForm1& form)
     text("cdrInfo", form.cdrInfo);
     text("StaticText2", form.StaticText2);
     view.BindClick(label("StaticText2"), handler(&TForm1::StaticText2Click));
+    // The hints written for the mouse, told for the keyboard.
+    label("StaticText2")->setAccessibleDescription(QStringLiteral("Entrée, Espace ou Echap ferment l'aide"));
+    button("btnEval")->setAccessibleDescription(QStringLiteral("Remplir le formulaire, puis activer ce bouton (Alt+E)"));
     text("Label21", form.Label21);
 
     text("cdrCarte", form.cdrCarte);
@@ -633,6 +636,13 @@ void MainWindow::Bind(FormView& view, TForm1& form)
     view.BindButton(button("btnQuestion"), form.btnQuestion, handler(&TForm1::btnQuestionClick));
     view.BindButton(button("btnInterro"), form.btnInterro, handler(&TForm1::btnInterroClick));
 
+    // "&Consulter" and "&Corrigé" share their letter: it goes to the first, in
+    // the window's order, that can be pressed.
+    QList<QAbstractButton*> byRank{Find<QCheckBox>(QStringLiteral("cbxAfficher"))};
+    for (const char* name : {"btnMdP", "btnQuitter", "btnRecommencer", "btnEval", "btnCorrige", "btnTirer", "btnAide",
+                             "btnQuestion", "btnInterro"})
+        byRank << button(name);
+    view.BindAccelerators(this, byRank);
     view.BindTimer(findChild<QTimer*>(QStringLiteral("Timer1")), form.Timer1, handler(&TForm1::Timer1Timer));
     view.BindKeyUp(this, [&form](int key, ShiftState shift) { form.Recevoir(&TForm1::FormKeyUp, key, shift); });
     view.BindSpeech([&form] { return Annonce(form); });

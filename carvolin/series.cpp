@@ -61,16 +61,16 @@ void TForm1::FormCreate()
 
 void TForm1::ViderFormulaire()
 {
-    cbbPrefecture.Text.clear();
+    cbbPrefecture.SetText({});
     for (int k = 0; k < 6; ++k) {
-        tCbbSp[k]->Text.clear();
+        tCbbSp[k]->SetText({});
         tCbbSp[k]->Visible = false;
         tCbbSp[k]->FontColor = Qt::black;
         tImgSp[k]->Picture.clear();
         tImgSp[k]->Tag = 0;
     }
     for (TComboBox* box : {&cbbAncien, &cbbNumero, &cbbRegion})
-        box->Text.clear();
+        box->SetText({});
     for (TTextControl* text : {&stNomActuel, &stEval, &stPoint})
         text->Caption.clear();
     for (TComboBox* box : {&cbbNumero, &cbbAncien, &cbbPrefecture, &cbbRegion})

@@ -61,6 +61,12 @@ void TComboBox::SelectItem(int index)
     Text = index >= 0 && index < Items.size() ? Items[index] : QString();
 }
 
+void TComboBox::SetText(const QString& text)
+{
+    Text = text;
+    ItemIndex = static_cast<int>(Items.indexOf(text));
+}
+
 void TCheckBox::SetChecked(bool checked)
 {
     if (checked == Checked)

@@ -70,6 +70,9 @@ struct TComboBox : TItemsControl {
     int IndexOf(const QString& text) const;
     // Selecting from the program shows the item's text and runs no handler.
     void SelectItem(int index);
+    // A text set by the program chooses the item that reads exactly so, or
+    // none: the arrow keys then go on from there, as in the platform's box.
+    void SetText(const QString& text);
 };
 
 struct TListBox : TItemsControl {

@@ -429,6 +429,8 @@ void MainWindow::NameForAssistiveTechnologies()
     const QString walk = QStringLiteral("Flèches pour parcourir la liste, taper le début d'une ligne pour la trouver, "
                                         "Entrée ou Espace pour la choisir");
     WidgetOf<QWidget>(form.lbxDates)->setAccessibleDescription(walk);
+    WidgetOf<QWidget>(form.btnQuestion)
+        ->setAccessibleDescription(QStringLiteral("Passer à la question suivante, ou au bilan après la dernière"));
     WidgetOf<QWidget>(form.lbxEvenements)->setAccessibleDescription(walk);
     WidgetOf<QWidget>(form.Label5)->setAccessibleName(QStringLiteral("Choisir une date dans la liste ci-dessous, puis"));
     WidgetOf<QWidget>(form.Label3)->setAccessibleName(

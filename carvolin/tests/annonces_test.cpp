@@ -8,15 +8,7 @@
 namespace carvolin::test {
 namespace {
 
-class Annonces : public ::testing::Test {
-protected:
-    TForm1& Poser(int ligne)
-    {
-        f.random.Queue({ligne - 1});
-        return f.Creer();
-    }
-    FormFixture f;
-};
+using Annonces = QuestionPosee;
 
 TEST_F(Annonces, LaQuestionDitCeQuiEstDemande)
 {

@@ -98,16 +98,7 @@ TEST(Correction, RienQuandToutEstJuste)
         EXPECT_FALSE(v);
 }
 
-// Plays the question drawn on a form built over the twelve-line fixture.
-class Question : public ::testing::Test {
-protected:
-    TForm1& Poser(int ligne)
-    {
-        f.random.Queue({ligne - 1});
-        return f.Creer();
-    }
-    FormFixture f;
-};
+using Question = QuestionPosee;
 
 TEST_F(Question, ToutJusteDonneUnPointEtPasDeCorrige)
 {

@@ -6,6 +6,7 @@
 #include "texts.h"
 
 #include <QFile>
+#include <gtest/gtest.h>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -76,5 +77,16 @@ public:
 
 // Fills every visible box of the form with the right answer of the line asked.
 void RepondreJuste(TForm1& form);
+
+// Plays the question drawn on a form built over the twelve-line fixture.
+class QuestionPosee : public ::testing::Test {
+protected:
+    TForm1& Poser(int ligne)
+    {
+        f.random.Queue({ligne - 1});
+        return f.Creer();
+    }
+    FormFixture f;
+};
 
 }  // namespace carvolin::test

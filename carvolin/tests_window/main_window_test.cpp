@@ -291,6 +291,24 @@ TEST_F(WindowTest, WrongCodeRefusedThenRightCodeStillOpens)
     EXPECT_FALSE(W("cbxAfficher")->isEnabled());
 }
 
+// The code box goes with its panel; the keyboard goes back to "Consulter"
+// after a refused code, and on to the next question once the data are shown.
+TEST_F(WindowTest, AfterTheCodeTheFocusIsWhereThePupilGoesOn)
+{
+    Start();
+    Click("btnQuestion");
+    Type(QStringLiteral("1234"));
+    Key(Qt::Key_Return);
+    ASSERT_EQ(dialogs.informations.size(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), W("btnQuestion"));
+    Key(Qt::Key_Space);
+    ASSERT_TRUE(W("cdrMdP")->isVisible());
+    Type(QStringLiteral("6248"));
+    Key(Qt::Key_Return);
+    ASSERT_TRUE(form->bAcces);
+    EXPECT_EQ(QApplication::focusWidget(), W("btnTirer"));
+}
+
 TEST_F(WindowTest, EnterOnAnotherPushButtonClicksThatButton)
 {
     Start();
@@ -386,6 +404,38 @@ TEST_F(WindowTest, WrongAnswerMarkedFauxAndCorrectedInRed)
     Click("btnCorrige");
     EXPECT_EQ(Box("cbbNumero")->currentText(), fiche.numero);
     EXPECT_EQ(Box("cbbNumero")->lineEdit()->palette().color(QPalette::Text), QColor(Qt::red));
+}
+
+// "&Consulter" and "&Corrigé" share their letter: Alt+C corrects while
+// "Corrigé" can be pressed, and consults otherwise.
+TEST_F(WindowTest, AltCCorrectsAfterAWrongEvaluationThenConsults)
+{
+    Start();
+    const Fiche fiche = FicheNommee(W<QLabel>("stNomActuel")->text());
+    Choose(Box("cbbRegion"), fiche.region);
+    Choose(Box("cbbPrefecture"), fiche.prefecture);
+    Accelerator(Qt::Key_E, "btnEval");
+    ASSERT_TRUE(W("btnCorrige")->isEnabled());
+    Accelerator(Qt::Key_C, "btnCorrige");
+    EXPECT_EQ(Box("cbbNumero")->currentText(), fiche.numero);
+    EXPECT_FALSE(W("btnCorrige")->isEnabled());
+    EXPECT_FALSE(W("cdrMdP")->isVisible());
+    Accelerator(Qt::Key_C, "btnQuestion");
+    EXPECT_TRUE(W("cdrMdP")->isVisible());
+}
+
+// A box the program emptied has no item chosen: at the next question the
+// first Down gives the first item, whatever the last answer was.
+TEST_F(WindowTest, TheFirstDownInAnEmptiedBoxGivesTheFirstItem)
+{
+    Start();
+    Choose(Box("cbbRegion"), Box("cbbRegion")->itemText(2));
+    Click("btnEval");
+    Click("btnTirer");
+    ASSERT_TRUE(Box("cbbRegion")->currentText().isEmpty());
+    Box("cbbRegion")->setFocus();
+    Key(Qt::Key_Down);
+    EXPECT_EQ(Box("cbbRegion")->currentText(), Box("cbbRegion")->itemText(0));
 }
 
 TEST_F(WindowTest, AfterAFailedLoadTheAnswerBoxesAndButtonsDoNothing)

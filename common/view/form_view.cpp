@@ -289,7 +289,9 @@ void FormView::BindSpeech(std::function<QString()> newsOfTheForm)
 {
     news = std::move(newsOfTheForm);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        if (old && Presented(old) == described && Presented(now) != described)
+        // A message box over the window leaves the news for the focus's return.
+        if (old && Presented(old) == described && Presented(now) != described
+            && now && now->window() == old->window())
             Undescribe();
         // The news of the start-up waits for the window's first focus.
         if (!old && now)

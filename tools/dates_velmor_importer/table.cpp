@@ -38,7 +38,7 @@ bool FinDeLigne(QChar c)
 
 // The cell separator: a tab, else ";", else ",", as the first line that holds
 // one uses it outside quotes.
-QChar Separateur(const QString& texte)
+QChar SeparateurDeCellules(const QString& texte)
 {
     bool guillemets = false;
     bool pointVirgule = false;
@@ -64,7 +64,7 @@ QChar Separateur(const QString& texte)
 // separator, a line end and "" for a quote.
 QList<Rangee> Decouper(const QString& texte, QList<Probleme>& problemes)
 {
-    const QChar separateur = Separateur(texte);
+    const QChar separateur = SeparateurDeCellules(texte);
     QList<Rangee> rangees;
     Rangee rangee{1, {}};
     QString cellule;
