@@ -47,7 +47,19 @@ window() {
     exit 1
 }
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.4; }
-shot() { import -frame -window "$window" "$images/$1.png"; echo "$images/$1.png"; }
+# A text caret blinks, half a second shown, half hidden: of three frames a
+# little less than that apart, the darkest is one with the caret shown.
+shot() {
+    for frame in 1 2 3; do
+        import -frame -window "$window" "$work/frame$frame.png"
+        [ "$frame" -lt 3 ] && sleep 0.35
+    done
+    darkest="$(for frame in "$work"/frame?.png; do
+        echo "$(convert "$frame" -colorspace Gray -format '%[fx:mean]' info:) $frame"
+    done | sort -g | head -1 | cut -d' ' -f2)"
+    cp "$darkest" "$images/$1.png"
+    echo "$images/$1.png"
+}
 start() { "$@" >/dev/null 2>&1 & program=$!; pids+=($program); }
 stop() { kill "$program" 2>/dev/null || true; wait "$program" 2>/dev/null || true; }
 
