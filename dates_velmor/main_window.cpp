@@ -17,6 +17,8 @@
 #include <QRadioButton>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+
 namespace {
 // Fonts the layout names by their Windows faces; sizes are points at 96 dpi.
 enum Style { Regular = 0, Bold = 1, Italic = 2, StrikeOut = 4 };
@@ -40,9 +42,12 @@ QFont Font(const char* family, int points, int style = Regular)
 }
 
 // The dates list's eight columns: the list's width plus 5, divided by 8.
-constexpr int DateColumn = (679 + 5) / 8;
+constexpr int DateListWidth = 679;
+constexpr int DateColumn = (DateListWidth + 5) / 8;
 // What a column leaves its text, the item's margins taken off.
 constexpr int DateColumnMargins = 8;
+// The list's sunken border, on each side.
+constexpr int DateListFrame = 1;
 
 const QColor ButtonFace(0xF0, 0xF0, 0xF0);
 const QColor Sable(0xFA, 0xD8, 0x92);
@@ -83,9 +88,15 @@ struct Text {
 };
 }
 
+int DateColumnWidth(int widestDate)
+{
+    const int columns = std::max(1, (widestDate + DateColumnMargins + DateColumn - 1) / DateColumn);
+    return std::min(columns * DateColumn, DateListWidth - 2 * DateListFrame);
+}
+
 DataTextRooms WindowTextRooms()
 {
-    return {{Font(SansSerif, 12), {DateColumn - DateColumnMargins, 0}},
+    return {{Font(SansSerif, 12), {DateListWidth - 2 * DateListFrame - DateColumnMargins, 0}},
             {Font(Arial, 12, Bold), {531, 54}},
             {Font(Arial, 9), {LargeurItem, 0}}};
 }
@@ -107,6 +118,17 @@ MainWindow::MainWindow(const QString& programFolder, RandomSource& random, TAppl
 {
     Build();
     view.Call([this] { form.FormCreate(); });
+    FitDateColumns();
+}
+
+// The dates are known once the file is read: the columns widen to the widest.
+void MainWindow::FitDateColumns()
+{
+    auto* dates = WidgetOf<QListWidget>(form.lbxDates);
+    int widest = 0;
+    for (const QString& date : form.lbxDates.Items)
+        widest = std::max(widest, dates->fontMetrics().horizontalAdvance(date));
+    dates->setGridSize({DateColumnWidth(widest), form.lbxDates.ItemHeight});
 }
 
 namespace {
@@ -298,7 +320,6 @@ void MainWindow::BuildDates(QWidget* p)
     dates->setFlow(QListView::TopToBottom);
     dates->setWrapping(true);
     dates->setResizeMode(QListView::Adjust);
-    dates->setGridSize({DateColumn, form.lbxDates.ItemHeight});
     dates->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     dates->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     dates->setCursor(Qt::PointingHandCursor);

@@ -30,6 +30,7 @@ private:
     void BuildCommandes(QWidget* panel);
     void BuildOptions(QWidget* panel);
     void BuildDates(QWidget* panel);
+    void FitDateColumns();
     void BuildEvenements(QWidget* panel);
     void BuildEval(QWidget* panel);
     void BuildBilan(QWidget* panel);

@@ -10,9 +10,13 @@ struct TextRoom {
 };
 
 struct DataTextRooms {
-    TextRoom date;         // a date in its column of the dates list
+    TextRoom date;         // a date in the dates list, its columns widened to the widest up to the whole list
     TextRoom rightAnswer;  // lblBonneRep, wrapped
     TextRoom resultLine;   // lblItem, across the summary panel
 };
 
 DataTextRooms WindowTextRooms();
+
+// The dates list's column: the layout's own, or the fewest whole ones side by
+// side that hold the widest date, never wider than the list shows.
+int DateColumnWidth(int widestDate);

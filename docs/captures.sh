@@ -9,6 +9,8 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 build="$(cd "${1:-$here/../build}" && pwd)"
 export DISPLAY="${2:-:14}"
 images="$here/images"
+# The same draws on every run, so the pictures change only when the windows do.
+export QUIZ_RANDOM_SEED=1
 
 missing=()
 for tool in Xvfb:xvfb xdotool:xdotool import:imagemagick icewm:icewm; do

@@ -553,6 +553,100 @@ TEST_F(TeachersFile, ACorrectionTooLongForItsPlaceCanStillBeReadWhole)
     EXPECT_FALSE(item->isVisible());
 }
 
+// A teacher's file of 40 dates, two of them wider than a column of the list,
+// far enough down that the list scrolls to them.
+class LongDates : public Window {
+protected:
+    LongDates()
+    {
+        folder = data.Path();
+        events = Dates.size();
+    }
+    static QByteArray File()
+    {
+        QString text = QStringLiteral("Dates d'une enseignante\r\n\r\n");
+        for (const QString& date : Dates)
+            text += date + QStringLiteral("\r\n");
+        text += QStringLiteral("---- Evénements\r\n");
+        for (int d = 0; d < Dates.size(); ++d)
+            text += QChar(33 + d) + QStringLiteral("Fait %1\r\n").arg(d);
+        return EncodeWindows1252(text);
+    }
+    static QStringList LongDatesList()
+    {
+        QStringList dates;
+        for (int year = 1500; year < 1538; ++year)
+            dates.append(QString::number(year));
+        dates.insert(30, QStringLiteral("14 juillet 1789"));
+        dates.insert(31, QStringLiteral("juin 1940"));
+        return dates;
+    }
+    // The event of the long date given, so that its answer is chosen in the dates list.
+    void AskTheLongDate()
+    {
+        random.Queue({0, Bastille});
+        Click(form().btnCommencer);
+        ASSERT_TRUE(W(form().lbxDates)->isVisible());
+        ASSERT_EQ(W<QLabel>(form().stEvent)->text(), QStringLiteral("Fait %1").arg(Bastille));
+    }
+    inline static const QStringList Dates = LongDatesList();
+    static constexpr int Bastille = 30;
+    DataFolder data{File()};
+};
+
+TEST_F(LongDates, TheColumnsWidenSoThatEveryDateReadsWhole)
+{
+    AskTheLongDate();
+    auto* dates = W<QListWidget>(form().lbxDates);
+    ASSERT_EQ(dates->count(), Dates.size());
+    EXPECT_EQ(dates->gridSize(), QSize(2 * 85, 20));
+    for (int d = 0; d < dates->count(); ++d) {
+        dates->scrollToItem(dates->item(d));
+        const QRect item = dates->visualItemRect(dates->item(d));
+        EXPECT_GE(item.width(), dates->fontMetrics().horizontalAdvance(Dates[d]) + 8) << Dates[d].toStdString();
+        EXPECT_TRUE(dates->viewport()->rect().contains(item)) << Dates[d].toStdString();
+    }
+    EXPECT_TRUE(QTest::qWaitFor([dates] { return dates->horizontalScrollBar()->isVisible(); }));
+}
+
+TEST_F(LongDates, TheEndOfALongDateIsClickedAndDoubleClickedAsItsStart)
+{
+    AskTheLongDate();
+    auto* dates = W<QListWidget>(form().lbxDates);
+    dates->scrollToItem(dates->item(Bastille));
+    const QRect item = dates->visualItemRect(dates->item(Bastille));
+    const QPoint end(item.left() + dates->fontMetrics().horizontalAdvance(Dates[Bastille]), item.center().y());
+    QTest::mouseClick(dates->viewport(), Qt::LeftButton, {}, end);
+    EXPECT_EQ(form().lbxDates.ItemIndex, Bastille);
+    EXPECT_TRUE(form().btnValiDate.Enabled);
+    QTest::mouseDClick(dates->viewport(), Qt::LeftButton, {}, end);
+    EXPECT_EQ(W<QLabel>(form().stEvalDate)->text(), QStringLiteral("Exact"));
+    EXPECT_EQ(W<QLabel>(form().stNotation)->text(), QStringLiteral("1 / 1"));
+}
+
+TEST_F(LongDates, TheKeyboardWalksTheWiderColumnsItemByItem)
+{
+    AskTheLongDate();
+    auto* dates = W<QListWidget>(form().lbxDates);
+    dates->setFocus();
+    QTest::keyClicks(dates, QStringLiteral("14"));
+    EXPECT_EQ(dates->currentRow(), Bastille);
+    QTest::keyClick(dates, Qt::Key_Down);
+    EXPECT_EQ(dates->currentItem()->text(), QStringLiteral("juin 1940"));
+    QTest::keyClick(dates, Qt::Key_Return);
+    EXPECT_EQ(form().lbxDates.ItemIndex, Bastille + 1);
+    EXPECT_EQ(form().lbxDates.Item(form().lbxDates.ItemIndex), QStringLiteral("juin 1940"));
+}
+
+TEST(DatesListColumns, WidenByWholeColumnsUpToTheList)
+{
+    const struct {
+        int widest, column;
+    } cases[] = {{0, 85}, {77, 85}, {78, 170}, {162, 170}, {163, 255}, {587, 595}, {588, 677}, {669, 677}, {900, 677}};
+    for (const auto& c : cases)
+        EXPECT_EQ(DateColumnWidth(c.widest), c.column) << c.widest;
+}
+
 TEST_F(Window, EveryFixedTextShowsWhole)
 {
     Click(form().btnCommencer);
@@ -768,7 +862,8 @@ TEST(ShippedWindow, TheRoomsTheDataAreCheckedAgainstAreTheWindows)
     auto* dates = window.WidgetOf<QListWidget>(window.Form().lbxDates);
     EXPECT_EQ(dates->font(), rooms.date.font);
     EXPECT_EQ(dates->font().pixelSize(), 16);
-    EXPECT_EQ(dates->gridSize().width() - 8, rooms.date.size.width());
+    EXPECT_EQ(dates->gridSize(), QSize(85, 20));
+    EXPECT_EQ(dates->viewport()->width() - 8, rooms.date.size.width());
     auto* answer = window.WidgetOf<QLabel>(window.Form().lblBonneRep);
     EXPECT_EQ(answer->font(), rooms.rightAnswer.font);
     EXPECT_EQ(answer->contentsRect().size(), QSize(531, 54));

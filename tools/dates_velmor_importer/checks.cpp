@@ -108,13 +108,14 @@ private:
             VerifierLecture(date);
     }
 
-    // The date in its column, and its correction in the right-answer label
-    // and on a summary line.
+    // The date in the dates list, whose columns widen to the widest date up
+    // to the whole list, and its correction in the right-answer label and on
+    // a summary line.
     void VerifierLecture(const DateSource& date)
     {
         const DataTextRooms& rooms = *this->rooms;
         if (const int px = Largeur(rooms.date, date.texte); px > rooms.date.size.width())
-            Signaler(date.lieu, QStringLiteral("la date %1 est trop large pour sa colonne de la liste des dates "
+            Signaler(date.lieu, QStringLiteral("la date %1 est plus large que la liste des dates "
                                                "(%2 pixels, %3 au plus)")
                                     .arg(Guillemets(date.texte), Nombre(px), Nombre(rooms.date.size.width())));
         if (date.evenements.isEmpty())

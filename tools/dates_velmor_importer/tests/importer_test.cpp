@@ -137,8 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasRefus{"date_that_reads_as_the_separator", "---- EV\xc3\x89NEMENTS;Bastille\n",
                  "cours.csv, ligne 1, cellule A1 : la date « ---- EVÉNEMENTS » se lirait comme la ligne de "
                  "séparation du fichier"},
-        CasRefus{"date_wider_than_its_column", "14 juillet 1789;Bastille\n",
-                 "cours.csv, ligne 1, cellule A1 : la date « 14 juillet 1789 » est trop large pour sa colonne"},
+        CasRefus{"date_wider_than_the_list", QByteArray(60, 'W') + ";Bastille\n",
+                 "cours.csv, ligne 1, cellule A1 : la date « WWWWWWWWWW"},
         CasRefus{"answer_higher_than_its_label",
                  "1848;R\xc3\xa9volution de F\xc3\xa9vrier\n1848;IIe R\xc3\xa9publique\n1848;Abolition\n"
                  "1848;Suffrage universel\n1848;Journ\xc3\xa9" "es de Juin\n1848;Louis-Napol\xc3\xa9on "
@@ -170,6 +170,36 @@ INSTANTIATE_TEST_SUITE_P(
                  "cours.csv : le tableau porte la marque de l'encodage UTF-8 mais ne la suit pas"},
         CasRefus{"nothing", "Date;\xc3\x89v\xc3\xa9nement\n;;\n", "cours.csv : aucune date, aucun événement"}),
     [](const testing::TestParamInfo<CasRefus>& info) { return info.param.nom; });
+
+struct CasDate {
+    const char* date;
+    bool acceptee;
+};
+
+void PrintTo(const CasDate& c, std::ostream* os) { *os << c.date; }
+
+class LargeurDate : public testing::TestWithParam<CasDate> {};
+
+// The list widens its columns for a long date: only one wider than the list is refused.
+TEST_P(LargeurDate, OnlyADateWiderThanTheListIsRefused)
+{
+    QList<Probleme> problemes;
+    ConvertirTableau(QByteArray(GetParam().date) + ";Fait\n", WindowTextRooms(), problemes);
+    QStringList messages;
+    for (const Probleme& probleme : problemes)
+        messages << Decrire(QStringLiteral("cours.csv"), probleme);
+    const bool refusee = std::any_of(messages.begin(), messages.end(), [](const QString& m) {
+        return m.contains(QStringLiteral("est plus large que la liste des dates"));
+    });
+    EXPECT_EQ(refusee, !GetParam().acceptee) << messages.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LargeurDate,
+                         testing::Values(CasDate{"1515", true}, CasDate{"-52", true},
+                                         CasDate{"14 juillet 1789", true}, CasDate{"juin 1940", true},
+                                         CasDate{"du 5 mai 1789 au 21 septembre 1792", true},
+                                         CasDate{"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", false},
+                                         CasDate{"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", false}));
 
 TEST(Refusal, ReportsEveryProblemInLineOrder)
 {
