@@ -701,6 +701,28 @@ TEST_F(WindowTest, HelpKeyAndOperatorChordWorkWhileAListIsOpen)
     EXPECT_TRUE(W("btnQuestion")->isVisible());
 }
 
+// A box's list is a window of its own, made when it first opens: start-up makes none.
+TEST_F(WindowTest, EachListIsMadeWhenItFirstOpens)
+{
+    Start();
+    const auto popups = [](const QComboBox* box) {
+        int windows = 0;
+        for (const QWidget* child : box->findChildren<QWidget*>())
+            windows += child->isWindow() ? 1 : 0;
+        return windows;
+    };
+    const QList<QComboBox*> boxes = window.findChildren<QComboBox*>();
+    ASSERT_EQ(boxes.size(), 11);
+    for (const QComboBox* box : boxes)
+        EXPECT_EQ(popups(box), 0) << box->objectName().toStdString();
+    QComboBox* region = Box("cbbRegion");
+    QTest::mouseClick(region->lineEdit(), Qt::LeftButton);
+    Key(Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(region->view()->isVisible());
+    EXPECT_EQ(popups(region), 1);
+    EXPECT_EQ(popups(Box("cbbPrefecture")), 0);
+}
+
 // The list shows its lines in the box's face and size, also when the box was
 // given its font after its list was made and before the list first opened.
 TEST_F(WindowTest, AnOpenedListIsInTheBoxsFont)

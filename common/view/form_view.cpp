@@ -412,10 +412,11 @@ void FormView::BindComboBox(QComboBox* widget, TComboBox& control, std::function
                             std::function<void()> onChange)
 {
     Bind(widget, control);
-    widget->setEditable(true);
     // Qt's box takes a typed text equal to an item as chosen when the editing
     // ends (Tab, Enter, a click elsewhere); here only the list, the arrow keys
     // and the wheel choose. The edit's own end-of-editing slots bracket Qt's.
+    // Given its edit directly, the box becomes editable without making an edit
+    // of its own and its list's popup first.
     auto* edit = new QLineEdit(widget);
     auto leaving = std::make_shared<bool>(false);
     connect(edit, &QLineEdit::editingFinished, this, [leaving] { *leaving = true; });
