@@ -2,20 +2,32 @@
 
 #include "form.h"
 
+QString Phrase(const QString& text)
+{
+    // A list of events ends with its separator: the voice should stop there.
+    QString phrase = text.trimmed();
+    while (phrase.endsWith(u';'))
+        phrase = phrase.chopped(1).trimmed();
+    if (!phrase.isEmpty() && !QStringLiteral(".!?").contains(phrase.back()))
+        phrase += u'.';
+    return phrase;
+}
+
 namespace {
 QString Bilan(const TForm1& form)
 {
-    return QStringLiteral("%1 %2. %3. %4 %5. %6 %7.")
-        .arg(form.Label6.Caption.trimmed(), form.lblApprec.Caption, form.lblAppreciation.Caption,
-             form.Label10.Caption, QString::number(form.lbxBonnes.Count()), form.Label11.Caption,
-             QString::number(form.lbxMauvaises.Count()));
+    return QStringList{Phrase(form.Label6.Caption.trimmed() + u' ' + form.lblApprec.Caption),
+                       Phrase(form.lblAppreciation.Caption),
+                       Phrase(form.Label10.Caption + u' ' + QString::number(form.lbxBonnes.Count())),
+                       Phrase(form.Label11.Caption + u' ' + QString::number(form.lbxMauvaises.Count()))}
+        .join(u' ');
 }
 
 QString Resultat(const TForm1& form, const TTextControl& mark)
 {
-    return QStringLiteral("%1. %2%3. %4 %5.")
-        .arg(mark.Caption, form.lblBR_est.Caption, form.lblBonneRep.Caption, form.Label9.Caption,
-             form.stNotation.Caption);
+    return QStringList{Phrase(mark.Caption), Phrase(form.lblBR_est.Caption + form.lblBonneRep.Caption),
+                       Phrase(form.Label9.Caption + u' ' + form.stNotation.Caption)}
+        .join(u' ');
 }
 
 QString Question(const TForm1& form)

@@ -5,5 +5,8 @@
 
 class TForm1;
 
+// One sentence: the text with a full stop, unless it already ends a sentence.
+QString Phrase(const QString& text);
+
 // Empty while no series is under way.
 QString Annonce(const TForm1& form);

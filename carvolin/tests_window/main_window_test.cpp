@@ -624,8 +624,9 @@ TEST_P(LeavingATypedBox, IsNoChoice)
     QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
     Type(box->itemText(0));
     Key(GetParam());
-    if (GetParam() == Qt::Key_Tab)
+    if (GetParam() == Qt::Key_Tab) {
         EXPECT_FALSE(box->hasFocus());
+    }
     EXPECT_FALSE(form->btnEval.Enabled);
     EXPECT_FALSE(W("btnEval")->isEnabled());
     EXPECT_EQ(box->currentText(), box->itemText(0));

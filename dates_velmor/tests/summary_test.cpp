@@ -1,3 +1,4 @@
+#include "annonces.h"
 #include "fixture.h"
 #include "summary.h"
 
@@ -105,6 +106,34 @@ TEST_F(Summary, AllRightAndAllWrong)
     EXPECT_TRUE(form.imgBilanMal.Visible);
     EXPECT_FALSE(form.imgBilanBon.Visible);
 }
+
+TEST_F(Summary, IsSpokenInSentencesThatEndOnce)
+{
+    Play(0);
+    const QString spoken = Annonce(form);
+    EXPECT_TRUE(spoken.contains(QStringLiteral("0 / 5.")));
+    EXPECT_TRUE(spoken.contains(QStringLiteral(" Complètement Nul ! "))) << qPrintable(spoken);
+    EXPECT_FALSE(spoken.contains(QStringLiteral("!."))) << qPrintable(spoken);
+}
+
+struct PhraseCase {
+    const char* text;
+    const char* phrase;
+};
+
+class Phrases : public testing::TestWithParam<PhraseCase> {};
+
+TEST_P(Phrases, EndWithOneFullStopOrTheirOwnMark)
+{
+    EXPECT_EQ(Phrase(QString::fromUtf8(GetParam().text)), QString::fromUtf8(GetParam().phrase));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Phrases,
+                         testing::Values(PhraseCase{"Exact", "Exact."}, PhraseCase{"Assez bien.", "Assez bien."},
+                                         PhraseCase{"Complètement Nul !", "Complètement Nul !"},
+                                         PhraseCase{"Quelle date ?", "Quelle date ?"},
+                                         PhraseCase{"1789 : Nuit du 4 août ; ", "1789 : Nuit du 4 août."},
+                                         PhraseCase{"  ", ""}));
 
 TEST_F(Summary, PressingALineShowsItUntilTheRelease)
 {

@@ -236,7 +236,7 @@ TEST_F(Window, TheSeriesHasTheNumberShownWhenCommencerIsPressed)
         QTest::keyClicks(number, "3");
         if (accelerator) {  // the focus stays in the box
             QTest::keyClick(window->windowHandle(), Qt::Key_C, Qt::AltModifier);
-            QTest::qWaitFor([&] { return form().cdrEval.Visible; }, 1000);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return form().cdrEval.Visible; }, 1000));
         } else {
             Click(form().btnCommencer);
         }
