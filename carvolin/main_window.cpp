@@ -7,6 +7,7 @@
 #include "form.h"
 #include "baked_pictures.h"
 #include "drop_down_box.h"
+#include "focus_frame_label.h"
 #include "group_box_style.h"
 
 #include <QApplication>
@@ -345,7 +346,8 @@ QWidget* CreateWidget(const Row& row, QWidget* parent)
     case Kind::Panel:
         break;
     }
-    auto* label = new QLabel(parent);
+    // The marks and the help panel's X are Tab stops: they show the focus.
+    auto* label = new FocusFrameLabel(parent);
     if (row.kind == Kind::Panel)
         ExposeAsPanel(label);
     label->setTextFormat(Qt::PlainText);

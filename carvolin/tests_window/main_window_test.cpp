@@ -871,6 +871,35 @@ TEST_F(WindowTest, AWholeQuestionByKeyboardAlone)
     EXPECT_TRUE(dialogs.informations.isEmpty());
 }
 
+// A sighted pupil sees where Tab has gone: a mark and the help's X draw a
+// focus rectangle while they have the focus, and only then.
+TEST_F(WindowTest, TheMarksAndTheHelpsCloseBoxShowTheFocus)
+{
+    Start();
+    const Fiche fiche = FicheNommee(W<QLabel>("stNomActuel")->text());
+    Choose(Box("cbbNumero"), fiche.numero);
+    Choose(Box("cbbRegion"), fiche.region);
+    Click("btnEval");
+    const struct {
+        const char* name;
+        Qt::Key opening;
+    } cases[] = {{"imgNumero", Qt::Key_unknown}, {"StaticText2", Qt::Key_F1}};
+    for (const auto& c : cases) {
+        if (c.opening != Qt::Key_unknown)
+            Key(c.opening);
+        QWidget* widget = W(c.name);
+        ASSERT_FALSE(widget->hasFocus()) << c.name;
+        const QImage unfocused = widget->grab().toImage();
+        for (int tab = 0; tab < 40 && !widget->hasFocus(); ++tab)
+            Key(Qt::Key_Tab);
+        ASSERT_TRUE(widget->hasFocus()) << c.name;
+        EXPECT_NE(widget->grab().toImage(), unfocused) << c.name;
+        Key(Qt::Key_Tab);
+        ASSERT_FALSE(widget->hasFocus()) << c.name;
+        EXPECT_EQ(widget->grab().toImage(), unfocused) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace carvolin
 

@@ -91,6 +91,8 @@ public:
     // to (until it loses it), else by a notification shown for a screen reader.
     void BindSpeech(std::function<QString()> news);
     // The group's buttons carry the item indexes as ids; a click sets ItemIndex.
+    // The group is one Tab stop, its chosen item; an arrow key moves round the
+    // items and chooses the one it moves to, as a click does.
     void BindRadioGroup(QWidget* frame, QButtonGroup* buttons, TRadioGroup& control);
     // One spin box stands for the up-down arrows and the number box they fill.
     // Its arrows stop at Min and Max. A number still being typed is taken

@@ -706,21 +706,52 @@ protected:
         Key(letter, Qt::AltModifier);
         QTest::qWait(150);  // a button pressed by its accelerator shows itself down first
     }
-    // From the options: Tab to the kinds, the arrows to the one wanted, Space.
+    QList<QRadioButton*> Kinds() { return W(form().rgOption)->findChildren<QRadioButton*>(); }
+    // From the options: Tab to the kinds, which it reaches on the chosen one,
+    // then the arrows, which check the item they move to.
     void ChooseKind(int kind)
     {
-        const auto radios = W(form().rgOption)->findChildren<QRadioButton*>();
+        const auto radios = Kinds();
         for (int tabs = 0; tabs < 10 && !radios.contains(Focus()); ++tabs)
             Key(Qt::Key_Tab);
-        ASSERT_TRUE(radios.contains(Focus()));
-        for (int steps = 0; steps < 3 && Focus() != radios[kind]; ++steps)
-            Key(radios.indexOf(Focus()) > kind ? Qt::Key_Left : Qt::Key_Right);
-        ASSERT_EQ(Focus(), radios[kind]);
-        if (!radios[kind]->isChecked())
-            Key(Qt::Key_Space);
+        ASSERT_EQ(Focus(), radios.value(form().rgOption.ItemIndex));
+        for (int steps = 0; steps < 3 && form().rgOption.ItemIndex != kind; ++steps)
+            Key(form().rgOption.ItemIndex > kind ? Qt::Key_Left : Qt::Key_Right);
         ASSERT_EQ(form().rgOption.ItemIndex, kind);
+        ASSERT_EQ(Focus(), radios[kind]);
+        ASSERT_TRUE(radios[kind]->isChecked());
     }
 };
+
+TEST_F(KeyboardOnly, TheKindsAreOneTabStopWalkedByTheArrows)
+{
+    const auto radios = Kinds();
+    QWidget* number = W(form().UpDown1);
+    for (int tabs = 0; tabs < 10 && !radios.contains(Focus()); ++tabs)
+        Key(Qt::Key_Tab);
+    ASSERT_EQ(Focus(), radios[2]);  // the chosen item, not the first
+    const struct {
+        Qt::Key key;
+        int kind;
+    } steps[] = {{Qt::Key_Right, 0}, {Qt::Key_Down, 1}, {Qt::Key_Right, 2}, {Qt::Key_Up, 1},
+                 {Qt::Key_Left, 0},  {Qt::Key_Up, 2},   {Qt::Key_Left, 1}};
+    for (const auto& step : steps) {
+        Key(step.key);
+        EXPECT_EQ(Focus(), radios[step.kind]) << step.key;
+        EXPECT_TRUE(radios[step.kind]->isChecked()) << step.key;
+        EXPECT_EQ(form().rgOption.ItemIndex, step.kind) << step.key;
+    }
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Focus(), number);
+    Key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(Focus(), radios[1]);
+    Key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_FALSE(radios.contains(Focus()));
+    // The series asked for is the kind the arrows chose.
+    Alt(Qt::Key_C);
+    EXPECT_TRUE(form().cdrDates.Visible);
+    EXPECT_FALSE(form().cdrEvenements.Visible);
+}
 
 TEST_F(KeyboardOnly, ASeriesOfDatesGiven)
 {

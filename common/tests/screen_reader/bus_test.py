@@ -38,6 +38,7 @@ class Heard:
                 "name": source.name or "",
                 "description": source.description or "",
                 "value": value_of(source),
+                "checked": source.getState().contains(pyatspi.STATE_CHECKED),
                 "windows": window_ancestors(source),
                 "active": top_level_active(source),
             }
@@ -234,8 +235,21 @@ def play_dates(program, heard, report):
         report.check("Dates_Velmor: the first control is heard inside the window", first,
                      lambda e: heard_in_window(e) and e["name"] == "Commencer l'interrogation")
         heard.settle()
+        radio = lambda e: focus_of(app)(e) and e["role"] == pyatspi.ROLE_RADIO_BUTTON
         since = heard.mark()
-        key("space")
+        key("Tab", "Tab", "Tab", "Tab")
+        kinds = heard.wait(since, radio)
+        report.check("Dates_Velmor: Tab reaches the kinds of question on the chosen one", kinds,
+                     lambda e: heard_in_window(e) and e["checked"] and e["name"] == "L'un ou l'autre, au hasard")
+        since = heard.mark()
+        key("Right")
+        moved = heard.wait(since, radio)
+        report.check("Dates_Velmor: an arrow key moves to the next kind and chooses it", moved,
+                     lambda e: e["checked"] and e["name"] == "Date donnée")
+        key("Left")  # back to the kind the seeded series is drawn with
+        heard.settle()
+        since = heard.mark()
+        key("alt+c")
         question = heard.wait(since, lambda e: focus_of(app)(e) and "Question 1 sur 5" in e["description"])
         report.check("Dates_Velmor: the question is read where the focus goes", question,
                      lambda e: heard_in_window(e) and e["name"] in ("Dates", "Chercher"))
