@@ -8,21 +8,30 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 build="$(cd "$1" && pwd)"
 seconds="${2:-60}"
 work="$(mktemp -d)"
-status=0
+names=()
 for seeds in "$here"/corpus/*/; do
     name="$(basename "$seeds")"
     target="$build/fuzz/${name}_fuzz"
     [ -x "$target" ] || { echo "missing fuzz target $target" >&2; exit 1; }
     mkdir -p "$work/$name"
+    names+=("$name")
+    # The targets run side by side: the run takes one target's time, not the sum.
+    (cd "$work/$name"; code=0
+     "$target" -max_total_time="$seconds" -max_len=16384 -timeout=10 \
+         -print_final_stats=1 "$work/$name" "$seeds" >"$work/$name.log" 2>&1 || code=$?
+     echo "$code" >"$work/$name.exit") &
+done
+echo "== ${names[*]}: ${seconds}s each, side by side"
+wait
+status=0
+for name in "${names[@]}"; do
     log="$work/$name.log"
-    echo "== $name: ${seconds}s"
-    exit_code=0
-    (cd "$work/$name" && "$target" -max_total_time="$seconds" -max_len=16384 -timeout=10 \
-        -print_final_stats=1 "$work/$name" "$seeds" >"$log" 2>&1) || exit_code=$?
+    exit_code="$(cat "$work/$name.exit")"
+    echo "== $name"
     grep -E 'stat::number_of_executed_units|ERROR|SUMMARY|runtime error|crash-|timeout-|Done' "$log" || true
     # A report that did not stop the target still fails the run.
     if [ "$exit_code" -ne 0 ] || grep -qE 'runtime error:|Sanitizer|==ERROR' "$log" ||
-        ls "$work/$name"/crash-* "$work/$name"/timeout-* "$work/$name"/leak-* >/dev/null 2>&1; then
+        find "$work/$name" -maxdepth 1 \( -name 'crash-*' -o -name 'timeout-*' -o -name 'leak-*' \) | grep -q .; then
         echo "!! $name failed (exit $exit_code); input and output in $work" >&2
         status=1
     fi
