@@ -93,6 +93,11 @@ public:
     void lbxMauvaisesMouseUp();
     void lbxCorrigeMouseDown(int X, int Y);
     void lbxCorrigeMouseUp();
+    // The keyboard walks a list of the summary: its current line is inspected
+    // as a press shows it, until the list loses the focus.
+    void lbxMauvaisesKeyDown();
+    void lbxCorrigeKeyDown();
+    void lbxSommaireExit();
 
     void PreparerSerie();
 
@@ -105,6 +110,7 @@ private:
     void MontrerBilan();
     TImage& VisageBilan(int indice);
     void InspecterLigne(const TListBox& list, int Y, const QColor& fond);
+    void MontrerLigne(const QString& ligne, const QColor& fond);
     void FinirInspection(TListBox& list);
 
     QString dossierProgramme;

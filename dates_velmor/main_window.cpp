@@ -199,7 +199,8 @@ public:
     }
 
     QListWidget* List(QWidget* parent, TListBox& control, QRect place, const QFont& font, const QColor& colour,
-                      std::function<void()> onClick = {}, std::function<void()> onDoubleClick = {})
+                      std::function<void()> onClick = {}, std::function<void()> onDoubleClick = {},
+                      std::function<void()> onWalk = {})
     {
         auto* list = new QListWidget(parent);
         list->setGeometry(place);
@@ -211,7 +212,7 @@ public:
         list->setTextElideMode(Qt::ElideNone);
         if (colour.isValid())
             Fill(list, QPalette::Base, colour);
-        view.BindListBox(list, control, std::move(onClick), std::move(onDoubleClick));
+        view.BindListBox(list, control, std::move(onClick), std::move(onDoubleClick), std::move(onWalk));
         return list;
     }
 
@@ -399,17 +400,19 @@ void MainWindow::BuildBilan(QWidget* p)
     QLabel* right = sized(form.Label10, {15, 84}, "Réponses justes :");
     QListWidget* bonnes = b.List(p, form.lbxBonnes, {13, 106, 664, 101}, arial10, QColor(0xC8, 0xFE, 0xA0));
     QLabel* wrong = sized(form.Label11, {16, 211}, "Réponses non valables :");
-    QListWidget* mauvaises =
-        b.List(p, form.lbxMauvaises, {14, 230, 334, 102}, Font(Arial, 9, StrikeOut), QColor(0xFC, 0x96, 0xAF));
+    QListWidget* mauvaises = b.List(p, form.lbxMauvaises, {14, 230, 334, 102}, Font(Arial, 9, StrikeOut),
+                                    QColor(0xFC, 0x96, 0xAF), {}, {}, [this] { form.lbxMauvaisesKeyDown(); });
     view.BindListMouse(mauvaises, form.lbxMauvaises, [this](int x, int y) { form.lbxMauvaisesMouseDown(x, y); },
                        [this] { form.lbxMauvaisesMouseUp(); });
     QLabel* corrected = sized(form.Label1, {358, 211}, "Corrigé :");
-    QListWidget* corrige =
-        b.List(p, form.lbxCorrige, {358, 230, 318, 101}, Font(Arial, 9), QColor(0xFF, 0xE1, 0xE4));
+    QListWidget* corrige = b.List(p, form.lbxCorrige, {358, 230, 318, 101}, Font(Arial, 9), QColor(0xFF, 0xE1, 0xE4),
+                                  {}, {}, [this] { form.lbxCorrigeKeyDown(); });
     view.BindListMouse(corrige, form.lbxCorrige, [this](int x, int y) { form.lbxCorrigeMouseDown(x, y); },
                        [this] { form.lbxCorrigeMouseUp(); });
     for (QListWidget* list : {bonnes, mauvaises, corrige})
         list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    for (QListWidget* list : {mauvaises, corrige})
+        view.BindExit(list, [this] { form.lbxSommaireExit(); });
     right->setBuddy(bonnes);
     wrong->setBuddy(mauvaises);
     corrected->setBuddy(corrige);

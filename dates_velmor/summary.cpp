@@ -76,7 +76,12 @@ void TForm1::InspecterLigne(const TListBox& list, int Y, const QColor& fond)
     const int ligne = list.TopIndex + Y / list.ItemHeight;
     if (ligne < 0 || ligne >= list.Count())
         return;
-    lblItem.Caption = list.Item(ligne);
+    MontrerLigne(list.Item(ligne), fond);
+}
+
+void TForm1::MontrerLigne(const QString& ligne, const QColor& fond)
+{
+    lblItem.Caption = ligne;
     lblItem.FontColor = Qt::black;
     lblItem.Color = fond;
     const QSize uneLigne = measurer.TextExtent(lblItem, lblItem.Caption);
@@ -112,4 +117,21 @@ void TForm1::lbxCorrigeMouseDown(int, int Y)
 void TForm1::lbxCorrigeMouseUp()
 {
     FinirInspection(lbxCorrige);
+}
+
+void TForm1::lbxMauvaisesKeyDown()
+{
+    if (lbxMauvaises.ItemIndex >= 0)
+        MontrerLigne(lbxMauvaises.Item(lbxMauvaises.ItemIndex), FondMauvaises);
+}
+
+void TForm1::lbxCorrigeKeyDown()
+{
+    if (lbxCorrige.ItemIndex >= 0)
+        MontrerLigne(lbxCorrige.Item(lbxCorrige.ItemIndex), FondCorrige);
+}
+
+void TForm1::lbxSommaireExit()
+{
+    lblItem.Visible = false;
 }

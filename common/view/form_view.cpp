@@ -490,7 +490,7 @@ bool IsChoiceKey(const QKeyEvent* key)
 }
 
 void FormView::BindListBox(QListWidget* widget, TListBox& control, std::function<void()> onClick,
-                           std::function<void()> onDoubleClick)
+                           std::function<void()> onDoubleClick, std::function<void()> onWalk)
 {
     Bind(widget, control);
     const auto choose = [this, &control, onClick](int row) {
@@ -523,13 +523,16 @@ void FormView::BindListBox(QListWidget* widget, TListBox& control, std::function
         *walking = false;
         return true;
     });
-    connect(widget, &QListWidget::itemSelectionChanged, this, [widget, &control, choose, walking] {
+    connect(widget, &QListWidget::itemSelectionChanged, this, [this, widget, &control, choose, walking, onWalk] {
         const auto selected = widget->selectedItems();
         const int row = selected.isEmpty() ? -1 : widget->row(selected.front());
-        if (*walking)
-            control.ItemIndex = row;
-        else
+        if (!*walking) {
             choose(row);
+            return;
+        }
+        control.ItemIndex = row;
+        if (onWalk)
+            Call(onWalk);
     });
     if (onDoubleClick)
         connect(widget, &QListWidget::itemDoubleClicked, this, [this, onDoubleClick] { Call(onDoubleClick); });
@@ -686,6 +689,18 @@ void FormView::BindListMouse(QListWidget* widget, TListBox& control, std::functi
         } else if (event->type() == QEvent::MouseButtonRelease) {
             Call(onUp);
         }
+        return false;
+    });
+}
+
+void FormView::BindExit(QWidget* widget, std::function<void()> onExit)
+{
+    new EventHook(widget, [this, onExit](QEvent* event) {
+        // The window losing its activation (a message box, or the window going
+        // away) leaves the focus where it is within the window.
+        if (event->type() == QEvent::FocusOut
+            && static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason)
+            Call(onExit);
         return false;
     });
 }

@@ -55,9 +55,11 @@ public:
     void BindCheckBox(QCheckBox* widget, TCheckBox& control);
     // onClick follows a change of selection by a click, or Enter or Space on
     // the current line; the arrow keys and type-ahead move the selection and
-    // keep the focus in the list without choosing.
+    // keep the focus in the list without choosing, then run onWalk.
     void BindListBox(QListWidget* widget, TListBox& control, std::function<void()> onClick,
-                     std::function<void()> onDoubleClick);
+                     std::function<void()> onDoubleClick, std::function<void()> onWalk = {});
+    // The keyboard focus leaving the widget for another of the window's.
+    void BindExit(QWidget* widget, std::function<void()> onExit);
     void BindEdit(QLineEdit* widget, TEdit& control, std::function<void()> onChange = {});
     void BindImage(QLabel* widget, TImage& control);
     void BindTimer(QTimer* timer, TTimer& control, std::function<void()> onTick);

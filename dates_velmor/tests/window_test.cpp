@@ -490,6 +490,37 @@ TEST_F(Window, PressingAWrongAnswerShowsItWholeUntilTheRelease)
     EXPECT_TRUE(W<QListWidget>(form().lbxMauvaises)->font().strikeOut());
 }
 
+TEST_F(Window, WalkingTheCorrectionsByKeyboardShowsEachLineWholeUntilTheFocusLeaves)
+{
+    form().UpDown1.Position = 5;
+    form().rgOption.ItemIndex = 1;
+    window->View().Render();
+    Click(form().btnCommencer);
+    for (int q = 0; q < 5; ++q) {
+        DoubleClickRow(form().lbxDates, 4);  // "1944"
+        Click(form().btnQuestion);
+    }
+    ASSERT_TRUE(W(form().cdrBilan)->isVisible());
+    auto* corrections = W<QListWidget>(form().lbxCorrige);
+    ASSERT_GE(corrections->count(), 2);
+    auto* item = W<QLabel>(form().lblItem);
+    for (int tab = 0; tab < 10 && QApplication::focusWidget() != corrections; ++tab)
+        QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), corrections);
+    EXPECT_FALSE(item->isVisible());
+    for (int row = 0; row < 2; ++row) {
+        QTest::keyClick(window->windowHandle(), Qt::Key_Down);
+        const int current = form().lbxCorrige.ItemIndex;
+        ASSERT_GE(current, 0);
+        EXPECT_TRUE(item->isVisible());
+        EXPECT_EQ(item->text(), form().lbxCorrige.Items[current]);
+        EXPECT_GE(item->width(), item->fontMetrics().horizontalAdvance(item->text()));
+        EXPECT_EQ(QApplication::focusWidget(), corrections);
+    }
+    QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+    EXPECT_FALSE(item->isVisible());
+}
+
 void ExpectWhole(const QLabel* label)
 {
     const QRect room = label->contentsRect();
