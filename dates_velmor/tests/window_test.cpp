@@ -465,17 +465,26 @@ TEST_F(Window, AWholeSeriesToTheSummary)
     EXPECT_EQ(W<QPushButton>(form().btnQuestion)->text(), QStringLiteral("Co&ntinuer"));
 }
 
-TEST_F(Window, PressingAWrongAnswerShowsItWholeUntilTheRelease)
-{
-    form().UpDown1.Position = 5;
-    form().rgOption.ItemIndex = 1;
-    window->View().Render();
-    Click(form().btnCommencer);
-    for (int q = 0; q < 5; ++q) {
-        DoubleClickRow(form().lbxDates, 4);  // "1944"
-        Click(form().btnQuestion);
+// A series of five event-given questions, every answer "1944", to its summary.
+class WrongSeries : public Window {
+protected:
+    void SetUp() override
+    {
+        Window::SetUp();
+        form().UpDown1.Position = 5;
+        form().rgOption.ItemIndex = 1;
+        window->View().Render();
+        Click(form().btnCommencer);
+        for (int q = 0; q < 5; ++q) {
+            DoubleClickRow(form().lbxDates, 4);  // "1944"
+            Click(form().btnQuestion);
+        }
+        ASSERT_TRUE(W(form().cdrBilan)->isVisible());
     }
-    ASSERT_TRUE(W(form().cdrBilan)->isVisible());
+};
+
+TEST_F(WrongSeries, PressingAWrongAnswerShowsItWholeUntilTheRelease)
+{
     auto* wrong = W<QListWidget>(form().lbxMauvaises);
     ASSERT_GE(wrong->count(), 1);
     const QPoint first(10, form().lbxMauvaises.ItemHeight / 2);
@@ -490,17 +499,8 @@ TEST_F(Window, PressingAWrongAnswerShowsItWholeUntilTheRelease)
     EXPECT_TRUE(W<QListWidget>(form().lbxMauvaises)->font().strikeOut());
 }
 
-TEST_F(Window, WalkingTheCorrectionsByKeyboardShowsEachLineWholeUntilTheFocusLeaves)
+TEST_F(WrongSeries, WalkingTheCorrectionsByKeyboardShowsEachLineWholeUntilTheFocusLeaves)
 {
-    form().UpDown1.Position = 5;
-    form().rgOption.ItemIndex = 1;
-    window->View().Render();
-    Click(form().btnCommencer);
-    for (int q = 0; q < 5; ++q) {
-        DoubleClickRow(form().lbxDates, 4);  // "1944"
-        Click(form().btnQuestion);
-    }
-    ASSERT_TRUE(W(form().cdrBilan)->isVisible());
     auto* corrections = W<QListWidget>(form().lbxCorrige);
     ASSERT_GE(corrections->count(), 2);
     auto* item = W<QLabel>(form().lblItem);
