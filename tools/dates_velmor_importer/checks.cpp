@@ -7,6 +7,8 @@
 #include <QFontMetrics>
 #include <QHash>
 
+#include <utility>
+
 namespace {
 QString Guillemets(const QString& texte)
 {
@@ -51,22 +53,23 @@ public:
                          .arg(Guillemets(quiz[NbDatesMax].texte), Nombre(NbDatesMax + 1), Nombre(NbDatesMax)));
         const QString laPlusLarge = rooms ? DateLaPlusLarge() : QString();
         QHash<QString, Lieu> dates;
-        QHash<QString, const EvenementSource*> evenements;
-        QHash<QString, const DateSource*> dateDe;
+        // Each event's first appearance and the date it came under.
+        QHash<QString, std::pair<const EvenementSource*, const DateSource*>> evenements;
         for (const DateSource& date : quiz) {
             VerifierDate(date, dates);
             for (const EvenementSource& evenement : date.evenements) {
                 VerifierEvenement(date, evenement, laPlusLarge);
                 const QString cle = CaseKey(evenement.texte);
                 if (const auto premier = evenements.constFind(cle); premier != evenements.constEnd()) {
-                    const QString ou = dateDe[cle] == &date
+                    const auto [evenementPremier, datePremier] = *premier;
+                    const QString ou = datePremier == &date
                         ? QStringLiteral("sous la même date")
-                        : QStringLiteral("sous la date %1").arg(Guillemets(dateDe[cle]->texte));
+                        : QStringLiteral("sous la date %1").arg(Guillemets(datePremier->texte));
                     Signaler(evenement.lieu, QStringLiteral("l'événement %1 est déjà donné ligne %2, %3")
-                                                 .arg(Guillemets(evenement.texte), Nombre((*premier)->lieu.ligne), ou));
+                                                 .arg(Guillemets(evenement.texte),
+                                                      Nombre(evenementPremier->lieu.ligne), ou));
                 } else if (!evenement.texte.isEmpty()) {
-                    evenements.insert(cle, &evenement);
-                    dateDe.insert(cle, &date);
+                    evenements.insert(cle, {&evenement, &date});
                 }
             }
         }
