@@ -27,14 +27,19 @@ function ringCentroid(ring) {
   return [cx / (3 * a), cy / (3 * a)];
 }
 
+// France fitted inside the margin, in device pixels.
+function placing(all, width, height, margin, ratio) {
+  return fitInto(bounds(all), { x0: margin * ratio, y0: margin * ratio, x1: (width - margin) * ratio,
+    y1: (height - margin) * ratio });
+}
+
 // A small map: neighbours from Natural Earth, France from the département shapes,
 // towns as single pixels at the centres of their départements; ratio device
 // pixels for each of the width × height pixels, a town a ratio × ratio block.
 export function smallMap({ width, height, margin, ratio = 1, metropolitan, europe, towns = [], withNeighbours }) {
   const all = [...metropolitan.values()];
   const mainland = bounds([...metropolitan].filter(([c]) => c !== '2A' && c !== '2B').map(([, r]) => r));
-  const place = fitInto(bounds(all), { x0: margin * ratio, y0: margin * ratio, x1: (width - margin) * ratio,
-    y1: (height - margin) * ratio });
+  const place = placing(all, width, height, margin, ratio);
   const grid = new Grid(width * ratio, height * ratio);
   if (withNeighbours) {
     const toSvg = lonLatToSvg(mainland, europe);
@@ -54,7 +59,7 @@ export function smallMap({ width, height, margin, ratio = 1, metropolitan, europ
 // The département shapes placed as smallMap places them, for a vector copy.
 export function smallMapShapes({ width, height, margin, metropolitan }) {
   const all = [...metropolitan.values()];
-  const place = fitInto(bounds(all), { x0: margin, y0: margin, x1: width - margin, y1: height - margin });
+  const place = placing(all, width, height, margin, 1);
   return all.map((rings) => transform(rings, place));
 }
 
