@@ -1,7 +1,5 @@
 #include "main_window.h"
 
-#include <QCloseEvent>
-
 #include "accessibility.h"
 #include "annonces.h"
 #include "form.h"
