@@ -74,8 +74,9 @@ public:
     }
     void Ajouter(const QString& texte)
     {
-        if (!cles.contains(CaseKey(texte))) {
-            cles.insert(CaseKey(texte));
+        const QString cle = CaseKey(texte);
+        if (!cles.contains(cle)) {
+            cles.insert(cle);
             box.AddItem(texte);
         }
     }
