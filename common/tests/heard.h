@@ -2,6 +2,8 @@
 // What a screen reader is given without a key being pressed, as the window
 // tests read it: the focused control's name and description, and the text of
 // the notification last shown.
+#include "accessibility.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QWidget>
@@ -10,9 +12,7 @@
 // for its text field).
 inline QString HeardAtFocus()
 {
-    QWidget* focus = QApplication::focusWidget();
-    while (focus && focus->parentWidget() && focus->parentWidget()->focusProxy() == focus)
-        focus = focus->parentWidget();
+    QWidget* focus = Presented(QApplication::focusWidget());
     QAccessibleInterface* accessible = focus ? QAccessible::queryAccessibleInterface(focus) : nullptr;
     return accessible ? accessible->text(QAccessible::Name) + u'|' + accessible->text(QAccessible::Description)
                       : QString();

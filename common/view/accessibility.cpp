@@ -117,3 +117,10 @@ bool IsCovered(const QWidget* widget)
     }
     return false;
 }
+
+QWidget* Presented(QWidget* widget)
+{
+    while (widget && widget->parentWidget() && widget->parentWidget()->focusProxy() == widget)
+        widget = widget->parentWidget();
+    return widget;
+}

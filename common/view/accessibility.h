@@ -15,6 +15,10 @@ void ExposeAsPanel(QWidget* label);
 // Marks an empty widget whose showing a screen reader speaks: its name.
 void ExposeAsNotification(QWidget* widget);
 
+// The control a screen reader presents for a focused widget: an editable box
+// hands the focus to its text field.
+QWidget* Presented(QWidget* widget);
+
 // A control that a panel in front covers entirely takes no keyboard focus, as
 // it takes no click; it takes the focus again once uncovered.
 bool IsCovered(const QWidget* widget);

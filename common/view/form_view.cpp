@@ -202,17 +202,6 @@ void FormView::Call(const std::function<void()>& handler)
     }
 }
 
-namespace {
-// The control a screen reader presents for a focused widget: an editable box
-// hands the focus to its text field.
-QWidget* Presented(QWidget* widget)
-{
-    while (widget && widget->parentWidget() && widget->parentWidget()->focusProxy() == widget)
-        widget = widget->parentWidget();
-    return widget;
-}
-}
-
 void FormView::Render()
 {
     QWidget* focus = TakeFocusRequest();
