@@ -157,6 +157,11 @@ def focus_of(app_name):
     return lambda e: e["kind"].endswith("focused") and e["app"] == app_name
 
 
+def notification_of(app_name):
+    return lambda e: (e["kind"].endswith("showing") and e["app"] == app_name
+                      and e["role"] == pyatspi.ROLE_NOTIFICATION)
+
+
 def play_carvolin(program, heard, report):
     app = "Carvolin"
     process, first = start(program, app, "Carvolin", heard)
@@ -204,8 +209,7 @@ def play_carvolin(program, heard, report):
 
         since = heard.mark()
         key("F1")
-        help_shown = heard.wait(since, lambda e: e["kind"].endswith("showing") and e["app"] == app
-                                and e["role"] == pyatspi.ROLE_NOTIFICATION)
+        help_shown = heard.wait(since, notification_of(app))
         report.check("Carvolin: the help panel is told for the keyboard", help_shown,
                      lambda e: "Echap ferme cette aide" in e["name"])
         since = heard.mark()
@@ -219,8 +223,7 @@ def play_carvolin(program, heard, report):
                      lambda e: not covered and any(f["name"] == "Fermer l'aide" for f in focused))
         since = heard.mark()
         key("Escape")
-        back = heard.wait(since, lambda e: e["kind"].endswith("showing") and e["app"] == app
-                          and e["role"] == pyatspi.ROLE_NOTIFICATION)
+        back = heard.wait(since, notification_of(app))
         report.check("Carvolin: Escape closes the help panel, the question told again", back,
                      lambda e: "Question 2 sur 10" in e["name"])
     finally:
