@@ -159,7 +159,7 @@ int VirtualKey(int qtKey)
     case Qt::Key_Shift: return 16;
     case Qt::Key_Control: return 17;
     case Qt::Key_Alt: return 18;
-    case Qt::Key_Escape: return 27;
+    case Qt::Key_Escape: return VK_ESCAPE;
     case Qt::Key_Left: return 37;
     case Qt::Key_Up: return 38;
     case Qt::Key_Right: return 39;
