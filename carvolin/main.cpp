@@ -1,5 +1,6 @@
 #include "command_line.h"
 #include "consultation.h"
+#include "desktop_identity.h"
 #include "font_configuration.h"
 #include "program.h"
 #include "startup_probe.h"
@@ -10,6 +11,7 @@ int main(int argc, char* argv[])
         return *answered;
     UseSmallFontConfiguration();
     carvolin::Programme programme(argc, argv);
+    UseDesktopIdentity(QStringLiteral(QUIZ_DESKTOP_ID), programme.Fenetre());
     ArmStartupProbe(&programme.Fenetre());
     return programme.Executer();
 }

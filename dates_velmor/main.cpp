@@ -1,6 +1,7 @@
 #include "baked_pictures.h"
 #include "command_line.h"
 #include "data.h"
+#include "desktop_identity.h"
 #include "font_configuration.h"
 #include "startup_probe.h"
 #include "main_window.h"
@@ -19,6 +20,7 @@ int main(int argc, char* argv[])
     const std::unique_ptr<RandomSource> random = ProgramRandom();
     TApplication application;
     MainWindow window(QCoreApplication::applicationDirPath(), *random, application, BakedPicture);
+    UseDesktopIdentity(QStringLiteral(QUIZ_DESKTOP_ID), window);
     if (application.TerminateRequested)
         return 0;
     window.move(window.screen()->geometry().center() - window.rect().center());

@@ -1,12 +1,19 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # install_test.sh DEB...
-# Installs the packages with apt-get into a fresh Debian 12 root, starts each
-# program there offscreen until its first window is painted, checks that the
-# first screen is the reference one (so the program found its data and its
-# faces), turns a spreadsheet's table into a data file with the installed
-# converter, then purges the packages and checks that the root holds exactly
-# the files it held before. Needs root. The base root made by debootstrap and the
-# packages apt downloads are kept in QUIZ_ROOT_CACHE between runs.
+# Installs the packages with apt-get, Recommends included, into a fresh
+# Debian 12 root; checks their executables' hardening and their Installed-Size;
+# starts each program there offscreen until its first window is painted and
+# checks that the first screen is the reference one (so the program found its
+# data and its faces); turns a spreadsheet's table into a data file with the
+# installed converter. A teacher's files are then put in the machine's place
+# and in a user's place: after the install, a reinstall and an upgrade to a
+# next version (the same packages repacked with a higher version), each
+# program's first screen is drawn from the user's file for that user and from
+# the machine's file for another. Purging the packages leaves the teacher's
+# files alone; without them the root holds exactly the files it held before.
+# Needs root. The base root made by debootstrap and the packages apt
+# downloads are kept in QUIZ_ROOT_CACHE between runs.
 set -euo pipefail
 source="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 debs=()
@@ -38,10 +45,14 @@ tar -C "$root" -xf "$cache/bookworm.tar"
 for fs in proc dev; do mount --bind "/$fs" "$root/$fs"; mounted+=("$root/$fs"); done
 mount --bind "$cache/archives" "$root/var/cache/apt/archives"; mounted+=("$root/var/cache/apt/archives")
 cp /etc/resolv.conf "$root/etc/resolv.conf"
-mkdir -p "$root/debs" && cp "${debs[@]}" "$root/debs/"
+mkdir -p "$root/debs/next" && cp "${debs[@]}" "$root/debs/"
 mkdir -m 700 "$root/tmp/runtime"
 in_root() {
     chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 XDG_RUNTIME_DIR=/tmp/runtime "$@"
+}
+apt_in_root() {
+    in_root env DEBIAN_FRONTEND=noninteractive apt-get -y -qq -o APT::Sandbox::User=root "$@" >>"$notes/apt.log" 2>&1 \
+        || { tail -30 "$notes/apt.log"; exit 1; }
 }
 
 # What the root holds, leaving out apt's and dpkg's own records and logs.
@@ -53,51 +64,151 @@ files() {
 
 in_root apt-get update -qq -o APT::Sandbox::User=root
 files >"$notes/before.txt"
-echo "== apt-get install ${debs[*]##*/}"
-in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-    $(for deb in "${debs[@]}"; do echo "/debs/${deb##*/}"; done) >"$notes/install.log" 2>&1 \
-    || { tail -30 "$notes/install.log"; exit 1; }
+echo "== apt-get install ${debs[*]##*/}, with what they recommend"
+apt_in_root install $(for deb in "${debs[@]}"; do echo "/debs/${deb##*/}"; done)
 
 status=0
+fail() { echo "$*"; status=1; }
+packages=$(for deb in "${debs[@]}"; do dpkg-deb -f "$deb" Package; done)
+for package in $packages; do
+    in_root dpkg-query -W -f='${Status}\n' "$package" | grep -q "install ok installed" || fail "$package is not installed"
+done
+for package in velmor-quiz-guide xdg-utils; do
+    in_root dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null | grep -q "install ok installed" \
+        || fail "$package, recommended, is not installed"
+done
+
+echo "== hardening-check on the installed executables"
+for package in $packages; do
+    for executable in $(in_root dpkg -L "$package" | grep '^/usr/bin/'); do
+        hardening-check "$root$executable" >"$notes/hardening.txt" 2>&1 || { cat "$notes/hardening.txt"; status=1; }
+        echo "$executable: $(grep -c ': yes' "$notes/hardening.txt") properties, all present"
+    done
+    # Installed-Size, in KiB, is that of the files the package installed.
+    declared="$(in_root dpkg-query -W -f='${Installed-Size}' "$package")"
+    actual="$(in_root dpkg -L "$package" | while read -r path; do
+        [ -f "$root$path" ] && [ ! -L "$root$path" ] && stat -c %s "$root$path"; done \
+        | awk '{ kib += int(($1 + 1023) / 1024) } END { print kib + 0 }')"
+    if [ "$actual" -gt "$declared" ] || [ "$declared" -gt $(( actual + actual / 10 + 8 )) ]; then
+        fail "$package: Installed-Size $declared KiB for $actual KiB of files"
+    fi
+done
+
+# first_screen PROGRAM FILE [HOME]: the program's first screen, offscreen, in FILE.
+first_screen() {
+    in_root env HOME="${3:-/root}" QT_QPA_PLATFORM=offscreen QUIZ_RANDOM_SEED=1 QUIZ_FIRST_SCREEN="$2" \
+        timeout 60 "$1" </dev/null | grep -q '^painted '
+}
+same_screen() {
+    [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" = 0 ]
+}
 check_program() {
     local program="$1" reference="$2"
     echo "== $program in the fresh root"
-    local help
-    help="$(in_root "$program" --help)"
-    grep -qF "/usr/lib/$program/" <<<"$help" || { echo "$program --help names no installed data file"; status=1; }
-    if ! in_root env QT_QPA_PLATFORM=offscreen QUIZ_RANDOM_SEED=1 QUIZ_FIRST_SCREEN=/tmp/first.png \
-            timeout 60 "$program" </dev/null | grep -q '^painted '; then
-        echo "$program painted no window"; status=1; return
+    in_root "$program" --help | grep -qF "/usr/share/$program/" || fail "$program --help names no shipped data file"
+    if ! first_screen "$program" /tmp/first.png; then
+        fail "$program painted no window"; return
     fi
-    local differing
-    differing="$(compare -metric AE "$reference" "$root/tmp/first.png" null: 2>&1 || true)"
-    if [ "$differing" != 0 ]; then
-        echo "$program: its first screen differs from $reference in $differing pixels"
-        cp "$root/tmp/first.png" "/tmp/$program-first-screen-installed.png"; status=1
+    if ! same_screen "$reference" "$root/tmp/first.png"; then
+        cp "$root/tmp/first.png" "/tmp/$program-first-screen-installed.png"
+        fail "$program: its first screen differs from $reference (see /tmp/$program-first-screen-installed.png)"
     fi
     for file in "/usr/share/applications/fr.velmor.$program.desktop" \
+                "/usr/share/icons/hicolor/16x16/apps/fr.velmor.$program.png" \
                 "/usr/share/icons/hicolor/256x256/apps/fr.velmor.$program.png"; do
-        [ -f "$root$file" ] || { echo "$program: no $file"; status=1; }
+        [ -f "$root$file" ] || fail "$program: no $file"
     done
+    grep -qx "Exec=xdg-open /usr/share/velmor-quiz-guide/guide-enseignant.html" \
+        "$root/usr/share/applications/fr.velmor.$program.desktop" || fail "$program: no menu action for the guide"
 }
 check_program carvolin "$source/carvolin/tests_window/first_screen.png"
 check_program dates_velmor "$source/dates_velmor/tests/first_screen.png"
+for file in guide-enseignant.html guide-enseignant.md images/carvolin-depart.png; do
+    [ -f "$root/usr/share/velmor-quiz-guide/$file" ] || fail "the teachers' guide has no $file"
+done
 
 echo "== dates_velmor-importer in the fresh root"
 cp "$source/tools/dates_velmor_importer/tests/data/chapitre.csv" "$root/tmp/"
-if ! in_root sh -c 'cd /tmp && dates_velmor-importer chapitre.csv && dates_velmor-importer --verifier dates_velmor.txt' \
+head -4 "$source/tools/dates_velmor_importer/tests/data/chapitre.csv" >"$root/tmp/debut.csv"
+if ! in_root sh -c 'cd /tmp && dates_velmor-importer chapitre.csv && dates_velmor-importer --verifier dates_velmor.txt
+                    && mkdir debut && dates_velmor-importer debut.csv debut/dates_velmor.txt' \
         >"$notes/importer.log" 2>&1; then
-    echo "a spreadsheet's table did not become a sound data file:"; cat "$notes/importer.log"; status=1
+    fail "a spreadsheet's table did not become a sound data file:"; cat "$notes/importer.log"
 fi
-[ -f "$root/usr/share/doc/dates-velmor/guide-enseignant.md" ] || { echo "no teachers' guide"; status=1; }
+
+# A teacher's files, two a program: one for the machine, one for a user.
+# Carvolin's hold one département each, so their first question is that one.
+teacher="$root/tmp/teacher"
+mkdir -p "$teacher"/{machine,user}/{carvolin,dates_velmor}
+for pair in machine:Cantal user:Vosges; do
+    grep -a -e '^Num' -e "/${pair#*:}/" "$source/carvolin/carvolin.txn" >"$teacher/${pair%%:*}/carvolin/carvolin.txn"
+done
+cp "$root/tmp/dates_velmor.txt" "$teacher/machine/dates_velmor/dates_velmor.txt"
+cp "$root/tmp/debut/dates_velmor.txt" "$teacher/user/dates_velmor/dates_velmor.txt"
+# What each file's first screen is: the program copied beside it, as the
+# shipped file, before either place holds one.
+for program in carvolin dates_velmor; do
+    for place in machine user; do
+        beside="/tmp/teacher/$place/$program"
+        cp "$root/usr/bin/$program" "$root$beside/"
+        first_screen "$beside/$program" "$beside/expected.png" || fail "$program painted no window beside the $place file"
+        rm "$root$beside/$program"
+    done
+    same_screen "$teacher/machine/$program/expected.png" "$teacher/user/$program/expected.png" \
+        && fail "$program: the teacher's two files give the same first screen, which tells nothing"
+done
+mkdir -p "$root/home/eleve" "$root/home/autre"
+for program in carvolin dates_velmor; do
+    file="$(ls "$teacher/machine/$program/" | grep -v png)"
+    mkdir -p "$root/usr/local/share/$program" "$root/home/eleve/.local/share/$program"
+    cp "$teacher/machine/$program/$file" "$root/usr/local/share/$program/"
+    cp "$teacher/user/$program/$file" "$root/home/eleve/.local/share/$program/"
+done
+teachers_files_read() {
+    local when="$1"
+    for program in carvolin dates_velmor; do
+        for who in machine:/home/autre user:/home/eleve; do
+            local place="${who%%:*}" home="${who#*:}"
+            first_screen "$program" /tmp/teacher.png "$home" || { fail "$program painted no window $when"; continue; }
+            same_screen "$teacher/$place/$program/expected.png" "$root/tmp/teacher.png" \
+                || fail "$program, $when: its first screen is not drawn from the $place's file"
+        done
+    done
+    echo "$when: each program read the user's file, and the machine's for another user"
+}
+teachers_files_read "after the install"
+
+echo "== apt-get install --reinstall"
+apt_in_root install --reinstall $(for deb in "${debs[@]}"; do echo "/debs/${deb##*/}"; done)
+teachers_files_read "after a reinstall"
+
+echo "== an upgrade to the next version"
+version="$(dpkg-deb -f "${debs[0]}" Version)"
+next="${version%.*}.$(( ${version##*.} + 1 ))"
+for deb in "${debs[@]}"; do
+    unpacked="$notes/unpacked"
+    rm -rf "$unpacked" && dpkg-deb -R "$deb" "$unpacked"
+    sed -i "s/^Version: .*/Version: $next/" "$unpacked/DEBIAN/control"
+    package="$(dpkg-deb -f "$deb" Package)"
+    dpkg-deb -b "$unpacked" "$root/debs/next/${package}_${next}.deb" >/dev/null
+done
+apt_in_root install /debs/next/*.deb
+for package in $packages; do
+    [ "$(in_root dpkg-query -W -f='${Version}' "$package")" = "$next" ] || fail "$package was not upgraded to $next"
+done
+teachers_files_read "after the upgrade to $next"
 
 echo "== apt-get purge, then autoremove"
-packages=$(for deb in "${debs[@]}"; do dpkg-deb -f "$deb" Package; done)
-in_root env DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq $packages >"$notes/purge.log" 2>&1
-in_root env DEBIAN_FRONTEND=noninteractive apt-get autoremove --purge -y -qq >>"$notes/purge.log" 2>&1
+apt_in_root purge $packages
+apt_in_root autoremove --purge
+for program in carvolin dates_velmor; do
+    [ -f "$root/usr/local/share/$program/$(ls "$teacher/machine/$program/" | grep -v png)" ] \
+        || fail "purging $program took the teacher's file away"
+done
+rm -rf "$root/usr/local/share/carvolin" "$root/usr/local/share/dates_velmor" "$root/home/eleve" "$root/home/autre"
 files >"$notes/after.txt"
 if ! diff "$notes/before.txt" "$notes/after.txt"; then
-    echo "the root does not hold what it held before the install"; status=1
+    fail "the root does not hold what it held before the install"
 fi
 echo "== install test: $(( $(date +%s) - started )) s"
 exit $status
