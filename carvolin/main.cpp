@@ -10,8 +10,9 @@ int main(int argc, char* argv[])
     if (const auto answered = AnswerHelpOrVersion(argc, argv, {"carvolin", carvolin::AideCommande}))
         return *answered;
     UseSmallFontConfiguration();
+    NameAfterDesktopEntry(QStringLiteral(QUIZ_DESKTOP_ID));
     carvolin::Programme programme(argc, argv);
-    UseDesktopIdentity(QStringLiteral(QUIZ_DESKTOP_ID), programme.Fenetre());
+    UseDesktopIcon(programme.Fenetre());
     ArmStartupProbe(&programme.Fenetre());
     return programme.Executer();
 }

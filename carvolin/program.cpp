@@ -30,7 +30,6 @@ ReglageCode CodeDuReglage()
 
 ApplicationCarvolin::ApplicationCarvolin(int& argc, char* argv[]) : QApplication(argc, argv)
 {
-    setApplicationName(QStringLiteral("Carvolin"));
     SubstituerPolices();
 }
 

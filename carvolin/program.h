@@ -18,7 +18,8 @@ namespace carvolin {
 // QApplication is made: it takes its own options (-style, -platform…) out.
 QStringList ArgumentsTapes(int argc, char* argv[]);
 
-// The application with Carvolin's name and fonts, ready before any widget.
+// The application with Carvolin's fonts, ready before any widget; main names
+// it after its menu entry first (common/install/desktop_identity.h).
 class ApplicationCarvolin : public QApplication {
 public:
     ApplicationCarvolin(int& argc, char* argv[]);

@@ -15,12 +15,13 @@ int main(int argc, char* argv[])
     if (const auto answered = AnswerHelpOrVersion(argc, argv, {"dates_velmor", AideCommande}))
         return *answered;
     UseSmallFontConfiguration();
+    NameAfterDesktopEntry(QStringLiteral(QUIZ_DESKTOP_ID));
     QApplication app(argc, argv);
     SubstituteFonts();
     const std::unique_ptr<RandomSource> random = ProgramRandom();
     TApplication application;
     MainWindow window(QCoreApplication::applicationDirPath(), *random, application, BakedPicture);
-    UseDesktopIdentity(QStringLiteral(QUIZ_DESKTOP_ID), window);
+    UseDesktopIcon(window);
     if (application.TerminateRequested)
         return 0;
     window.move(window.screen()->geometry().center() - window.rect().center());

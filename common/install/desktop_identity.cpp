@@ -7,12 +7,14 @@
 #include <QIcon>
 #include <QWidget>
 
-void UseDesktopIdentity(const QString& desktopId, QWidget& window)
+void NameAfterDesktopEntry(const QString& desktopId)
 {
-    // On X11 the windows' class is the application's name; the entry's
-    // StartupWMClass says the same id. Wayland takes the desktop file's name.
     QCoreApplication::setApplicationName(desktopId);
     QGuiApplication::setDesktopFileName(desktopId);
+}
+
+void UseDesktopIcon(QWidget& window)
+{
     QIcon icon;
     for (const int size : kIconSizes)
         icon.addFile(QStringLiteral(":/desktop_icon/%1.png").arg(size), QSize(size, size));

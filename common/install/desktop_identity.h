@@ -6,8 +6,12 @@
 
 class QWidget;
 
-// Names the application and its windows' class after the desktop entry
-// <desktopId>.desktop, and gives them the icon drawn at each size, from the
-// executable's resources ":/desktop_icon/<size>.png". Call it once the
-// application exists, with the main window.
-void UseDesktopIdentity(const QString& desktopId, QWidget& window);
+// Names the application after the desktop entry <desktopId>.desktop: on X11
+// the windows' class (the entry's StartupWMClass), on Wayland the
+// application's id. Call it before the application object and any window are
+// made: the class is read when the first window is.
+void NameAfterDesktopEntry(const QString& desktopId);
+
+// Gives the application's windows, and this one, the icon drawn at each size,
+// from the executable's resources ":/desktop_icon/<size>.png".
+void UseDesktopIcon(QWidget& window);
