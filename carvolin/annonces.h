@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a pupil who cannot see the window hears of it: the name of each answer
 // field and the news that a screen reader speaks without a key being pressed.

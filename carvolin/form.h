@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The départements quiz's main form: the state of its controls and the quiz
 // state, with the event handlers as methods. The Qt window renders it.

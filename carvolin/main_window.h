@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The départements quiz's window: the widgets of the layout, bound to the
 // controls of TForm1. It holds no quiz state; the form does.

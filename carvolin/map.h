@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pointing at a département on the map, and finding the one under a click.
 #include "form.h"

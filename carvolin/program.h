@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The départements quiz as its main routine builds it: the application, the
 // window, the form and what they share, in the order they need each other.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Series of questions: the draw and the end-of-series message.
 #include "random.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The switches every desktop program answers without opening a window:
 // --help and --version, as the first argument, so that the programs' own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The state of the window's controls that the handlers read and write, kept in
 // plain objects so that whole handler sequences run without a display. The Qt

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // French alphabetical order, letter case ignored, as the sorted drop-down
 // boxes use it. The system's collator (ICU) costs several megabytes and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader speaks of the window without a key being pressed: the
 // question asked, the judgement of the answer, the summary.

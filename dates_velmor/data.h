@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The data file "dates_velmor.txt": two free lines, the dates, the separator
 // line, then the events, each led by the code of its date (byte value - 33).

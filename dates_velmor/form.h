@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The history-dates quiz window without its widgets: one member per control,
 // the quiz state, and the handlers. The Qt view renders it after each handler.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "baked_pictures.h"
 #include "command_line.h"
 #include "data.h"

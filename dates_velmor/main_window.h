@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The quiz window: widgets built from the layout below, bound to the form.
 #include "form.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Names of the window's pictures, as the picture book knows them.
 namespace Images {

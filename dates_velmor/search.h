@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The event search: the next item containing a key, a-z folded only.
 #include <QString>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Judging one answer and the texts it leaves behind, apart from the window.
 #include "line_list.h"

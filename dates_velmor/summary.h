@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The appreciation of a finished series, and the room of its line inspector.
 #include <QString>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The room the window gives the texts that a data file decides, in the
 // window's own fonts, so that a file can be checked before a pupil reads it.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the teachers' guide's screenshots from the real windows, under a
 # virtual screen, into docs/images/:
 #   docs/captures.sh [BUILD_DIR] [DISPLAY]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The judging and the correction of any data line against any answers.
 #include "data.h"
 #include "evaluation.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any data file, then a fixed run of the quiz's events: nothing may crash,
 // hang or read out of bounds, and the series' figures stay true.
 #include "data.h"

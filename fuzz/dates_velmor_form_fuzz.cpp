@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any data file, a series preparation, questions drawn, answered and
 // searched: nothing may crash, hang or read out of bounds, and the counts
 // shown stay true.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The event search over any list and any key.
 #include "search.h"
 #include "texts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A teacher's table, any bytes: read without harm, and when the converter's
 // rules find nothing wrong with its texts, the data file written from it
 // loads back through the program's loader as the same quiz.

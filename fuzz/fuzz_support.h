@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the programs' fuzz targets share: the input written as the program's
 // data file, and a check that stops the run where an invariant breaks.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every fuzz target of a build for a bounded time from its seed corpus;
 # fails when a target exits with an error or any sanitizer reports, leaving
 # the failing input and the target's whole output in the work folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time of the start-up (loading the data file, filling the answer lists, the
 // first draw) for a file of n département lines: "load <n> <best ms>" per size
 // given on the command line, the best of several runs.

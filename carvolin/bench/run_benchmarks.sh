@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prints the loading figures from binaries already built in BUILD (default:
 # build beside this repository's root): the start-up's loading with 2,000 and
 # 20,000 département lines, and their ratio, which stays at most 15 when the

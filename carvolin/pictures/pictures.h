@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pictures of the départements quiz's window, by name. A button's second
 // image is named after the first with "/disabled" appended. Each is drawn

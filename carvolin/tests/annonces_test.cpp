@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader is told of the form: the question, the result with the
 // wrong fields and the corrections, the help, the consultation.
 #include "annonces.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A form over a small data file written in a temporary folder.
 #include "form.h"

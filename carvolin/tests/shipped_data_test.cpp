@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data file and the map shipped with the program agree.
 #include "data.h"
 #include "fixture.h"

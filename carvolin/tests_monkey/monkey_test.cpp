@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Thousands of random clicks, keys and timer ticks on the real window,
 // offscreen, with the quiz's invariants checked after every one of them.
 #include "widget_test_main.h"

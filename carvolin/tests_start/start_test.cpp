@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the program from this test program's own command line, as carvolin's
 // main does, and checks the switches and the locked window's close.
 #include "program.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real window on a 2× screen with the shipped data: sharp pictures, and
 // clicks in window pixels still find the département drawn under them.
 #include "baked_pictures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real window over the form, offscreen: input reaches the handlers the
 // layout names, and the form's state reaches the widgets.
 #include "widget_test_main.h"

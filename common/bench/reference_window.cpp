@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reference of the start-up benchmark: a bare frameless window of the
 // given size, centred; with a text, the same window holding one label, which
 // shows what loading the font database alone costs.

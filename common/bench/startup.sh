@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of both programs against two references built in the same tree: a
 # bare window and a window holding one label, each at the program's size. One
 # start is the time from launch to the window shown and painted, and resident

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // For the start-up benchmark and the first-screen test only: with
 // QUIZ_BENCH_STARTUP set, the window's first paint prints

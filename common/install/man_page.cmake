@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DPROGRAM=<executable> -DINSTALLED=<its installed folder> -DNAME=<command> -DSUMMARY=<text>
 #       -DVERSION=<v> -DOUTPUT=<file.1.gz> -P man_page.cmake
 # Writes the program's manual page, compressed, from what its --help prints,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's pictures as the build drew them, embedded in the program as
 // the raw pixels the raster engine draws from: start-up neither draws, nor

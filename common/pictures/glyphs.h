@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pictures that both programs show on their buttons, drawn alike in each, at
 // ratio device pixels a side for each pixel of the size given.

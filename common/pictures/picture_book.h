@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A program's pictures by name, each drawn at a ratio of device pixels to
 // window pixels (1, or 2 for dense screens). A picture that has a disabled

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Building blocks for the pictures that the programs paint at start-up.
 #include <QColor>

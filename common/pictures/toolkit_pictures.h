@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pictures of the toolkit's own that the windows show, taken once at build
 // time: reading them at start-up goes through the icon theme, or through every

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # answers_without_window.sh PROGRAM ARGUMENT TEXT...
 # The program, given ARGUMENT and no display to open a window on, exits 0
 # and prints every TEXT.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tests of a window on a 2× screen: the main asks Qt for a scale factor of 2
 // before the application starts, as a user's QT_SCALE_FACTOR=2 would.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each program's first screen, as the offscreen platform paints it, against
 // the picture taken before start-up was made faster: the same, pixel for pixel.
 // To take a reference again: QUIZ_RANDOM_SEED=1 QT_QPA_PLATFORM=offscreen

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small font configuration chooses what the system's would, for the faces
 // and the settings the windows draw with.
 #include "font_configuration.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The view's bindings on bare widgets, driven by real keys, clicks and wheel
 // turns: what a person does reaches the handlers as the toolkit rules say.
 #include "form_view.h"

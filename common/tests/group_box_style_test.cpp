@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The baked frame draws each kind of group box exactly as Fusion does.
 #include "baked_pictures.h"
 #include "group_box_style.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader is given without a key being pressed, as the window
 // tests read it: the focused control's name and description, and the text of

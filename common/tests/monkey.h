@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Random user input on a real window, drawn from a fixed seed so that a run
 // replays exactly: each event is carried out and described for the report.

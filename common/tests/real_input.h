@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A person's input on real widgets, delivered as the system delivers it: keys
 // to the window that takes them (an open drop-down list is a window of its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the decimal separator the programs read from the regional settings.
 #include "texts.h"
 

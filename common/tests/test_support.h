@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Seams answered by tests: recorded message boxes, a fixed-width text measurer.
 #include "dialogs.h"

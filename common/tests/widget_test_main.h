@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main of a test program that builds real widgets: offscreen unless a
 // platform is asked for, the program's fonts set up first.

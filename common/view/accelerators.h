@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Qt gives two visible, enabled buttons with the same accelerator letter to
 // neither: Alt+letter only moves the focus between them. Here each letter

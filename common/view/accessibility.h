@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader is shown of a window beyond what Qt exposes itself.
 class QWidget;

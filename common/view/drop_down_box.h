@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Qt's drop-down box makes its list's popup (a window, a list view, scroll
 // arrows) as soon as it is given a font: most of what a window of a dozen boxes

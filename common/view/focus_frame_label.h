@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A label that, while it has the keyboard focus, shows it as the style shows
 // it on a button: a 1-pixel dotted rectangle just inside its edge. A label

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fontconfig otherwise reads the system's whole configuration, dozens of XML
 // files, and the cache of every installed face on each start: the largest cost

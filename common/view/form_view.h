@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Binds the plain control objects of a form to Qt widgets: after every handler
 // the state is rendered into the widgets with their signals blocked (so texts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fusion draws a group box's frame from a picture that it reads as a PNG file
 // on the first paint, and that first read makes Qt load every image plugin it

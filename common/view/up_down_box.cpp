@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "up_down_box.h"
 
 #include <algorithm>

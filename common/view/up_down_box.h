@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The number box and its up-down arrows as one spin box. A typed number
 // outside the range is brought to the nearest bound when the typing ends,

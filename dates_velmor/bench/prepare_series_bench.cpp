@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time of PreparerSerie for a file of n event lines, with the real clock-seeded
 // generator: "prepare <n> <best ms>" per size given on the command line, the
 // best of several runs, which a busy machine disturbs least.

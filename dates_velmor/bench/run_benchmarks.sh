@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prints the two benchmark figures from binaries already built in BUILD
 # (default: build-dates beside this repository's root):
 #   1. PreparerSerie with 500 and 5,000 event lines, and their ratio;

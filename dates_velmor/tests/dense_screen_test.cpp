@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real window on a 2× screen with the shipped data: every picture sharp.
 #include "baked_pictures.h"
 #include "dense_screen.h"

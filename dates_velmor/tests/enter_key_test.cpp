@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Enter alone presses the focused push button at each step of a question:
 // "Commencer", "Valider", "Continuer"; with Ctrl it presses nothing.
 #include "baked_pictures.h"

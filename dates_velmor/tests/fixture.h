@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A form on a data folder, with a scripted generator, recorded message boxes
 // and a fixed-width measurer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The binders added to FormView for radio groups, up-down arrows and presses
 // on a list, on bare widgets.
 #include "form_view.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "widget_test_main.h"
 #include "baked_pictures.h"
 #include "fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Thousands of random clicks, double clicks, typed texts and keys on the real
 // window, offscreen, with the quiz's invariants checked after every one.
 #include "widget_test_main.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds Carvolin's map pictures and its data file from the packaged sources.
 import { mkdirSync } from 'node:fs';
 import { dirname, join } from 'node:path';

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules every quiz must meet before Dates_Velmor reads it, whether it
 // comes from a table or from a data file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The converter's three commands, on files, with what they tell the user.
 #include "quiz.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Dates_Velmor's data file: written from a quiz, and read back by the
 // program's own loader.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // dates_velmor-importer: a spreadsheet's table of dates and events becomes
 // Dates_Velmor's data file; an existing data file can be checked or exported.
 #include "commands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A history quiz as its source gives it: the dates in the order of their
 // first appearance, each with its events, each text with the place it came

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A table of dates and events saved from a spreadsheet: CSV (";" or ",") or
 // tab-separated, in UTF-8 with or without its byte-order mark, UTF-16 with

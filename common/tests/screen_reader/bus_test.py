@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Plays one question of each program by keyboard alone and checks, from the
 events a screen reader receives on the accessibility bus, that each step would
 be spoken: the control focused, its role, name, value and description, the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The screen-reader test: both programs on a display of their own, a session
 # bus and the accessibility bus, played by keyboard from bus_test.py.
 #   common/tests/screen_reader/run.sh BUILD_DIR

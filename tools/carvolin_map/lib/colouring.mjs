@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Regions adjacent when two of their départements share a pixel edge on the map.
 export function regionAdjacency(ids, departements) {
   const regionOf = (id) => departements[id - 1].regionCode;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A 5-pixel-high capital font drawn for this map; letters keep their own width.
 const GLYPHS = {
   A: ['.#.', '#.#', '###', '#.#', '#.#'],

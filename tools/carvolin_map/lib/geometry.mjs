@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Polygons are arrays of rings, rings arrays of [x, y]; filled even-odd so
 // enclaves (Valréas, the Hautes-Pyrénées islands) come out as holes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A width × height array of small integers (ids or colour indices).
 export class Grid {
   constructor(width, height, fill = 0) {

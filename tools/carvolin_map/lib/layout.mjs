@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where everything sits on the 316 × 338 picture.
 export const WIDTH = 316;
 export const HEIGHT = 338;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import { bounds, fitInto, transform } from './geometry.mjs';
 import { Grid } from './grid.mjs';
 import { drawText } from './font.mjs';

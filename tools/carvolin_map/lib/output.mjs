@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import { writeFileSync } from 'node:fs';
 import iconv from 'iconv-lite';
 import { PNG } from 'pngjs';

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 export const WHITE = [255, 255, 255];
 export const OUTLINE = [128, 0, 0];
 export const INK_COLOUR = [40, 40, 40];

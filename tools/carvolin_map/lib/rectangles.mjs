@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Click rectangles: the interior (L < x < R, T < y < B) lies in the
 // département's own fill; rectangles, borders included, never meet.
 const MIN_INSIDE = 4;

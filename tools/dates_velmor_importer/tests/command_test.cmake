@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Converts TABLE with IMPORTER, refuses to overwrite without --remplacer, then
 # checks the result with --verifier.
 file(REMOVE_RECURSE ${WORK})

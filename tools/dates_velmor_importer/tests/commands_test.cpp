@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands on real files: never an overwrite unasked, never a half file.
 #include "commands.h"
 #include "main_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading tables, every refusal with its place, and the shipped data.
 #include "checks.h"
 #include "commands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random valid tables, saved as a spreadsheet may save them, come back from
 // Dates_Velmor's own start-up with the same dates and events.
 #include "commands.h"
