@@ -147,16 +147,4 @@ void TForm1::StaticText2Click()
     cdrInfo.Visible = false;
 }
 
-void TForm1::btnQuitterClick()
-{
-    env.application.Terminate();
-}
-
-void TForm1::FormCloseQuery(bool& CanClose)
-{
-    // The lock keeps a pupil in the quiz: the window's close (Alt+F4, the
-    // title bar) is refused for as long as Quit is, until the operator chord.
-    CanClose = btnQuitter.Enabled;
-}
-
 }  // namespace carvolin
