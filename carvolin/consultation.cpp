@@ -136,15 +136,4 @@ void TForm1::FormKeyUp(int key, ShiftState shift)
         StaticText2Click();
 }
 
-void TForm1::btnAideClick()
-{
-    cdrInfo.Visible = true;
-    cdrInfo.BringToFront();
-}
-
-void TForm1::StaticText2Click()
-{
-    cdrInfo.Visible = false;
-}
-
 }  // namespace carvolin
