@@ -122,18 +122,4 @@ void TForm1::AppliquerCommutateurs()
         bAcces = true;
 }
 
-void TForm1::FormKeyUp(int key, ShiftState shift)
-{
-    if (shift.Ctrl && shift.Alt && !shift.Shift && key == kLettreOperateur) {
-        btnQuestion.Visible = true;
-        btnQuitter.Enabled = true;
-        cbxAfficher.Visible = true;
-        bAcces = true;
-    }
-    if (key == VK_F1)
-        btnAideClick();
-    if (key == VK_ESCAPE && cdrInfo.Visible)
-        StaticText2Click();
-}
-
 }  // namespace carvolin
