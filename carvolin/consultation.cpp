@@ -107,19 +107,4 @@ void TForm1::btnInterroClick()
     cdrScore.Visible = true;
 }
 
-void TForm1::AppliquerCommutateurs()
-{
-    bAcces = false;
-    if (env.arguments.isEmpty())
-        return;
-    const QString& premier = env.arguments.front();
-    if (premier == QStringLiteral("/V")) {
-        btnQuitter.Enabled = false;
-        btnQuestion.Visible = false;
-        cbxAfficher.Visible = false;
-    }
-    if (premier == QStringLiteral("/O"))
-        bAcces = true;
-}
-
 }  // namespace carvolin
