@@ -5,6 +5,7 @@
 #include "pictures_names.h"
 #include "summary.h"
 #include "text_rooms.h"
+#include "window_fonts.h"
 #include "up_down_box.h"
 
 #include <QButtonGroup>
@@ -20,35 +21,6 @@
 #include <algorithm>
 
 namespace {
-// Fonts the layout names by their Windows faces; sizes are points at 96 dpi.
-enum Style { Regular = 0, Bold = 1, Italic = 2, StrikeOut = 4 };
-constexpr char SansSerif[] = "MS Sans Serif";
-constexpr char Arial[] = "Arial";
-constexpr char Script[] = "French Script MT";
-
-// The free script face runs wider than the one the layout was drawn with.
-constexpr int ScriptStretch = 82;
-
-QFont FontOf(const char* family, int points, int style = Regular)
-{
-    QFont font{QString::fromLatin1(family)};
-    if (qstrcmp(family, Script) == 0)
-        font.setStretch(ScriptStretch);
-    font.setPixelSize(qRound(points * 96 / 72.0));
-    font.setBold(style & Bold);
-    font.setItalic(style & Italic);
-    font.setStrikeOut(style & StrikeOut);
-    return font;
-}
-
-// The dates list's eight columns: the list's width plus 5, divided by 8.
-constexpr int DateListWidth = 679;
-constexpr int DateColumn = (DateListWidth + 5) / 8;
-// What a column leaves its text, the item's margins taken off.
-constexpr int DateColumnMargins = 8;
-// The list's sunken border, on each side.
-constexpr int DateListFrame = 1;
-
 const QColor ButtonFace(0xF0, 0xF0, 0xF0);
 const QColor Sable(0xFA, 0xD8, 0x92);
 const QColor JaunePale(0xF7, 0xFD, 0xAA);
@@ -86,26 +58,6 @@ struct Text {
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
     bool wrap = false;
 };
-}
-
-int DateColumnWidth(int widestDate)
-{
-    const int columns = std::max(1, (widestDate + DateColumnMargins + DateColumn - 1) / DateColumn);
-    return std::min(columns * DateColumn, DateListWidth - 2 * DateListFrame);
-}
-
-DataTextRooms WindowTextRooms()
-{
-    return {{FontOf(SansSerif, 12), {DateListWidth - 2 * DateListFrame - DateColumnMargins, 0}},
-            {FontOf(Arial, 12, Bold), {531, 54}},
-            {FontOf(Arial, 9), {LargeurItem, 0}}};
-}
-
-void SubstituteFonts()
-{
-    QFont::insertSubstitution(QString::fromLatin1(SansSerif), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QString::fromLatin1(Arial), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QString::fromLatin1(Script), QStringLiteral("Dancing Script"));
 }
 
 MainWindow::MainWindow(const QString& programFolder, RandomSource& random, TApplication& application,

@@ -2,13 +2,11 @@
 // The quiz window: widgets built from the layout below, bound to the form.
 #include "form.h"
 #include "form_view.h"
+#include "window_fonts.h"
 
 #include <QWidget>
 
 #include <optional>
-
-// The faces the layout names, mapped to free ones that Linux has.
-void SubstituteFonts();
 
 class MainWindow : public QWidget {
 public:

@@ -2,7 +2,7 @@
 // Dates_Velmor's data file; an existing data file can be checked or exported.
 #include "commands.h"
 #include "font_configuration.h"
-#include "main_window.h"
+#include "window_fonts.h"
 
 #include <QGuiApplication>
 

@@ -1,6 +1,6 @@
 // The commands on real files: never an overwrite unasked, never a half file.
 #include "commands.h"
-#include "main_window.h"
+#include "text_rooms.h"
 
 #include <QDir>
 #include <QFile>

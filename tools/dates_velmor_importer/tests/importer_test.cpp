@@ -2,9 +2,9 @@
 #include "checks.h"
 #include "commands.h"
 #include "data_file.h"
-#include "main_window.h"
 #include "table.h"
 #include "widget_test_main.h"
+#include "window_fonts.h"
 
 #include <QFile>
 #include <QStringEncoder>

@@ -3,11 +3,11 @@
 #include "commands.h"
 #include "data.h"
 #include "form.h"
-#include "main_window.h"
 #include "random.h"
 #include "series.h"
 #include "test_support.h"
 #include "texts.h"
+#include "window_fonts.h"
 
 #include <QFile>
 #include <QStringEncoder>
