@@ -2,6 +2,8 @@
 
 #include "form.h"
 
+namespace dates_velmor {
+
 QString Phrase(const QString& text)
 {
     // A list of events ends with its separator: the voice should stop there.
@@ -52,3 +54,5 @@ QString Annonce(const TForm1& form)
         return Question(form);
     return {};
 }
+
+}  // namespace dates_velmor

@@ -7,6 +7,8 @@
 
 #include <QFileInfo>
 
+namespace dates_velmor {
+
 namespace {
 const QString NomAffiche = QStringLiteral("DATES_VELMOR.TXT");
 
@@ -132,3 +134,5 @@ void TForm1::RefuserFichier(const QString& message)
     dialogs.Error(QStringLiteral("Error"), message);
     Application.Terminate();
 }
+
+}  // namespace dates_velmor

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace dates_velmor {
+
 inline constexpr char NomFichierDates[] = "dates_velmor.txt";
 inline constexpr int PremiereDate = 2;  // lines 0 and 1 are free text
 inline constexpr int CodePremiereDate = 33;
@@ -35,3 +37,4 @@ QList<DefautLigne> DefautsFichier(const QStringList& lignes, int iSeparateur, co
 // or an empty text for a sound file. `bytes` tells a UTF-8 file apart.
 QString DefautFichier(const QStringList& lignes, int iSeparateur, const QByteArray& bytes);
 
+}  // namespace dates_velmor

@@ -11,6 +11,8 @@
 
 #include <QString>
 
+namespace dates_velmor {
+
 struct DatesEnvironment {
     QString programFolder;
     RandomSource& random;
@@ -123,3 +125,5 @@ private:
     // must equal.
     QStringList evenementsDate;
 };
+
+}  // namespace dates_velmor

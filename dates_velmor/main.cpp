@@ -11,14 +11,14 @@
 
 int main(int argc, char* argv[])
 {
-    if (const auto answered = AnswerHelpOrVersion(argc, argv, {"dates_velmor", AideCommande}))
+    if (const auto answered = AnswerHelpOrVersion(argc, argv, {"dates_velmor", dates_velmor::AideCommande}))
         return *answered;
     UseSmallFontConfiguration();
     QApplication app(argc, argv);
-    SubstituteFonts();
+    dates_velmor::SubstituteFonts();
     const std::unique_ptr<RandomSource> random = ProgramRandom();
     TApplication application;
-    MainWindow window(QCoreApplication::applicationDirPath(), *random, application, BakedPicture);
+    dates_velmor::MainWindow window(QCoreApplication::applicationDirPath(), *random, application, BakedPicture);
     if (application.TerminateRequested)
         return 0;
     window.move(window.screen()->geometry().center() - window.rect().center());

@@ -20,6 +20,8 @@
 
 #include <algorithm>
 
+namespace dates_velmor {
+
 namespace {
 const QColor ButtonFace(0xF0, 0xF0, 0xF0);
 const QColor Sable(0xFA, 0xD8, 0x92);
@@ -413,3 +415,5 @@ void MainWindow::NameForAssistiveTechnologies()
         QStringLiteral("Choisir dans la liste ou y rechercher un mot, puis"));
     view.BindSpeech([this] { return Annonce(form); });
 }
+
+}  // namespace dates_velmor

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+namespace dates_velmor {
+
 class MainWindow : public QWidget {
 public:
     // `dialogs` replaces the real message boxes (tests); FormCreate has run
@@ -41,3 +43,5 @@ private:
     TForm1 form;
     PictureBook pictures;
 };
+
+}  // namespace dates_velmor

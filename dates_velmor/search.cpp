@@ -2,6 +2,8 @@
 
 #include "search.h"
 
+namespace dates_velmor {
+
 QString MajusculesAZ(const QString& texte)
 {
     QString resultat = texte;
@@ -39,3 +41,5 @@ void TForm1::txChercheKeyUp(int Key, ShiftState)
     if (Key == VK_RETURN)
         btnChercheClick();
 }
+
+}  // namespace dates_velmor

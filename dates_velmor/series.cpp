@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace dates_velmor {
+
 namespace {
 // A sunken static text that fits its text keeps its border around it.
 constexpr int BordStatique = 4;
@@ -278,3 +280,5 @@ void TForm1::Enregistrer(const Jugement& jugement, TTextControl& mark, TImage& f
     }
     btnQuestion.SetFocus();
 }
+
+}  // namespace dates_velmor

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace dates_velmor {
+
 namespace {
 // The dates list's eight columns: the list's width plus 5, divided by 8.
 constexpr int DateListWidth = 679;
@@ -27,3 +29,5 @@ DataTextRooms WindowTextRooms()
             {FontOf(Arial, 12, Bold), {531, 54}},
             {FontOf(Arial, 9), {LargeurItem, 0}}};
 }
+
+}  // namespace dates_velmor

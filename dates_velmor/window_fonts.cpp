@@ -1,5 +1,7 @@
 #include "window_fonts.h"
 
+namespace dates_velmor {
+
 namespace {
 // The free script face runs wider than the one the layout was drawn with.
 constexpr int ScriptStretch = 82;
@@ -23,3 +25,5 @@ void SubstituteFonts()
     QFont::insertSubstitution(QString::fromLatin1(Arial), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QString::fromLatin1(Script), QStringLiteral("Dancing Script"));
 }
+
+}  // namespace dates_velmor

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     int reprise = 0;
     for (int press = 0; press <= items.size() + 1; ++press) {
-        const Recherche r = ChercherSuivant(items, cle, reprise);
+        const dates_velmor::Recherche r = dates_velmor::ChercherSuivant(items, cle, reprise);
         if (r.trouve >= 0 && (r.trouve < reprise || !MajusculesAZ(items[r.trouve]).contains(cle)))
             std::abort();
         if (r.reprise < 0 || r.reprise > items.size())

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace dates_velmor::test {
+
 namespace {
 TEST(MajusculesAZ, FoldsOnlyTheUnaccentedLetters)
 {
@@ -167,3 +169,5 @@ TEST_F(Search, AfterTheValidationAFindOnlySelects)
     EXPECT_FALSE(form.btnValEvent.Enabled);
 }
 }
+
+}  // namespace dates_velmor::test

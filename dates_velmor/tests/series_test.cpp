@@ -4,6 +4,8 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
+namespace dates_velmor::test {
+
 namespace {
 constexpr int DateDonnee = 0;
 constexpr int EvenementDonne = 1;
@@ -317,3 +319,5 @@ TEST(Texts, ScoreAndEventsOfADate)
     EXPECT_EQ(JoindreEvenements({"a", "c"}), QStringLiteral("a ; c ; "));
 }
 }
+
+}  // namespace dates_velmor::test

@@ -26,6 +26,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace dates_velmor::test {
+
 namespace {
 // The real window on the small data file, its message boxes recorded.
 class Window : public testing::Test {
@@ -938,7 +940,9 @@ TEST(ShippedWindow, TheRoomsTheDataAreCheckedAgainstAreTheWindows)
 }
 }
 
+}  // namespace dates_velmor::test
+
 int main(int argc, char* argv[])
 {
-    return RunWidgetTests(argc, argv, SubstituteFonts);
+    return RunWidgetTests(argc, argv, dates_velmor::SubstituteFonts);
 }

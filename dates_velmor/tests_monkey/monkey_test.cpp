@@ -25,6 +25,8 @@
 #include <memory>
 #include <tuple>
 
+namespace dates_velmor::test {
+
 namespace {
 
 constexpr int kEvents = 1500;
@@ -245,7 +247,9 @@ INSTANTIATE_TEST_SUITE_P(Window, DatesMonkey,
 
 }  // namespace
 
+}  // namespace dates_velmor::test
+
 int main(int argc, char* argv[])
 {
-    return RunWidgetTests(argc, argv, SubstituteFonts);
+    return RunWidgetTests(argc, argv, dates_velmor::SubstituteFonts);
 }

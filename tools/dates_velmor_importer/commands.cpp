@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+namespace dates_velmor {
+
 namespace {
 QString Nom(const QString& chemin)
 {
@@ -142,3 +144,5 @@ Compte Exporter(const QString& fichier, const QString& tableau, bool remplacer)
         return echec;
     return {0, {}, QStringLiteral("%1 : %2 écrits").arg(tableau, Contenu(quiz))};
 }
+
+}  // namespace dates_velmor

@@ -8,6 +8,8 @@
 
 #include <cstdio>
 
+namespace dates_velmor {
+
 namespace {
 const char Usage[] =
     "Utilisation :\n"
@@ -39,8 +41,11 @@ int AfficherUsage(std::FILE* flux, int code)
 }
 }
 
+}  // namespace dates_velmor
+
 int main(int argc, char* argv[])
 {
+    using namespace dates_velmor;
     for (int i = 1; i < argc; ++i)
         if (qstrcmp(argv[i], "--aide") == 0 || qstrcmp(argv[i], "--help") == 0)
             return AfficherUsage(stdout, 0);

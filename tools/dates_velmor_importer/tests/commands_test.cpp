@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace dates_velmor::test {
+
 inline void PrintTo(const QString& texte, std::ostream* os) { *os << texte.toStdString(); }
 
 namespace {
@@ -123,3 +125,5 @@ TEST_F(Commands, ExportThenImportGivesTheFileBack)
     EXPECT_EQ(Contenu("a.txt"), Contenu("b.txt"));
 }
 }
+
+}  // namespace dates_velmor::test

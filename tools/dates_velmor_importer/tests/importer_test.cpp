@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+namespace dates_velmor::test {
+
 inline void PrintTo(const QString& texte, std::ostream* os) { *os << texte.toStdString(); }
 
 namespace {
@@ -264,7 +266,9 @@ TEST(ShippedData, YearsGoForwardAndEveryTextFits)
 }
 }
 
+}  // namespace dates_velmor::test
+
 int main(int argc, char* argv[])
 {
-    return RunWidgetTests(argc, argv, SubstituteFonts);
+    return RunWidgetTests(argc, argv, dates_velmor::SubstituteFonts);
 }

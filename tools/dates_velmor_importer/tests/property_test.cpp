@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace dates_velmor::test {
+
 namespace {
 using Paires = QList<std::pair<QString, QStringList>>;
 
@@ -135,3 +137,5 @@ TEST(HandWrittenTable, BecomesAQuizThePupilPlays)
     EXPECT_EQ(form.lblBonneRep.Caption, QStringLiteral("1598 : Édit de Nantes ; Paix de Vervins avec l'Espagne ; "));
 }
 }
+
+}  // namespace dates_velmor::test
