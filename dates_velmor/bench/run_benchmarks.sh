@@ -1,16 +1,13 @@
 #!/usr/bin/env bash
-# Prints the two benchmark figures from binaries already built in BUILD
-# (default: build-dates beside this repository's root):
-#   1. PreparerSerie with 500 and 5,000 event lines, and their ratio;
-#   2. the start-up benchmark of both programs (common/bench/startup.sh).
+# Prints PreparerSerie's figures from binaries already built in BUILD_DIR
+# (default: build beside this repository's root): with 500 and 5,000 event
+# lines, and their ratio, which stays at most 15 when the preparation is linear
+# in the file's size.
+#   run_benchmarks.sh [BUILD_DIR]
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-build="${BUILD:-$here/../../build-dates}"
-runs="${RUNS:-11}"
-bin="$build/dates_velmor"
+build="${1:-$here/../../build}"
 
-"$bin/bench/dates_velmor_prepare_bench" 500 5000 | awk '
+"$build/dates_velmor/bench/dates_velmor_prepare_bench" 500 5000 | awk '
   { ms[$2] = $3; print "PreparerSerie", $2, "events:", $3, "ms" }
   END { printf "PreparerSerie ratio 5000/500: %.2f (at most 15)\n", ms[5000] / ms[500] }'
-
-"$here/../../common/bench/startup.sh" "$build" "$runs"
