@@ -25,24 +25,6 @@ bool SeparateurEnUtf8(const QByteArray& bytes)
 }
 }
 
-QString AideCommande(const QString& dossierProgramme)
-{
-    return QStringLiteral(
-               "Utilisation : dates_velmor\n"
-               "              dates_velmor --help | --version\n"
-               "\n"
-               "Dates_Velmor, le quiz des dates d'histoire : une date est donnée, trouvez son\n"
-               "événement, ou l'inverse ; séries de 5 à 20 questions, puis le bilan.\n"
-               "\n"
-               "Le programme n'a ni autre argument ni réglage.\n"
-               "  --help      affiche cette aide\n"
-               "  --version   affiche la version\n"
-               "\n"
-               "Fichier de données, lu dans le dossier du programme :\n"
-               "  %1\n")
-        .arg(dossierProgramme + u'/' + QString::fromLatin1(NomFichierDates));
-}
-
 int TrouverSeparateur(const QStringList& lignes)
 {
     return IndexOfIgnoringCase(lignes, Separateur);

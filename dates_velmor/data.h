@@ -15,10 +15,6 @@ inline constexpr int CodePremiereDate = 33;
 inline constexpr int NbDatesMax = 256 - CodePremiereDate;
 inline const QString Separateur = QStringLiteral("---- Evénements");
 
-// What "dates_velmor --help" prints: no switch, no setting, the data file
-// looked for in the program's folder.
-QString AideCommande(const QString& dossierProgramme);
-
 // Index of the first line equal to "---- Evénements" ignoring case, or -1.
 int TrouverSeparateur(const QStringList& lignes);
 // Byte value of a character of a Windows-1252 text, 0 to 255.

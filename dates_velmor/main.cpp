@@ -1,6 +1,6 @@
+#include "aide_commande.h"
 #include "baked_pictures.h"
 #include "command_line.h"
-#include "data.h"
 #include "font_configuration.h"
 #include "startup_probe.h"
 #include "main_window.h"
