@@ -31,7 +31,7 @@ void TForm1::cbbNomsClick()
         cbbNoms.SelectItem(iCourant - 1);
     const int k = cbbNoms.ItemIndex;
     iCourant = k + 1;
-    btnTirer.Tag = k + 1;
+    LigneAttendue(k + 1);
     sLigneCourante = lstLignes.Strings(k + 1);
     ViderFormulaire();
     AfficherFiche();
@@ -51,7 +51,7 @@ void TForm1::btnQuestionClick()
     cbbNoms.Visible = true;
     cbbNoms.SelectItem(iCourant - 1);
     cbbNomsClick();
-    btnQuestion.Tag = 1;
+    EnConsultation(true);
     gbxInterro.Visible = false;
     cdrScore.Visible = false;
     cbxAfficher.SetChecked(true);
@@ -76,12 +76,12 @@ void TForm1::btnMdPClick()
 {
     if (txMdP.Text == env.codeAcces) {
         bAcces = true;
-        btnQuestion.Tag = 1;
+        EnConsultation(true);
         // The answers on the form are kept only when they are the pointed
         // département's; another one is shown on a clean form, all as a correction.
-        if (iCourant != btnTirer.Tag) {
+        if (iCourant != LigneAttendue()) {
             ViderFormulaire();
-            btnTirer.Tag = iCourant;
+            LigneAttendue(iCourant);
         }
         sLigneCourante = lstLignes.Strings(iCourant);
         AfficherFiche();
