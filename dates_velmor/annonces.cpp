@@ -50,7 +50,7 @@ QString Annonce(const TForm1& form)
         return Resultat(form, form.stEvalDate);
     if (form.cdrEvenements.Visible && form.stEvalEvent.Visible)
         return Resultat(form, form.stEvalEvent);
-    if (form.btnQuestion.Tag == 1)
+    if (form.QuestionOuverte())
         return Question(form);
     return {};
 }
