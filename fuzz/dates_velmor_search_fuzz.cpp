@@ -6,6 +6,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    using namespace dates_velmor;
     QStringList items =
         DecodeWindows1252(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size))).split(u'\n');
     const QString cle = MajusculesAZ(items.takeFirst());
@@ -13,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     int reprise = 0;
     for (int press = 0; press <= items.size() + 1; ++press) {
-        const dates_velmor::Recherche r = dates_velmor::ChercherSuivant(items, cle, reprise);
+        const Recherche r = ChercherSuivant(items, cle, reprise);
         if (r.trouve >= 0 && (r.trouve < reprise || !MajusculesAZ(items[r.trouve]).contains(cle)))
             std::abort();
         if (r.reprise < 0 || r.reprise > items.size())
