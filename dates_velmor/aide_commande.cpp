@@ -16,10 +16,8 @@ QString AideCommande(const QString& dossierProgramme)
                "Le programme n'a ni autre argument ni réglage.\n"
                "  --help      affiche cette aide\n"
                "  --version   affiche la version\n"
-               "\n"
-               "Fichier de données, lu dans le dossier du programme :\n"
-               "  %1\n")
-        .arg(dossierProgramme + u'/' + QString::fromLatin1(NomFichierDates));
+               "\n")
+        + DataFileHelp(PlacesDonnees(dossierProgramme), QString::fromLatin1(NomFichierDates));
 }
 
 }  // namespace dates_velmor

@@ -1,7 +1,6 @@
 #include "data.h"
 #include "form.h"
 
-#include "data_file.h"
 #include "line_list.h"
 #include "texts.h"
 
@@ -23,6 +22,11 @@ bool SeparateurEnUtf8(const QByteArray& bytes)
     return bytes.toLower().contains(QByteArrayLiteral("---- ev\xc3\xa9nements"))
         || bytes.contains(QByteArrayLiteral("---- EV\xc3\x89NEMENTS"));
 }
+}
+
+QList<DataPlace> PlacesDonnees(const QString& dossierProgramme)
+{
+    return DataPlaces(QString::fromLatin1(NomProgramme), dossierProgramme);
 }
 
 int TrouverSeparateur(const QStringList& lignes)
@@ -85,7 +89,7 @@ void TForm1::FormCreate()
     lstOrdre.Clear();
     lstPosees.Clear();
     iSeparateur = -1;
-    const QString path = FindFileIgnoringCase(dossierProgramme, QString::fromLatin1(NomFichierDates));
+    const QString path = FindDataFile(dossiersDonnees, QString::fromLatin1(NomFichierDates)).path;
     if (!QFileInfo::exists(path)) {
         RefuserFichier(QStringLiteral("Le fichier DATES_VELMOR.TXT n'a pas été trouvé dans le dossier du programme"));
     } else {

@@ -5,7 +5,7 @@
 namespace dates_velmor {
 
 TForm1::TForm1(const DatesEnvironment& environment)
-    : dossierProgramme(environment.programFolder),
+    : dossiersDonnees(environment.dataFolders),
       random(environment.random),
       dialogs(environment.dialogs),
       measurer(environment.measurer),

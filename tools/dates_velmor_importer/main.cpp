@@ -2,6 +2,7 @@
 // Dates_Velmor's data file; an existing data file can be checked or exported.
 #include "commands.h"
 #include "font_configuration.h"
+#include "quiet_start.h"
 #include "window_fonts.h"
 
 #include <QGuiApplication>
@@ -54,6 +55,7 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     UseSmallFontConfiguration();
+    QuietToolkitStart();
     QGuiApplication application(argc, argv);
     SubstituteFonts();
 
