@@ -68,7 +68,7 @@ void TForm1::ViderFormulaire()
         tCbbSp[k]->Visible = false;
         tCbbSp[k]->FontColor = Qt::black;
         tImgSp[k]->Picture.clear();
-        tImgSp[k]->Tag = 0;
+        SousPrefectureJuste(k, false);
     }
     for (TComboBox* box : {&cbbAncien, &cbbNumero, &cbbRegion})
         box->SetText({});
@@ -134,7 +134,7 @@ void TForm1::TirerQuestion()
     }
     sTirages[i] = u'X';
     sLigneCourante = lstLignes.Strings(i);
-    btnTirer.Tag = i;
+    LigneAttendue(i);
     cbbNoms.Visible = false;
     iCourant = i;
     bSansPoints = false;
@@ -143,7 +143,7 @@ void TForm1::TirerQuestion()
     stNbQuest.Caption = IntToStr(nbCoups);
     ++nbCoups;
     btnTirer.Enabled = false;
-    btnQuestion.Tag = 0;
+    EnConsultation(false);
 }
 
 void TForm1::btnRecommencerClick()

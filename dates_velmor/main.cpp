@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "aide_commande.h"
 #include "baked_pictures.h"
 #include "command_line.h"
 #include "data.h"
@@ -6,6 +7,7 @@
 #include "font_configuration.h"
 #include "startup_probe.h"
 #include "main_window.h"
+#include "quiet_start.h"
 #include "random.h"
 
 #include <QApplication>
@@ -13,15 +15,17 @@
 
 int main(int argc, char* argv[])
 {
-    if (const auto answered = AnswerHelpOrVersion(argc, argv, {"dates_velmor", AideCommande}))
+    if (const auto answered = AnswerHelpOrVersion(argc, argv, {"dates_velmor", dates_velmor::AideCommande}))
         return *answered;
     UseSmallFontConfiguration();
+    QuietToolkitStart();
     NameAfterDesktopEntry(QStringLiteral(QUIZ_DESKTOP_ID));
     QApplication app(argc, argv);
-    SubstituteFonts();
+    dates_velmor::SubstituteFonts();
     const std::unique_ptr<RandomSource> random = ProgramRandom();
     TApplication application;
-    MainWindow window(QCoreApplication::applicationDirPath(), *random, application, BakedPicture);
+    dates_velmor::MainWindow window(dates_velmor::PlacesDonnees(QCoreApplication::applicationDirPath()), *random,
+                                    application, BakedPicture);
     UseDesktopIcon(window);
     if (application.TerminateRequested)
         return 0;

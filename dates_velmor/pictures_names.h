@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+
+namespace dates_velmor {
+
 // Names of the window's pictures, as the picture book knows them.
 namespace Images {
 inline constexpr char Icone[] = "icone";
@@ -14,3 +17,5 @@ inline constexpr char Question[] = "question";
 inline constexpr char FlecheCirculaire[] = "fleche_circulaire";
 inline constexpr char Porte[] = "porte";
 }
+
+}  // namespace dates_velmor

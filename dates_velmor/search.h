@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace dates_velmor {
+
 // a-z become A-Z; every other character, accented letters included, stays.
 QString MajusculesAZ(const QString& texte);
 
@@ -15,3 +17,5 @@ struct Recherche {
 // Scans items from `reprise` for `cle` (already upper-cased, not empty). A find
 // resumes after it; reaching the end without one resumes at the top.
 Recherche ChercherSuivant(const QStringList& items, const QString& cle, int reprise);
+
+}  // namespace dates_velmor

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace dates_velmor {
+
 namespace {
 // A sunken static text that fits its text keeps its border around it.
 constexpr int BordStatique = 4;
@@ -151,7 +153,7 @@ void TForm1::btnQuestionClick()
     stEvalEvent.Visible = false;
     for (TControl* button : std::initializer_list<TControl*>{&btnValEvent, &btnValiDate, &btnQuestion, &btnContinuer2})
         button->Enabled = false;
-    btnQuestion.Tag = 1;
+    QuestionOuverte(true);
 
     bool dateDonnee;
     if (rgOption.ItemIndex == 0) {
@@ -198,7 +200,7 @@ void TForm1::btnQuestionClick()
     lblNbQuestions.Caption = QStringLiteral("Question ") + IntToStr(nbPosees) + QStringLiteral(" sur ")
         + IntToStr(nbQuestionsSerie);
     txCherche.Text.clear();
-    btnCherche.Tag = 0;
+    ReprisePourRecherche(0);
     lblBR_est.Caption = QStringLiteral("Attente de la réponse");
     lblBonneRep.Caption.clear();
     lblBonneRep.Hint.clear();
@@ -216,7 +218,7 @@ void TForm1::lbxEvenementsClick()
 
 void TForm1::ChoisirLigne(const TListBox& list, TButton& valider)
 {
-    if (btnQuestion.Tag != 1)
+    if (!QuestionOuverte())
         return;
     // A click beside the lines clears the selection: nothing to validate then.
     valider.Enabled = list.ItemIndex >= 0;
@@ -226,7 +228,7 @@ void TForm1::ChoisirLigne(const TListBox& list, TButton& valider)
 
 void TForm1::btnValiDateClick()
 {
-    if (btnQuestion.Tag != 1 || lbxDates.ItemIndex < 0)
+    if (!QuestionOuverte() || lbxDates.ItemIndex < 0)
         return;
     Enregistrer(JugerDate(lbxDates.Item(lbxDates.ItemIndex), sDateCourante, stEvent.Caption), stEvalDate, imgDate,
                 btnValiDate);
@@ -234,7 +236,7 @@ void TForm1::btnValiDateClick()
 
 void TForm1::btnValEventClick()
 {
-    if (btnQuestion.Tag != 1 || lbxEvenements.ItemIndex < 0)
+    if (!QuestionOuverte() || lbxEvenements.ItemIndex < 0)
         return;
     Enregistrer(JugerEvenement(lbxEvenements.Item(lbxEvenements.ItemIndex), stDate.Caption, evenementsDate),
                 stEvalEvent, imgEvent, btnValEvent);
@@ -269,7 +271,7 @@ void TForm1::Enregistrer(const Jugement& jugement, TTextControl& mark, TImage& f
     btnQuestion.Enabled = true;
     btnContinuer2.Enabled = true;
     valider.Enabled = false;
-    btnQuestion.Tag = 0;
+    QuestionOuverte(false);
     stNotation.Caption = TexteScore(nbJustes, nbPosees);
     if (nbPosees == nbQuestionsSerie) {
         btnQuestion.Caption = QStringLiteral("&Résultats");
@@ -279,3 +281,5 @@ void TForm1::Enregistrer(const Jugement& jugement, TTextControl& mark, TImage& f
     }
     btnQuestion.SetFocus();
 }
+
+}  // namespace dates_velmor

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 
+namespace dates_velmor {
+
 namespace {
 struct Appreciation {
     const char* texte;
@@ -136,3 +138,5 @@ void TForm1::lbxSommaireExit()
 {
     lblItem.Visible = false;
 }
+
+}  // namespace dates_velmor

@@ -3,6 +3,8 @@
 
 #include <QFile>
 
+namespace dates_velmor::test {
+
 QString BaseFolder()
 {
     return QStringLiteral(DATES_TEST_DATA "/base");
@@ -57,3 +59,5 @@ void FormFixture::AnswerEvent(const QString& text)
     form.lbxEvenementsClick();
     form.btnValEventClick();
 }
+
+}  // namespace dates_velmor::test

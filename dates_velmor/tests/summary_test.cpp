@@ -6,6 +6,8 @@
 #include <QRect>
 #include <gtest/gtest.h>
 
+namespace dates_velmor::test {
+
 namespace {
 struct AppreciationCase {
     int questions;
@@ -185,3 +187,5 @@ TEST_F(Summary, APressBelowTheLastLineOrOnAnEmptyListShowsNothing)
     EXPECT_FALSE(form.lblItem.Visible);
 }
 }
+
+}  // namespace dates_velmor::test

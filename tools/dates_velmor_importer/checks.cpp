@@ -10,6 +10,8 @@
 
 #include <utility>
 
+namespace dates_velmor {
+
 namespace {
 QString Guillemets(const QString& texte)
 {
@@ -209,3 +211,5 @@ QList<Probleme> VerifierTextes(const Quiz& quiz)
 {
     return Verification(quiz, nullptr).Tout();
 }
+
+}  // namespace dates_velmor

@@ -2,7 +2,7 @@
 #include "commands.h"
 
 #include "checks.h"
-#include "data_file.h"
+#include "dates_file.h"
 #include "line_list.h"
 #include "table.h"
 
@@ -10,6 +10,8 @@
 #include <QSaveFile>
 
 #include <algorithm>
+
+namespace dates_velmor {
 
 namespace {
 QString Nom(const QString& chemin)
@@ -143,3 +145,5 @@ Compte Exporter(const QString& fichier, const QString& tableau, bool remplacer)
         return echec;
     return {0, {}, QStringLiteral("%1 : %2 écrits").arg(tableau, Contenu(quiz))};
 }
+
+}  // namespace dates_velmor

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The commands on real files: never an overwrite unasked, never a half file.
 #include "commands.h"
-#include "main_window.h"
+#include "text_rooms.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+namespace dates_velmor::test {
 
 inline void PrintTo(const QString& texte, std::ostream* os) { *os << texte.toStdString(); }
 
@@ -124,3 +126,5 @@ TEST_F(Commands, ExportThenImportGivesTheFileBack)
     EXPECT_EQ(Contenu("a.txt"), Contenu("b.txt"));
 }
 }
+
+}  // namespace dates_velmor::test

@@ -2,16 +2,18 @@
 // Reading tables, every refusal with its place, and the shipped data.
 #include "checks.h"
 #include "commands.h"
-#include "data_file.h"
-#include "main_window.h"
+#include "dates_file.h"
 #include "table.h"
 #include "widget_test_main.h"
+#include "window_fonts.h"
 
 #include <QFile>
 #include <QStringEncoder>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+
+namespace dates_velmor::test {
 
 inline void PrintTo(const QString& texte, std::ostream* os) { *os << texte.toStdString(); }
 
@@ -265,7 +267,9 @@ TEST(ShippedData, YearsGoForwardAndEveryTextFits)
 }
 }
 
+}  // namespace dates_velmor::test
+
 int main(int argc, char* argv[])
 {
-    return RunWidgetTests(argc, argv, SubstituteFonts);
+    return RunWidgetTests(argc, argv, dates_velmor::SubstituteFonts);
 }

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "data_file.h"
+#include "dates_file.h"
 
 #include "data.h"
 #include "line_list.h"
 #include "texts.h"
+
+namespace dates_velmor {
 
 namespace {
 const QString Titre = QStringLiteral("Dates_Velmor — dates et événements d'histoire");
@@ -50,3 +52,5 @@ Quiz LireFichierDates(const QByteArray& octets, QList<Probleme>& problemes)
     }
     return quiz;
 }
+
+}  // namespace dates_velmor
