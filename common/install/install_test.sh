@@ -79,10 +79,15 @@ for package in velmor-quiz-guide xdg-utils; do
 done
 
 echo "== hardening-check on the installed executables"
+# Without the control-flow check: Debian 12's C start files carry no CET
+# note, so no program linked on it (/usr/bin/ls neither) can show one.
 for package in $packages; do
     for executable in $(in_root dpkg -L "$package" | grep '^/usr/bin/'); do
-        hardening-check "$root$executable" >"$notes/hardening.txt" 2>&1 || { cat "$notes/hardening.txt"; status=1; }
-        echo "$executable: $(grep -c ': yes' "$notes/hardening.txt") properties, all present"
+        if hardening-check --nocfprotection "$root$executable" >"$notes/hardening.txt" 2>&1; then
+            echo "$executable: $(grep ': yes' "$notes/hardening.txt" | cut -d: -f1 | sed 's/^ *//' | paste -sd, | sed 's/,/, /g')"
+        else
+            cat "$notes/hardening.txt"; status=1
+        fi
     done
     # Installed-Size, in KiB, is that of the files the package installed.
     declared="$(in_root dpkg-query -W -f='${Installed-Size}' "$package")"
@@ -130,8 +135,8 @@ done
 echo "== dates_velmor-importer in the fresh root"
 cp "$source/tools/dates_velmor_importer/tests/data/chapitre.csv" "$root/tmp/"
 head -4 "$source/tools/dates_velmor_importer/tests/data/chapitre.csv" >"$root/tmp/debut.csv"
-if ! in_root sh -c 'cd /tmp && dates_velmor-importer chapitre.csv && dates_velmor-importer --verifier dates_velmor.txt
-                    && mkdir debut && dates_velmor-importer debut.csv debut/dates_velmor.txt' \
+if ! in_root sh -c 'cd /tmp && dates_velmor-importer chapitre.csv && dates_velmor-importer --verifier dates_velmor.txt &&
+                    mkdir debut && dates_velmor-importer debut.csv debut/dates_velmor.txt' \
         >"$notes/importer.log" 2>&1; then
     fail "a spreadsheet's table did not become a sound data file:"; cat "$notes/importer.log"
 fi
