@@ -9,8 +9,9 @@
 # installed converter. A teacher's files are then put in the machine's place
 # and in a user's place: after the install, a reinstall and an upgrade to a
 # next version (the same packages repacked with a higher version), each
-# program's first screen is drawn from the user's file for that user and from
-# the machine's file for another. Purging the packages leaves the teacher's
+# program reads the user's file for that user and the machine's file for
+# another: Carvolin's first question is drawn from it, Dates_Velmor's --help
+# names it. Purging the packages leaves the teacher's
 # files alone; without them the root holds exactly the files it held before.
 # Needs root. The base root made by debootstrap and the packages apt
 # downloads are kept in QUIZ_ROOT_CACHE between runs.
@@ -142,41 +143,46 @@ if ! in_root sh -c 'cd /tmp && dates_velmor-importer chapitre.csv && dates_velmo
 fi
 
 # A teacher's files, two a program: one for the machine, one for a user.
-# Carvolin's hold one département each, so their first question is that one.
+# Carvolin's hold a dozen départements each, none in both, so that their
+# first questions differ.
 teacher="$root/tmp/teacher"
 mkdir -p "$teacher"/{machine,user}/{carvolin,dates_velmor}
-for pair in machine:Cantal user:Vosges; do
-    grep -a -e '^Num' -e "/${pair#*:}/" "$source/carvolin/carvolin.txn" >"$teacher/${pair%%:*}/carvolin/carvolin.txn"
-done
+sed -n '1p;2,13p' "$source/carvolin/carvolin.txn" >"$teacher/machine/carvolin/carvolin.txn"
+sed -n '1p;14,25p' "$source/carvolin/carvolin.txn" >"$teacher/user/carvolin/carvolin.txn"
 cp "$root/tmp/dates_velmor.txt" "$teacher/machine/dates_velmor/dates_velmor.txt"
 cp "$root/tmp/debut/dates_velmor.txt" "$teacher/user/dates_velmor/dates_velmor.txt"
-# What each file's first screen is: the program copied beside it, as the
-# shipped file, before either place holds one.
-for program in carvolin dates_velmor; do
-    for place in machine user; do
-        beside="/tmp/teacher/$place/$program"
-        cp "$root/usr/bin/$program" "$root$beside/"
-        first_screen "$beside/$program" "$beside/expected.png" || fail "$program painted no window beside the $place file"
-        rm "$root$beside/$program"
-    done
-    same_screen "$teacher/machine/$program/expected.png" "$teacher/user/$program/expected.png" \
-        && fail "$program: the teacher's two files give the same first screen, which tells nothing"
+# What Carvolin's first screen is with each file: the program copied beside
+# it, as the shipped file, before either place holds one. Dates_Velmor's first
+# screen shows nothing of its file: its --help names the file it reads.
+for place in machine user; do
+    beside="/tmp/teacher/$place/carvolin"
+    cp "$root/usr/bin/carvolin" "$root$beside/"
+    first_screen "$beside/carvolin" "$beside/expected.png" || fail "carvolin painted no window beside the $place file"
+    rm "$root$beside/carvolin"
 done
+same_screen "$teacher/machine/carvolin/expected.png" "$teacher/user/carvolin/expected.png" \
+    && fail "carvolin: the teacher's two files give the same first screen, which tells nothing"
 mkdir -p "$root/home/eleve" "$root/home/autre"
+declare -A placed
 for program in carvolin dates_velmor; do
     file="$(ls "$teacher/machine/$program/" | grep -v png)"
     mkdir -p "$root/usr/local/share/$program" "$root/home/eleve/.local/share/$program"
     cp "$teacher/machine/$program/$file" "$root/usr/local/share/$program/"
     cp "$teacher/user/$program/$file" "$root/home/eleve/.local/share/$program/"
+    placed[machine/$program]="/usr/local/share/$program/$file"
+    placed[user/$program]="/home/eleve/.local/share/$program/$file"
 done
 teachers_files_read() {
     local when="$1"
     for program in carvolin dates_velmor; do
         for who in machine:/home/autre user:/home/eleve; do
             local place="${who%%:*}" home="${who#*:}"
+            in_root env HOME="$home" "$program" --help | grep -A1 "^Fichier lu maintenant" \
+                | grep -qxF "  ${placed[$place/$program]}" || fail "$program, $when: --help does not name the $place's file as read"
             first_screen "$program" /tmp/teacher.png "$home" || { fail "$program painted no window $when"; continue; }
-            same_screen "$teacher/$place/$program/expected.png" "$root/tmp/teacher.png" \
-                || fail "$program, $when: its first screen is not drawn from the $place's file"
+            if [ "$program" = carvolin ] && ! same_screen "$teacher/$place/$program/expected.png" "$root/tmp/teacher.png"; then
+                fail "$program, $when: its first question is not drawn from the $place's file"
+            fi
         done
     done
     echo "$when: each program read the user's file, and the machine's for another user"
