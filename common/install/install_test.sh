@@ -203,7 +203,7 @@ for deb in "${debs[@]}"; do
     package="$(dpkg-deb -f "$deb" Package)"
     dpkg-deb -b "$unpacked" "$root/debs/next/${package}_${next}.deb" >/dev/null
 done
-apt_in_root install /debs/next/*.deb
+apt_in_root install $(cd "$root/debs/next" && for deb in *.deb; do echo "/debs/next/$deb"; done)
 for package in $packages; do
     [ "$(in_root dpkg-query -W -f='${Version}' "$package")" = "$next" ] || fail "$package was not upgraded to $next"
 done
