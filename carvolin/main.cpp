@@ -13,7 +13,7 @@ int main(int argc, char* argv[])
         return *answered;
     UseSmallFontConfiguration();
     QuietToolkitStart();
-    NameAfterDesktopEntry(QStringLiteral(QUIZ_DESKTOP_ID));
+    NameAfterDesktopEntry(QStringLiteral(QUIZ_DESKTOP_ID), QStringLiteral(QUIZ_WINDOW_CLASS));
     carvolin::Programme programme(argc, argv);
     UseDesktopIcon(programme.Fenetre());
     ArmStartupProbe(&programme.Fenetre());

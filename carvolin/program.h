@@ -20,7 +20,7 @@ namespace carvolin {
 QStringList ArgumentsTapes(int argc, char* argv[]);
 
 // The application with Carvolin's fonts, ready before any widget; main names
-// it after its menu entry first (common/install/desktop_identity.h).
+// it first, after its menu entry (common/install/desktop_identity.h).
 class ApplicationCarvolin : public QApplication {
 public:
     ApplicationCarvolin(int& argc, char* argv[]);

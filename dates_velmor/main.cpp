@@ -19,7 +19,7 @@ int main(int argc, char* argv[])
         return *answered;
     UseSmallFontConfiguration();
     QuietToolkitStart();
-    NameAfterDesktopEntry(QStringLiteral(QUIZ_DESKTOP_ID));
+    NameAfterDesktopEntry(QStringLiteral(QUIZ_DESKTOP_ID), QStringLiteral(QUIZ_WINDOW_CLASS));
     QApplication app(argc, argv);
     dates_velmor::SubstituteFonts();
     const std::unique_ptr<RandomSource> random = ProgramRandom();

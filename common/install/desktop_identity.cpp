@@ -7,9 +7,9 @@
 #include <QIcon>
 #include <QWidget>
 
-void NameAfterDesktopEntry(const QString& desktopId)
+void NameAfterDesktopEntry(const QString& desktopId, const QString& windowClass)
 {
-    QCoreApplication::setApplicationName(desktopId);
+    QCoreApplication::setApplicationName(windowClass);
     QGuiApplication::setDesktopFileName(desktopId);
 }
 

@@ -6,11 +6,12 @@
 
 class QWidget;
 
-// Names the application after the desktop entry <desktopId>.desktop: on X11
-// the windows' class (the entry's StartupWMClass), on Wayland the
-// application's id. Call it before the application object and any window are
-// made: the class is read when the first window is.
-void NameAfterDesktopEntry(const QString& desktopId);
+// Ties the application to the desktop entry <desktopId>.desktop: on Wayland
+// by the application's id, on X11 by the windows' class, which is the
+// application's name (the one screen readers say too), windowClass, also the
+// entry's StartupWMClass. Call it before the application object and any
+// window are made: the class is read when the first window is.
+void NameAfterDesktopEntry(const QString& desktopId, const QString& windowClass);
 
 // Gives the application's windows, and this one, the icon drawn at each size,
 // from the executable's resources ":/desktop_icon/<size>.png".

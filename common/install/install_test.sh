@@ -65,12 +65,16 @@ files() {
 
 in_root apt-get update -qq -o APT::Sandbox::User=root
 files >"$notes/before.txt"
+installed() { in_root dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' | sort; }
+installed >"$notes/packages-before.txt"
 echo "== apt-get install ${debs[*]##*/}, with what they recommend"
 apt_in_root install $(for deb in "${debs[@]}"; do echo "/debs/${deb##*/}"; done)
 
 status=0
 fail() { echo "$*"; status=1; }
 packages=$(for deb in "${debs[@]}"; do dpkg-deb -f "$deb" Package; done)
+# Ours: what our packages installed, that the root did not hold before.
+for package in $packages; do in_root dpkg -L "$package"; done | sort -u | comm -23 - "$notes/before.txt" >"$notes/ours.txt"
 for package in $packages; do
     in_root dpkg-query -W -f='${Status}\n' "$package" | grep -q "install ok installed" || fail "$package is not installed"
 done
@@ -211,15 +215,25 @@ teachers_files_read "after the upgrade to $next"
 
 echo "== apt-get purge, then autoremove"
 apt_in_root purge $packages
-apt_in_root autoremove --purge
+# What came with ours only because it is recommended (perl and
+# ca-certificates, for xdg-utils) apt keeps by default, as the base system
+# recommends or suggests it too; it came with ours, so it goes with them.
+apt_in_root autoremove --purge -o APT::AutoRemove::RecommendsImportant=false -o APT::AutoRemove::SuggestsImportant=false
 for program in carvolin dates_velmor; do
     [ -f "$root/usr/local/share/$program/$(ls "$teacher/machine/$program/" | grep -v png)" ] \
         || fail "purging $program took the teacher's file away"
 done
 rm -rf "$root/usr/local/share/carvolin" "$root/usr/local/share/dates_velmor" "$root/home/eleve" "$root/home/autre"
 files >"$notes/after.txt"
-if ! diff "$notes/before.txt" "$notes/after.txt"; then
-    fail "the root does not hold what it held before the install"
+installed >"$notes/packages-after.txt"
+if ! diff "$notes/packages-before.txt" "$notes/packages-after.txt"; then
+    fail "the root does not hold the packages it held before the install"
 fi
+left="$(comm -12 "$notes/ours.txt" "$notes/after.txt")"
+[ -z "$left" ] || fail "purged, our packages left: $left"
+# Debian's own packages that came as Recommends (dbus, adduser) leave what
+# their scripts made (/etc/machine-id, /run/...); none of it is ours.
+others="$(comm -13 "$notes/before.txt" "$notes/after.txt" | grep -v -e '^/etc/' -e '^/run/' -e '^/var/lib/' -e '^/root/.ssh$' || true)"
+[ -z "$others" ] || fail "after the purge, the root holds what it did not before: $others"
 echo "== install test: $(( $(date +%s) - started )) s"
 exit $status
