@@ -72,9 +72,11 @@ QImage CarvolinDesktopIcon(const QList<QPolygonF>& shapes, int size)
     painter.translate(size / 2.0, size / 2.0);
     painter.scale(scale, scale);
     painter.translate(-bounds.center());
-    // Widths in the shapes' units; the seam width closes the gaps that
-    // simplifying the shapes left between neighbours.
+    // Widths in the shapes' units (the 16 px map's pixels). The seam width
+    // closes the gaps, up to a sixteenth of a unit wide, that simplifying the
+    // shapes left between neighbours: they grow with the icon.
     const qreal pixel = 1 / scale;
+    const qreal seam = std::max(0.4 * pixel, 0.25);
     const auto fillAll = [&](const QColor& colour, qreal penWidth) {
         painter.setPen(QPen(colour, penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.setBrush(colour);
@@ -82,7 +84,7 @@ QImage CarvolinDesktopIcon(const QList<QPolygonF>& shapes, int size)
             painter.drawPolygon(shape);
     };
     fillAll(kIconCoast, 2 * look.coast * pixel);
-    fillAll(kIconLand, 0.4 * pixel);
+    fillAll(kIconLand, seam);
     painter.end();
     return image.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }

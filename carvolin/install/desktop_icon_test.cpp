@@ -97,6 +97,14 @@ TEST(CarvolinDesktopIcon, FranceIsOnePieceOfLandWithCorsicaAtEverySize)
         if (size <= 32) {
             EXPECT_LE(pieces.size(), 2u) << size;
         }
+        // Nor does a speck of the plate or the outline show through the land.
+        int specks = 0;
+        for (int y = 1; y + 1 < size; ++y)
+            for (int x = 1; x + 1 < size; ++x)
+                specks += icon.pixelColor(x, y) != kIconLand && icon.pixelColor(x - 1, y) == kIconLand
+                          && icon.pixelColor(x + 1, y) == kIconLand && icon.pixelColor(x, y - 1) == kIconLand
+                          && icon.pixelColor(x, y + 1) == kIconLand;
+        EXPECT_EQ(specks, 0) << size;
         const auto count = [&](const std::function<bool(const QColor&)>& test) {
             int n = 0;
             for (int y = 0; y < size; ++y)
