@@ -1,5 +1,6 @@
 #include "consultation.h"
 
+#include "data.h"
 #include "form.h"
 
 namespace carvolin {
@@ -46,10 +47,8 @@ QString AideCommande(const QString& dossierProgramme)
                "  CARVOLIN_CODE_ACCES   le code d'accès à la consultation, quatre chiffres ;\n"
                "                        toute autre valeur est refusée et le code par défaut\n"
                "                        s'applique\n"
-               "\n"
-               "Fichier de données, lu dans le dossier du programme :\n"
-               "  %1\n")
-        .arg(dossierProgramme + u'/' + QString::fromLatin1(kNomFichier));
+               "\n")
+        + DataFileHelp(PlacesDonnees(dossierProgramme), QString::fromLatin1(kNomFichier));
 }
 
 void TForm1::cbbNomsClick()

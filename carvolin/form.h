@@ -2,6 +2,7 @@
 // The départements quiz's main form: the state of its controls and the quiz
 // state, with the event handlers as methods. The Qt window renders it.
 #include "controls.h"
+#include "data_file.h"
 #include "dialogs.h"
 #include "keys.h"
 #include "line_list.h"
@@ -22,7 +23,7 @@ struct TRect {
 
 // What the form receives from the program's start.
 struct Environnement {
-    QString dossierProgramme;   // the folder of the program file
+    DataSearchPath dossiersDonnees;  // where the data file is looked for, in order
     QStringList arguments;      // command-line arguments, program name excluded
     QString codeAcces;          // four decimal digits
     QString separateurDecimal;  // the user's decimal separator
@@ -33,6 +34,7 @@ struct Environnement {
 };
 
 inline constexpr char kNomFichier[] = "carvolin.txn";
+inline constexpr char kProgramme[] = "carvolin";  // its folder among the data places
 inline constexpr int kLettreOperateur = 'O';  // Ctrl+Alt+O unlocks and opens the data
 
 class TForm1 {

@@ -1,7 +1,6 @@
 #include "data.h"
 #include "form.h"
 
-#include "data_file.h"
 #include "line_list.h"
 #include "texts.h"
 
@@ -23,6 +22,11 @@ bool SeparateurEnUtf8(const QByteArray& bytes)
 }
 }
 
+QList<DataPlace> PlacesDonnees(const QString& dossierProgramme)
+{
+    return DataPlaces(QString::fromLatin1(NomProgramme), dossierProgramme);
+}
+
 QString AideCommande(const QString& dossierProgramme)
 {
     return QStringLiteral(
@@ -35,10 +39,8 @@ QString AideCommande(const QString& dossierProgramme)
                "Le programme n'a ni autre argument ni réglage.\n"
                "  --help      affiche cette aide\n"
                "  --version   affiche la version\n"
-               "\n"
-               "Fichier de données, lu dans le dossier du programme :\n"
-               "  %1\n")
-        .arg(dossierProgramme + u'/' + QString::fromLatin1(NomFichierDates));
+               "\n")
+        + DataFileHelp(PlacesDonnees(dossierProgramme), QString::fromLatin1(NomFichierDates));
 }
 
 int TrouverSeparateur(const QStringList& lignes)
@@ -101,7 +103,7 @@ void TForm1::FormCreate()
     lstOrdre.Clear();
     lstPosees.Clear();
     iSeparateur = -1;
-    const QString path = FindFileIgnoringCase(dossierProgramme, QString::fromLatin1(NomFichierDates));
+    const QString path = FindDataFile(dossiersDonnees, QString::fromLatin1(NomFichierDates)).path;
     if (!QFileInfo::exists(path)) {
         RefuserFichier(QStringLiteral("Le fichier DATES_VELMOR.TXT n'a pas été trouvé dans le dossier du programme"));
     } else {

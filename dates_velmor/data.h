@@ -1,20 +1,25 @@
 #pragma once
 // The data file "dates_velmor.txt": two free lines, the dates, the separator
 // line, then the events, each led by the code of its date (byte value - 33).
+#include "data_file.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 inline constexpr char NomFichierDates[] = "dates_velmor.txt";
+inline constexpr char NomProgramme[] = "dates_velmor";  // its folder among the data places
 inline constexpr int PremiereDate = 2;  // lines 0 and 1 are free text
 inline constexpr int CodePremiereDate = 33;
 // The codes 33 to 255 designate at most this many dates.
 inline constexpr int NbDatesMax = 256 - CodePremiereDate;
 inline const QString Separateur = QStringLiteral("---- Evénements");
 
-// What "dates_velmor --help" prints: no switch, no setting, the data file
-// looked for in the program's folder.
+// Where the program looks for its data file, for a program in dossierProgramme.
+QList<DataPlace> PlacesDonnees(const QString& dossierProgramme);
+// What "dates_velmor --help" prints: no switch, no setting, the places of the
+// data file and the one read now.
 QString AideCommande(const QString& dossierProgramme);
 
 // Index of the first line equal to "---- Evénements" ignoring case, or -1.

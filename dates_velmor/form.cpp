@@ -3,7 +3,7 @@
 #include "pictures_names.h"
 
 TForm1::TForm1(const DatesEnvironment& environment)
-    : dossierProgramme(environment.programFolder),
+    : dossiersDonnees(environment.dataFolders),
       random(environment.random),
       dialogs(environment.dialogs),
       measurer(environment.measurer),

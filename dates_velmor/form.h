@@ -2,6 +2,7 @@
 // The history-dates quiz window without its widgets: one member per control,
 // the quiz state, and the handlers. The Qt view renders it after each handler.
 #include "controls.h"
+#include "data_file.h"
 #include "dialogs.h"
 #include "keys.h"
 #include "line_list.h"
@@ -12,7 +13,7 @@
 #include <QString>
 
 struct DatesEnvironment {
-    QString programFolder;
+    DataSearchPath dataFolders;  // where the data file is looked for, in order
     RandomSource& random;
     Dialogs& dialogs;
     TextMeasurer& measurer;
@@ -113,7 +114,7 @@ private:
     void MontrerLigne(const QString& ligne, const QColor& fond);
     void FinirInspection(TListBox& list);
 
-    QString dossierProgramme;
+    DataSearchPath dossiersDonnees;
     RandomSource& random;
     Dialogs& dialogs;
     TextMeasurer& measurer;

@@ -4,6 +4,7 @@
 #include "font_configuration.h"
 #include "startup_probe.h"
 #include "main_window.h"
+#include "quiet_start.h"
 #include "random.h"
 
 #include <QApplication>
@@ -14,11 +15,12 @@ int main(int argc, char* argv[])
     if (const auto answered = AnswerHelpOrVersion(argc, argv, {"dates_velmor", AideCommande}))
         return *answered;
     UseSmallFontConfiguration();
+    QuietToolkitStart();
     QApplication app(argc, argv);
     SubstituteFonts();
     const std::unique_ptr<RandomSource> random = ProgramRandom();
     TApplication application;
-    MainWindow window(QCoreApplication::applicationDirPath(), *random, application, BakedPicture);
+    MainWindow window(PlacesDonnees(QCoreApplication::applicationDirPath()), *random, application, BakedPicture);
     if (application.TerminateRequested)
         return 0;
     window.move(window.screen()->geometry().center() - window.rect().center());

@@ -108,12 +108,12 @@ void SubstituteFonts()
     QFont::insertSubstitution(QString::fromLatin1(Script), QStringLiteral("Dancing Script"));
 }
 
-MainWindow::MainWindow(const QString& programFolder, RandomSource& random, TApplication& application,
+MainWindow::MainWindow(const DataSearchPath& dataFolders, RandomSource& random, TApplication& application,
                        PictureBook pictureBook, Dialogs* replacement)
     : qtDialogs(this, [this] { view.Render(); }),
       dialogs(replacement ? *replacement : qtDialogs),
       view(dialogs, application, pictureBook),
-      form(DatesEnvironment{programFolder, random, dialogs, view, application}),
+      form(DatesEnvironment{dataFolders, random, dialogs, view, application}),
       pictures(std::move(pictureBook))
 {
     Build();

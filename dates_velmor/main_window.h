@@ -14,7 +14,7 @@ class MainWindow : public QWidget {
 public:
     // `dialogs` replaces the real message boxes (tests); FormCreate has run
     // when the constructor returns.
-    MainWindow(const QString& programFolder, RandomSource& random, TApplication& application,
+    MainWindow(const DataSearchPath& dataFolders, RandomSource& random, TApplication& application,
                PictureBook pictures, Dialogs* dialogs = nullptr);
 
     TForm1& Form() { return form; }

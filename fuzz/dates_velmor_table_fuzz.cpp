@@ -2,7 +2,7 @@
 // rules find nothing wrong with its texts, the data file written from it
 // loads back through the program's loader as the same quiz.
 #include "checks.h"
-#include "data_file.h"
+#include "dates_file.h"
 #include "fuzz_support.h"
 #include "table.h"
 

@@ -1,7 +1,7 @@
 #include "commands.h"
 
 #include "checks.h"
-#include "data_file.h"
+#include "dates_file.h"
 #include "line_list.h"
 #include "table.h"
 

@@ -3,6 +3,7 @@
 #include "commands.h"
 #include "font_configuration.h"
 #include "main_window.h"
+#include "quiet_start.h"
 
 #include <QGuiApplication>
 
@@ -49,6 +50,7 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     UseSmallFontConfiguration();
+    QuietToolkitStart();
     QGuiApplication application(argc, argv);
     SubstituteFonts();
 

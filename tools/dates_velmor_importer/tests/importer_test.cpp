@@ -1,7 +1,7 @@
 // Reading tables, every refusal with its place, and the shipped data.
 #include "checks.h"
 #include "commands.h"
-#include "data_file.h"
+#include "dates_file.h"
 #include "main_window.h"
 #include "table.h"
 #include "widget_test_main.h"

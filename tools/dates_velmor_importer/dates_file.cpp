@@ -1,4 +1,4 @@
-#include "data_file.h"
+#include "dates_file.h"
 
 #include "data.h"
 #include "line_list.h"
