@@ -82,6 +82,9 @@ void TForm1::btnQuestionClick()
     gbxInterro.Visible = false;
     cdrScore.Visible = false;
     cbxAfficher.SetChecked(true);
+    // The list, once shown, is where the next département is chosen.
+    if (cbbNoms.Visible)
+        cbbNoms.SetFocus();
 }
 
 void TForm1::cbxAfficherClick()
@@ -118,14 +121,28 @@ void TForm1::btnMdPClick()
         cbxAfficher.SetChecked(false);
         cbxAfficher.Enabled = false;
     }
-    cdrMdP.Visible = false;
-    txMdP.Text.clear();
+    FermerCode();
     // The focus leaves with the code box: back to "Consulter" after a refusal,
     // on to the next question once the data are shown.
     if (bAcces)
         btnTirer.SetFocus();
     else
         btnQuestion.SetFocus();
+}
+
+void TForm1::FermerCode()
+{
+    cdrMdP.Visible = false;
+    txMdP.Text.clear();
+}
+
+void TForm1::AbandonnerCode()
+{
+    FermerCode();
+    // The box ticked to ask for the code goes back as it was; nothing is refused.
+    if (!bAcces)
+        cbxAfficher.SetChecked(false);
+    btnQuestion.SetFocus();
 }
 
 void TForm1::btnInterroClick()
@@ -159,8 +176,12 @@ void TForm1::FormKeyUp(int key, ShiftState shift)
     }
     if (key == VK_F1)
         btnAideClick();
-    if (key == VK_ESCAPE && cdrInfo.Visible)
-        StaticText2Click();
+    if (key == VK_ESCAPE) {
+        if (cdrMdP.Visible)
+            AbandonnerCode();
+        else if (cdrInfo.Visible)
+            StaticText2Click();
+    }
 }
 
 void TForm1::btnAideClick()

@@ -227,7 +227,11 @@ void FormView::Render()
         focus->setFocus(Qt::OtherFocusReason);
     if (assignAccelerators)
         assignAccelerators();
-    if (!fresh.isEmpty() && !(withFocus && Presented(QApplication::focusWidget()) == target)) {
+    // Before the window is first shown, the focus asked for comes with the
+    // window: the news waits there.
+    const bool heardWithFocus =
+        withFocus && (Presented(QApplication::focusWidget()) == target || !target->window()->isVisible());
+    if (!fresh.isEmpty() && !heardWithFocus) {
         Undescribe();
         Announce(fresh);
     }
@@ -773,6 +777,8 @@ void FormView::BindDefaultButton(QWidget* window, QAbstractButton* button)
         const QWidget* focus = QApplication::focusWidget();
         if (focus != button && qobject_cast<const QPushButton*>(focus))
             return false;
+        if (!focus || !button->parentWidget()->isAncestorOf(focus))
+            return false;
         if (!button->isVisible() || !button->isEnabled())
             return false;
         button->click();
@@ -783,6 +789,16 @@ void FormView::BindDefaultButton(QWidget* window, QAbstractButton* button)
 void FormView::BindAccelerators(QWidget* window, QList<QAbstractButton*> byRank)
 {
     assignAccelerators = [window, byRank = std::move(byRank)] { AssignAccelerators(window, byRank); };
+    // What no accelerator took (a greyed, hidden or covered button's letter)
+    // does nothing, as on the desktop, rather than type its letter; AltGr
+    // characters come with Ctrl or without Alt and are typed.
+    new EventHook(PlatformWindow(window), [](QEvent* event) {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        return key->modifiers().testFlag(Qt::AltModifier) && !key->modifiers().testFlag(Qt::ControlModifier)
+            && !key->text().isEmpty() && key->text().front().isPrint();
+    });
 }
 
 void FormView::BindAccessibleName(QWidget* widget, std::function<QString()> name, bool tabStop)

@@ -78,11 +78,13 @@ public:
     // when its press went to that widget too: the release of a key that closed
     // a message box reaches the widget the focus comes back to, and is not its.
     void BindWidgetKeyUp(QWidget* widget, std::function<void(int key, ShiftState shift)> onKeyUp);
-    // Enter without modifiers clicks button while it is visible and enabled,
-    // unless the focus is on another push button or a drop-down list is open.
+    // Enter without modifiers clicks button while it is visible and enabled
+    // and the focus is in the button's panel, unless the focus is on another
+    // push button or a drop-down list is open.
     void BindDefaultButton(QWidget* window, QAbstractButton* button);
     // After every render, each accelerator letter goes to one of these buttons
     // (accelerators.h): the first by rank that a person can see and press.
+    // Alt with a letter that no button takes does nothing.
     void BindAccelerators(QWidget* window, QList<QAbstractButton*> byRank);
     // The accessible name follows the form's state after every handler; a
     // tab stop takes the keyboard focus while it has a name.
