@@ -1023,6 +1023,27 @@ TEST_F(WindowTest, EnterValidatesTheCodeOnlyFromTheCodePanel)
               QStringList{QStringLiteral("Code d'accès non valable : accès aux données refusé.")});
 }
 
+// Escape that closes an open list closes only the list: the code panel and
+// the help panel stay, the code typed kept.
+TEST_F(WindowTest, EscapeThatClosesAListClosesNothingElse)
+{
+    Start();
+    Key(Qt::Key_F1);
+    Click("btnQuestion");
+    Type(QStringLiteral("62"));
+    QComboBox* region = Box("cbbRegion");
+    QTest::mouseClick(region->lineEdit(), Qt::LeftButton);
+    Key(Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(region->view()->isVisible());
+    Key(Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([region] { return !region->view()->isVisible(); }, 1000));
+    EXPECT_TRUE(W("cdrMdP")->isVisible());
+    EXPECT_EQ(W<QLineEdit>("txMdP")->text(), QStringLiteral("62"));
+    EXPECT_TRUE(W("cdrInfo")->isVisible());
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(W("cdrMdP")->isVisible());
+}
+
 // The spoken help says what Alt+C does in both cases.
 TEST_F(WindowTest, TheSpokenHelpTellsBothUsesOfAltC)
 {

@@ -72,7 +72,9 @@ public:
     // The window sees every key release (auto-repeats excepted) before the
     // focused widget, also while one of its drop-down lists is open, with a
     // virtual-key code: letters and digits give their
-    // capital's code, F1 gives 112, Enter 13. The key is not consumed.
+    // capital's code, F1 gives 112, Enter 13. The key is not consumed. A key
+    // whose press closed an open list (Escape, Enter) was the list's: its
+    // release is not seen.
     void BindKeyUp(QWidget* window, std::function<void(int key, ShiftState shift)> onKeyUp);
     // The key releases of one widget (auto-repeats excepted), each counted only
     // when its press went to that widget too: the release of a key that closed

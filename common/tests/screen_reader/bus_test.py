@@ -25,10 +25,10 @@ class Heard:
         self.events = []
         pyatspi.Registry.registerEventListener(
             self.on_event, "object:state-changed:focused", "object:state-changed:showing",
-            "object:text-changed")
+            "object:text-changed", "object:text-selection-changed")
 
     def on_event(self, event):
-        text_changed = event.type.startswith("object:text-changed")
+        text_changed = event.type.startswith(("object:text-changed", "object:text-selection-changed"))
         if not event.detail1 and not text_changed:
             return
         try:
@@ -45,6 +45,7 @@ class Heard:
                 "windows": window_ancestors(source),
                 "active": top_level_active(source),
                 "text": str(event.any_data) if text_changed else "",
+                "selections": selections_of(source) if text_changed else 0,
             }
         except Exception as error:  # the object may be gone already
             entry = {"kind": event.type, "error": str(error)}
@@ -85,6 +86,13 @@ def value_of(accessible):
         except (NotImplementedError, AttributeError, Exception):
             continue
     return ""
+
+
+def selections_of(accessible):
+    try:
+        return accessible.queryText().getNSelections()
+    except Exception:
+        return 0
 
 
 def window_ancestors(accessible):
@@ -192,6 +200,15 @@ def play_carvolin(program, heard, report):
         report.check("Carvolin: a filled box keeps its field as name, gives its text as value, and keyboard words",
                      filled, lambda e: e["name"] == "Numéro" and e["value"] not in ("", "Numéro")
                      and heard_in_window(e) and "Flèches" in e["description"] and "Cliquer" not in e["description"])
+        since = heard.mark()
+        key("shift+Tab")
+        heard.settle()
+        key("Tab")
+        heard.settle()
+        unselected = [e for e in heard.events[since:] if e["kind"] == "object:text-selection-changed"
+                      and e.get("app") == app and not e["selections"]]
+        report.check("Carvolin: Tab and Shift+Tab across a filled box tell no unselection",
+                     unselected[0] if unselected else {}, lambda e: not unselected)
 
         since = heard.mark()
         key("alt+e")
