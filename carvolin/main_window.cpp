@@ -653,7 +653,12 @@ void MainWindow::Bind(FormView& view, TForm1& form)
         byRank << button(name);
     view.BindAccelerators(this, byRank);
     view.BindTimer(findChild<QTimer*>(QStringLiteral("Timer1")), form.Timer1, handler(&TForm1::Timer1Timer));
-    view.BindKeyUp(this, [&form](int key, ShiftState shift) { form.Recevoir(&TForm1::FormKeyUp, key, shift); });
+    view.BindKeyUp(this, [&form, &view](int key, ShiftState shift) {
+        // F1 tells the help again when it is already shown, a list open or not.
+        if (key == VK_F1)
+            view.RepeatNews();
+        form.Recevoir(&TForm1::FormKeyUp, key, shift);
+    });
     view.BindSpeech([&form] { return Annonce(form); });
 
     fermetureAcceptee = [&form] {

@@ -96,6 +96,9 @@ public:
     // accessible description of the control that the handler gives the focus
     // to (until it loses it), else by a notification shown for a screen reader.
     void BindSpeech(std::function<QString()> news);
+    // The news is told again after the handler running, changed or not: a
+    // key that asks for it (F1 for the help) is answered every time.
+    void RepeatNews() { spoken.clear(); }
     // The group's buttons carry the item indexes as ids; a click sets ItemIndex.
     // The group is one Tab stop, its chosen item; an arrow key moves round the
     // items and chooses the one it moves to, as a click does.

@@ -234,6 +234,15 @@ def play_carvolin(program, heard, report):
         help_shown = heard.wait(since, notification_of(app))
         report.check("Carvolin: the help panel is told for the keyboard", help_shown,
                      lambda e: "Echap ferme cette aide" in e["name"])
+        key("alt+Down")
+        heard.settle()
+        since = heard.mark()
+        key("F1")
+        again = heard.wait(since, notification_of(app))
+        report.check("Carvolin: F1 with a list open tells the help again", again,
+                     lambda e: "Echap ferme cette aide" in e["name"])
+        key("Escape")
+        heard.settle()
         since = heard.mark()
         for _ in range(16):
             key("Tab")
