@@ -229,18 +229,16 @@ def play_carvolin(program, heard, report):
         report.check("Carvolin: after Question suivante the focus is in the number box, the question read",
                      second, lambda e: e["name"] == "Numéro" and heard_in_window(e))
 
-        since = heard.mark()
-        key("F1")
-        help_shown = heard.wait(since, notification_of(app))
-        report.check("Carvolin: the help panel is told for the keyboard", help_shown,
-                     lambda e: "Echap ferme cette aide" in e["name"])
-        key("alt+Down")
-        heard.settle()
-        since = heard.mark()
-        key("F1")
-        again = heard.wait(since, notification_of(app))
-        report.check("Carvolin: F1 with a list open tells the help again", again,
-                     lambda e: "Echap ferme cette aide" in e["name"])
+        # F1, then F1 again with the number box's list open.
+        for what, opening in (("the help panel is told for the keyboard", None),
+                              ("F1 with a list open tells the help again", "alt+Down")):
+            if opening:
+                key(opening)
+                heard.settle()
+            since = heard.mark()
+            key("F1")
+            help_shown = heard.wait(since, notification_of(app))
+            report.check("Carvolin: " + what, help_shown, lambda e: "Echap ferme cette aide" in e["name"])
         key("Escape")
         heard.settle()
         since = heard.mark()
