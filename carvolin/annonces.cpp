@@ -11,8 +11,9 @@ namespace {
 constexpr char kAideClavier[] =
     "Comment jouer. Remplir chaque zone : les flèches haut et bas parcourent les réponses proposées, ou taper la "
     "réponse. Alt+E évalue ; Alt+C montre le corrigé après une évaluation qui a trouvé des fautes, sinon ouvre la "
-    "consultation (le code d'accès la première fois ; Echap referme le code sans rien changer). Alt+S passe à la question suivante, Alt+N commence une "
-    "nouvelle série. Tab mène aux coches Juste ou Faux après l'évaluation. Echap ferme cette aide.";
+    "consultation (le code d'accès la première fois ; Echap referme le code sans rien changer). Alt+S passe à la "
+    "question suivante, Alt+N commence une nouvelle série. Tab mène aux coches Juste ou Faux après l'évaluation. "
+    "Echap ferme cette aide.";
 
 bool Marquee(const Champ& champ, const QString& picture)
 {
