@@ -227,7 +227,11 @@ void FormView::Render()
         focus->setFocus(Qt::OtherFocusReason);
     if (assignAccelerators)
         assignAccelerators();
-    if (!fresh.isEmpty() && !(withFocus && Presented(QApplication::focusWidget()) == target)) {
+    // Before the window is first shown, the focus asked for comes with the
+    // window: the news waits there.
+    const bool heardWithFocus =
+        withFocus && (Presented(QApplication::focusWidget()) == target || !target->window()->isVisible());
+    if (!fresh.isEmpty() && !heardWithFocus) {
         Undescribe();
         Announce(fresh);
     }
@@ -413,6 +417,25 @@ void FormView::BindComboBox(QComboBox* widget, TComboBox& control, std::function
     connect(edit, &QLineEdit::editingFinished, this, [leaving] { *leaving = false; });
     widget->setInsertPolicy(QComboBox::NoInsert);
     widget->setCompleter(nullptr);
+    // Leaving a box drops the selection Tab made on entering it; a screen
+    // reader told of that change says "text unselected" at every Tab, so it
+    // is dropped silently. The box hands its focus events to the edit itself.
+    new EventHook(widget, [edit](QEvent* event) {
+        if (event->type() != QEvent::FocusOut || !edit->hasSelectedText())
+            return false;
+        // As the edit itself: a list opening or the window losing its
+        // activation leaves the selection.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            QObject* control = nullptr;
+            for (QObject* child : edit->children())
+                if (child->inherits("QWidgetLineControl"))
+                    control = child;
+            const QSignalBlocker silent(control);
+            edit->deselect();
+        }
+        return false;
+    });
     auto* items = new ItemsModel(widget);
     widget->setModel(items);
     // The wheel turns only the box that has the focus, and gives it none.
@@ -731,11 +754,24 @@ void FormView::BindMouseDown(QWidget* widget, std::function<void(int x, int y)> 
 void FormView::BindKeyUp(QWidget* window, std::function<void(int key, ShiftState shift)> onKeyUp)
 {
     PlatformWindow(window);
-    new EventHook(qApp, window, [this, window, onKeyUp](QObject* receiver, QEvent* event) {
-        if (event->type() != QEvent::KeyRelease || !IsWindowOrItsList(receiver, window))
+    // A key whose press closed an open list (Escape, Enter) is the list's:
+    // its release, which the window then receives, is not seen.
+    auto closedAList = std::make_shared<QSet<int>>();
+    new EventHook(qApp, window, [this, window, onKeyUp, closedAList](QObject* receiver, QEvent* event) {
+        if ((event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+            || !IsWindowOrItsList(receiver, window))
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->isAutoRepeat())
+            return false;
+        const bool inList = receiver != window->windowHandle();
+        if (event->type() == QEvent::KeyPress) {
+            if (inList)
+                closedAList->insert(key->key());
+            return false;
+        }
+        const bool listStillOpen = inList && static_cast<QWindow*>(receiver)->isVisible();
+        if (closedAList->remove(key->key()) && !listStillOpen)
             return false;
         Call([&] { onKeyUp(VirtualKey(key->key()), ShiftOf(key->modifiers())); });
         return false;
@@ -773,6 +809,8 @@ void FormView::BindDefaultButton(QWidget* window, QAbstractButton* button)
         const QWidget* focus = QApplication::focusWidget();
         if (focus != button && qobject_cast<const QPushButton*>(focus))
             return false;
+        if (!focus || !button->parentWidget()->isAncestorOf(focus))
+            return false;
         if (!button->isVisible() || !button->isEnabled())
             return false;
         button->click();
@@ -783,6 +821,16 @@ void FormView::BindDefaultButton(QWidget* window, QAbstractButton* button)
 void FormView::BindAccelerators(QWidget* window, QList<QAbstractButton*> byRank)
 {
     assignAccelerators = [window, byRank = std::move(byRank)] { AssignAccelerators(window, byRank); };
+    // What no accelerator took (a greyed, hidden or covered button's letter)
+    // does nothing, as on the desktop, rather than type its letter; AltGr
+    // characters come with Ctrl or without Alt and are typed.
+    new EventHook(PlatformWindow(window), [](QEvent* event) {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        return key->modifiers().testFlag(Qt::AltModifier) && !key->modifiers().testFlag(Qt::ControlModifier)
+            && !key->text().isEmpty() && key->text().front().isPrint();
+    });
 }
 
 void FormView::BindAccessibleName(QWidget* widget, std::function<QString()> name, bool tabStop)

@@ -431,6 +431,20 @@ TEST_F(Window, EveryAcceleratorShownClicksItsButton)
     EXPECT_EQ(form().nbJustes, 5);
 }
 
+// Alt with the letter of a greyed or hidden button types nothing into the
+// search box that has the focus.
+TEST_F(Window, AnAcceleratorWithNoButtonToPressTypesNothing)
+{
+    QLineEdit* text = TypeInTheSearchBox("bataille");
+    ASSERT_FALSE(W(form().btnValEvent)->isEnabled());
+    const int posees = form().nbPosees;
+    for (const Qt::Key letter : {Qt::Key_V, Qt::Key_N})
+        QTest::keyClick(window->windowHandle(), letter, Qt::AltModifier);
+    EXPECT_EQ(form().nbPosees, posees);
+    EXPECT_EQ(text->text(), QStringLiteral("bataille"));
+    EXPECT_EQ(form().txCherche.Text, QStringLiteral("bataille"));
+}
+
 TEST_F(Window, AWholeSeriesToTheSummary)
 {
     // Kind, then line: events given for lines 12, 15 and 20, dates given for lines 13 and 16.
