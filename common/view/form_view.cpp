@@ -744,7 +744,10 @@ void FormView::BindKeyUp(QWidget* window, std::function<void(int key, ShiftState
 
 void FormView::BindWidgetKeyUp(QWidget* widget, std::function<void(int key, ShiftState shift)> onKeyUp)
 {
-    new EventHook(widget, [this, onKeyUp, pressed = QSet<int>()](QEvent* event) mutable {
+    struct Times {
+        quint64 press = 0, release = 0;
+    };
+    new EventHook(widget, [this, onKeyUp, pressed = QSet<int>(), times = QHash<int, Times>()](QEvent* event) mutable {
         if (event->type() == QEvent::FocusOut) {
             pressed.clear();
             return false;
@@ -752,9 +755,17 @@ void FormView::BindWidgetKeyUp(QWidget* widget, std::function<void(int key, Shif
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->isAutoRepeat())
+        const bool press = event->type() == QEvent::KeyPress;
+        Times& last = times[key->key()];
+        // The system repeats a held key as a release and a press at one
+        // instant, some time after the key went down; when the event loop was
+        // busy, Qt does not mark them all as repeats.
+        const bool repeat = key->isAutoRepeat()
+            || (press && key->timestamp() != 0 && key->timestamp() == last.release && last.release > last.press);
+        (press ? last.press : last.release) = key->timestamp();
+        if (repeat)
             return false;
-        if (event->type() == QEvent::KeyPress)
+        if (press)
             pressed.insert(key->key());
         else if (pressed.remove(key->key()))
             Call([&] { onKeyUp(VirtualKey(key->key()), ShiftOf(key->modifiers())); });

@@ -77,6 +77,8 @@ public:
     // The key releases of one widget (auto-repeats excepted), each counted only
     // when its press went to that widget too: the release of a key that closed
     // a message box reaches the widget the focus comes back to, and is not its.
+    // A held key comes up once: a press at the very instant of a release that
+    // came some time after the key went down is a repeat, marked as one or not.
     void BindWidgetKeyUp(QWidget* widget, std::function<void(int key, ShiftState shift)> onKeyUp);
     // Enter without modifiers clicks button while it is visible and enabled,
     // unless the focus is on another push button or a drop-down list is open.

@@ -5,6 +5,7 @@
 #include "main_window.h"
 #include "text_rooms.h"
 #include "pictures.h"
+#include "real_input.h"
 #include "summary.h"
 #include "texts.h"
 #include "up_down_box.h"
@@ -316,6 +317,40 @@ TEST_F(Window, EnterReleasedInTheSearchBoxSearchesOnce)
     EXPECT_EQ(QApplication::focusWidget(), text);
 }
 
+// Enter held while the event loop was blocked: the system's repeats, each a
+// release and a press at one instant, queued up and not all marked as repeats.
+TEST_F(Window, EnterHeldWhileTheProgramWasBusySearchesOnce)
+{
+    using RealInput::QueuedKey;
+    const QEvent::Type down = QEvent::KeyPress, up = QEvent::KeyRelease;
+    const Qt::Key enter = Qt::Key_Return;
+    struct Case {
+        const char* what;
+        std::initializer_list<QueuedKey> keys;
+        int found;
+    } cases[] = {
+        {"no repeat marked",
+         {{down, enter, 1000}, {up, enter, 1500}, {down, enter, 1500}, {up, enter, 1533}, {down, enter, 1533},
+          {up, enter, 1600}},
+         0},
+        {"some repeats marked",
+         {{down, enter, 1000}, {up, enter, 1500, true}, {down, enter, 1500, true}, {up, enter, 1533},
+          {down, enter, 1533}, {up, enter, 1566, true}, {down, enter, 1566, true}, {up, enter, 1600}},
+         0},
+        // Two strokes are two searches, however close: Marignan, then Waterloo.
+        {"two strokes", {{down, enter, 1000}, {up, enter, 1080}, {down, enter, 1090}, {up, enter, 1170}}, 4},
+    };
+    TypeInTheSearchBox("bataille");
+    for (const Case& c : cases) {
+        form().btnCherche.Tag = 0;
+        form().lbxEvenements.ItemIndex = -1;
+        window->View().Render();
+        RealInput::DeliverQueued(window.get(), c.keys);
+        EXPECT_EQ(form().lbxEvenements.ItemIndex, c.found) << c.what;
+        EXPECT_TRUE(dialogs.informations.isEmpty()) << c.what;
+    }
+}
+
 TEST_F(WindowWithMessageBoxes, TheEnterThatClosesTheEndMessageDoesNotSearchAgain)
 {
     QLineEdit* text = TypeInTheSearchBox("bataille");
@@ -332,6 +367,7 @@ TEST_F(WindowWithMessageBoxes, TheEnterThatClosesTheEndMessageDoesNotSearchAgain
     EXPECT_EQ(closer.closed, 1);
     EXPECT_EQ(form().lbxEvenements.ItemIndex, -1);
 
+    QTest::qWait(5);  // a person's next stroke, not the instant of the release
     QTest::keyClick(window->windowHandle(), Qt::Key_Return);  // a new Enter starts from the top
     EXPECT_EQ(form().lbxEvenements.ItemIndex, 0);
 
