@@ -507,6 +507,11 @@ void FormView::BindListBox(QListWidget* widget, TListBox& control, std::function
             choose(row);
             return true;
         }
+        // From no line, Qt moves every key to the first; End and Page Down go
+        // from there, as the desktop's lists do.
+        if (widget->currentRow() < 0 && widget->count() > 0
+            && (key->key() == Qt::Key_End || key->key() == Qt::Key_PageDown))
+            widget->selectionModel()->setCurrentIndex(widget->model()->index(0, 0), QItemSelectionModel::NoUpdate);
         *walking = true;
         QCoreApplication::sendEvent(widget, event);
         *walking = false;
@@ -543,6 +548,11 @@ void FormView::BindListBox(QListWidget* widget, TListBox& control, std::function
                 widget->scrollToItem(widget->item(control.ItemIndex));
             }
         }
+        // A list the form leaves without a line keeps no current one either,
+        // which Enter or Space would choose; nor does Qt give it one when it
+        // takes the focus.
+        if (control.ItemIndex < 0)
+            widget->setCurrentIndex(QModelIndex());
         // The first visible line, which a press on the list reads.
         const QListWidgetItem* top = widget->itemAt(2, 2);
         control.TopIndex = top ? widget->row(top) : 0;
@@ -744,8 +754,11 @@ void FormView::BindKeyUp(QWidget* window, std::function<void(int key, ShiftState
 
 void FormView::BindWidgetKeyUp(QWidget* widget, std::function<void(int key, ShiftState shift)> onKeyUp)
 {
+    // No system starts repeating a held key sooner than this.
+    constexpr quint64 kShortestRepeatDelay = 100;
     struct Times {
-        quint64 press = 0, release = 0;
+        quint64 down = 0, release = 0;
+        bool repeating = false;
     };
     new EventHook(widget, [this, onKeyUp, pressed = QSet<int>(), times = QHash<int, Times>()](QEvent* event) mutable {
         if (event->type() == QEvent::FocusOut) {
@@ -758,11 +771,18 @@ void FormView::BindWidgetKeyUp(QWidget* widget, std::function<void(int key, Shif
         const bool press = event->type() == QEvent::KeyPress;
         Times& last = times[key->key()];
         // The system repeats a held key as a release and a press at one
-        // instant, some time after the key went down; when the event loop was
-        // busy, Qt does not mark them all as repeats.
+        // instant; when the event loop was busy, Qt does not mark them all as
+        // repeats.
         const bool repeat = key->isAutoRepeat()
-            || (press && key->timestamp() != 0 && key->timestamp() == last.release && last.release > last.press);
-        (press ? last.press : last.release) = key->timestamp();
+            || (press && key->timestamp() != 0 && key->timestamp() == last.release
+                && (last.repeating || last.release >= last.down + kShortestRepeatDelay));
+        if (press) {
+            last.repeating = repeat;
+            if (!repeat)
+                last.down = key->timestamp();
+        } else {
+            last.release = key->timestamp();
+        }
         if (repeat)
             return false;
         if (press)

@@ -78,7 +78,8 @@ public:
     // when its press went to that widget too: the release of a key that closed
     // a message box reaches the widget the focus comes back to, and is not its.
     // A held key comes up once: a press at the very instant of a release that
-    // came some time after the key went down is a repeat, marked as one or not.
+    // came a repeat delay after the key went down, or after a repeat, is a
+    // repeat, marked as one or not.
     void BindWidgetKeyUp(QWidget* widget, std::function<void(int key, ShiftState shift)> onKeyUp);
     // Enter without modifiers clicks button while it is visible and enabled,
     // unless the focus is on another push button or a drop-down list is open.

@@ -367,7 +367,6 @@ TEST_F(WindowWithMessageBoxes, TheEnterThatClosesTheEndMessageDoesNotSearchAgain
     EXPECT_EQ(closer.closed, 1);
     EXPECT_EQ(form().lbxEvenements.ItemIndex, -1);
 
-    QTest::qWait(5);  // a person's next stroke, not the instant of the release
     QTest::keyClick(window->windowHandle(), Qt::Key_Return);  // a new Enter starts from the top
     EXPECT_EQ(form().lbxEvenements.ItemIndex, 0);
 
@@ -859,17 +858,15 @@ TEST_F(KeyboardOnly, ASeriesOfEventsGivenAfterANewSeries)
     ASSERT_TRUE(form().cdrOptions.Visible);
     ChooseKind(1);
     Alt(Qt::Key_C);
-    // Space takes the line the list starts on, the first date (1515); End
+    // The list starts on no line: Down goes to the first date (1515); End
     // walks to the last one (1900), Home to the first, Up to the one above,
     // and Space chooses it.
-    const Qt::Key walked[] = {Qt::Key_unknown, Qt::Key_End, Qt::Key_Home, Qt::Key_End, Qt::Key_Up};
+    const Qt::Key walked[] = {Qt::Key_Down, Qt::Key_End, Qt::Key_Home, Qt::Key_End, Qt::Key_Up};
     for (int q = 0; q < 5; ++q) {
         ASSERT_EQ(Focus(), W(form().lbxDates)) << q;
-        if (walked[q] != Qt::Key_unknown) {
-            Key(walked[q]);
-            ASSERT_EQ(Focus(), W(form().lbxDates)) << q;
-            ASSERT_FALSE(form().btnValiDate.Enabled) << q;
-        }
+        Key(walked[q]);
+        ASSERT_EQ(Focus(), W(form().lbxDates)) << q;
+        ASSERT_FALSE(form().btnValiDate.Enabled) << q;
         Key(Qt::Key_Space);
         ASSERT_GE(form().lbxDates.ItemIndex, 0) << q;
         Alt(Qt::Key_V);
@@ -881,6 +878,43 @@ TEST_F(KeyboardOnly, ASeriesOfEventsGivenAfterANewSeries)
     EXPECT_EQ(W<QLabel>(form().lblAppreciation)->text(), QStringLiteral("Passable."));
     EXPECT_EQ(form().lbxBonnes.Items, QStringList({QStringLiteral("1515 : Bataille de Marignan"),
                                                    QStringLiteral("1900 : Paris")}));
+}
+
+// A question with an event given starts the dates list on no line, whatever
+// the line chosen before it, in the same series or the one before.
+TEST_F(KeyboardOnly, EnterAtOnceInTheDatesListChoosesNothing)
+{
+    random.Queue({0, 1, 0, 2});  // events given: lines 12 and 13
+    ChooseKind(1);
+    Alt(Qt::Key_C);
+    auto* dates = W<QListWidget>(form().lbxDates);
+    for (int q = 0; q < 2; ++q) {
+        ASSERT_EQ(Focus(), dates) << q;
+        Key(Qt::Key_Return);
+        EXPECT_EQ(form().lbxDates.ItemIndex, -1) << q;
+        EXPECT_FALSE(form().btnValiDate.Enabled) << q;
+        EXPECT_EQ(dates->currentRow(), -1) << q;
+        Key(Qt::Key_End);
+        Key(Qt::Key_Return);
+        ASSERT_EQ(form().lbxDates.ItemIndex, dates->count() - 1) << q;
+        Alt(Qt::Key_V);
+        if (q == 0)
+            Alt(Qt::Key_N);
+    }
+    for (int i = 0; i < BaseEvents; ++i)  // the new series' shuffle, then its first line
+        random.Queue({i});
+    random.Queue({3});
+    for (int tabs = 0; tabs < 20 && Focus() != W(form().btnReset); ++tabs)
+        Key(Qt::Key_Tab);
+    Key(Qt::Key_Space);
+    ASSERT_TRUE(form().cdrOptions.Visible);
+    Alt(Qt::Key_C);
+    ASSERT_EQ(Focus(), dates);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(form().lbxDates.ItemIndex, -1);
+    EXPECT_FALSE(form().btnValiDate.Enabled);
+    Key(Qt::Key_Down);  // from no line, the first
+    EXPECT_EQ(dates->currentRow(), 0);
 }
 
 // The arrows and type-ahead walk the list without choosing; Enter chooses the
@@ -933,6 +967,29 @@ TEST_F(Window, OnTheSummaryTabReachesOnlyWhatIsInFront)
         EXPECT_FALSE(reached.contains(W(*covered)));
     for (const TControl* summary : {&form().lbxBonnes, &form().lbxMauvaises, &form().lbxCorrige})
         EXPECT_TRUE(reached.contains(W(*summary)));
+}
+
+// The options screen, at start-up and after "Nouvelle série ", is told with
+// the quotation the picture shows.
+TEST_F(KeyboardOnly, TheOptionsScreenIsToldWithItsQuotation)
+{
+    const QString options = QStringLiteral("Choisir le type des questions et leur nombre");
+    const QString quotation = QStringLiteral("Citation : « Marignan 1515 : la seule date d'histoire que tout le monde "
+                                             "retient, parce qu'elle a le bon goût de bégayer. » (Hilaire Bredouille)");
+    ASSERT_EQ(Focus(), W(form().btnCommencer));
+    EXPECT_TRUE(HeardAtFocus().contains(options)) << qPrintable(HeardAtFocus());
+    EXPECT_TRUE(HeardAtFocus().endsWith(quotation)) << qPrintable(HeardAtFocus());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(W(form().Image2))->text(QAccessible::Name), quotation);
+    Alt(Qt::Key_C);
+    ASSERT_FALSE(HeardAtFocus().contains(options));
+    for (int tabs = 0; tabs < 20 && Focus() != W(form().btnReset); ++tabs)
+        Key(Qt::Key_Tab);
+    // Its caption's final space is no pause for the ear.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Focus())->text(QAccessible::Name), QStringLiteral("Nouvelle série"));
+    Key(Qt::Key_Space);
+    ASSERT_TRUE(form().cdrOptions.Visible);
+    EXPECT_TRUE(Notified(*window).startsWith(options)) << qPrintable(Notified(*window));
+    EXPECT_TRUE(Notified(*window).endsWith(quotation)) << qPrintable(Notified(*window));
 }
 
 TEST_F(Window, ContainersArePanelsAndOnlyTheWindowIsAFrame)
