@@ -6,6 +6,7 @@
 #include "up_down_box.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAbstractListModel>
 #include <QApplication>
 #include <QButtonGroup>
@@ -492,9 +493,11 @@ void FormView::BindListBox(QListWidget* widget, TListBox& control, std::function
     // A key moves the selection without choosing: the list handles it again
     // here with the choice held back, then the key is consumed.
     auto walking = std::make_shared<bool>(false);
-    new EventHook(widget, [widget, choose, walking](QEvent* event) {
+    auto keys = std::make_shared<int>(0);
+    new EventHook(widget, [widget, choose, walking, keys](QEvent* event) {
         if (event->type() != QEvent::KeyPress || *walking)
             return false;
+        ++*keys;
         auto* key = static_cast<QKeyEvent*>(event);
         if (IsChoiceKey(key)) {
             const int row = widget->currentRow();
@@ -516,6 +519,34 @@ void FormView::BindListBox(QListWidget* widget, TListBox& control, std::function
         QCoreApplication::sendEvent(widget, event);
         *walking = false;
         return true;
+    });
+    // A list reached by Tab reads its current line, or the first, walked to
+    // as by the arrow keys. Qt tells a screen reader of the list itself once
+    // its focus-in is over, which would leave the line unheard: after it.
+    new EventHook(widget, [this, widget, walking, keys, onWalk](QEvent* event) {
+        const auto* focus = static_cast<QFocusEvent*>(event);
+        if (event->type() != QEvent::FocusIn
+            || (focus->reason() != Qt::TabFocusReason && focus->reason() != Qt::BacktabFocusReason))
+            return false;
+        QTimer::singleShot(0, widget, [this, widget, walking, keys, onWalk, seen = *keys] {
+            if (!widget->hasFocus() || *keys != seen || widget->count() == 0)
+                return;
+            const int before = widget->currentRow();
+            const int row = std::max(before, 0);
+            if (!widget->item(row)->isSelected()) {
+                *walking = true;
+                widget->setCurrentRow(row);
+                *walking = false;
+            } else if (onWalk) {
+                Call(onWalk);
+            }
+            if (before == row) {
+                QAccessibleEvent read(widget, QAccessible::Focus);
+                read.setChild(row);
+                QAccessible::updateAccessibility(&read);
+            }
+        });
+        return false;
     });
     connect(widget, &QListWidget::itemSelectionChanged, this, [this, widget, &control, choose, walking, onWalk] {
         const auto selected = widget->selectedItems();

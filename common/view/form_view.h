@@ -55,7 +55,10 @@ public:
     void BindCheckBox(QCheckBox* widget, TCheckBox& control);
     // onClick follows a change of selection by a click, or Enter or Space on
     // the current line; the arrow keys and type-ahead move the selection and
-    // keep the focus in the list without choosing, then run onWalk.
+    // keep the focus in the list without choosing, then run onWalk, as does
+    // Tab reaching the list, which walks to its current line or the first
+    // and has a screen reader read it. A list without a chosen line has no
+    // current one.
     void BindListBox(QListWidget* widget, TListBox& control, std::function<void()> onClick,
                      std::function<void()> onDoubleClick, std::function<void()> onWalk = {});
     // The keyboard focus leaving the widget for another of the window's.

@@ -516,6 +516,27 @@ protected:
         }
         ASSERT_TRUE(W(form().cdrBilan)->isVisible());
     }
+    // Tab reaches the list on its first line, then Down walks the others:
+    // each line is shown whole as it is reached.
+    void WalkByKeyboard(const TListBox& list)
+    {
+        auto* widget = W<QListWidget>(list);
+        ASSERT_GE(widget->count(), 2);
+        auto* item = W<QLabel>(form().lblItem);
+        for (int tab = 0; tab < 10 && QApplication::focusWidget() != widget; ++tab)
+            QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), widget);
+        QCoreApplication::processEvents();  // the event loop runs on once the focus came
+        for (int row = 0; row < widget->count(); ++row) {
+            if (row > 0)
+                QTest::keyClick(window->windowHandle(), Qt::Key_Down);
+            ASSERT_EQ(list.ItemIndex, row);
+            EXPECT_TRUE(item->isVisible()) << row;
+            EXPECT_EQ(item->text(), list.Items[row]);
+            EXPECT_GE(item->width(), item->fontMetrics().horizontalAdvance(item->text())) << row;
+            EXPECT_EQ(QApplication::focusWidget(), widget);
+        }
+    }
 };
 
 TEST_F(WrongSeries, PressingAWrongAnswerShowsItWholeUntilTheRelease)
@@ -536,24 +557,21 @@ TEST_F(WrongSeries, PressingAWrongAnswerShowsItWholeUntilTheRelease)
 
 TEST_F(WrongSeries, WalkingTheCorrectionsByKeyboardShowsEachLineWholeUntilTheFocusLeaves)
 {
-    auto* corrections = W<QListWidget>(form().lbxCorrige);
-    ASSERT_GE(corrections->count(), 2);
-    auto* item = W<QLabel>(form().lblItem);
-    for (int tab = 0; tab < 10 && QApplication::focusWidget() != corrections; ++tab)
-        QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), corrections);
-    EXPECT_FALSE(item->isVisible());
-    for (int row = 0; row < 2; ++row) {
-        QTest::keyClick(window->windowHandle(), Qt::Key_Down);
-        const int current = form().lbxCorrige.ItemIndex;
-        ASSERT_GE(current, 0);
-        EXPECT_TRUE(item->isVisible());
-        EXPECT_EQ(item->text(), form().lbxCorrige.Items[current]);
-        EXPECT_GE(item->width(), item->fontMetrics().horizontalAdvance(item->text()));
-        EXPECT_EQ(QApplication::focusWidget(), corrections);
-    }
+    WalkByKeyboard(form().lbxCorrige);
     QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
-    EXPECT_FALSE(item->isVisible());
+    EXPECT_FALSE(W(form().lblItem)->isVisible());
+}
+
+TEST_F(WrongSeries, WalkingTheWrongAnswersByKeyboardShowsEachLineWholeTheFirstIncluded)
+{
+    WalkByKeyboard(form().lbxMauvaises);
+    // Back to the list, on the line left.
+    QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+    QTest::keyClick(window->windowHandle(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form().lbxMauvaises.ItemIndex, form().lbxMauvaises.Count() - 1);
+    EXPECT_TRUE(W(form().lblItem)->isVisible());
+    EXPECT_EQ(W<QLabel>(form().lblItem)->text(), form().lbxMauvaises.Items.last());
 }
 
 void ExpectWhole(const QLabel* label)
