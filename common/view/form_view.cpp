@@ -1,6 +1,7 @@
 #include "form_view.h"
 
 #include "../handler.h"
+#include "../texts.h"
 #include "accelerators.h"
 #include "accessibility.h"
 #include "up_down_box.h"
@@ -12,6 +13,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
@@ -44,6 +46,18 @@ public:
         if (!index.isValid() || index.row() >= items.size() || (role != Qt::DisplayRole && role != Qt::EditRole))
             return {};
         return items[index.row()];
+    }
+
+    // Qt's type-ahead in the open list asks for the first item from a row on
+    // that begins with the typed letters: found here accents and case aside.
+    QModelIndexList match(const QModelIndex& start, int role, const QVariant& value, int hits,
+                          Qt::MatchFlags flags) const override
+    {
+        if (role != Qt::DisplayRole || hits != 1 || (flags & Qt::MatchTypeMask) != Qt::MatchStartsWith
+            || flags.testFlag(Qt::MatchCaseSensitive) || !flags.testFlag(Qt::MatchWrap))
+            return QAbstractListModel::match(start, role, value, hits, flags);
+        const int row = TypeAheadMatch(items, value.toString(), start.row());
+        return row < 0 ? QModelIndexList() : QModelIndexList{index(row)};
     }
 
     void Show(const QStringList& wanted)
@@ -477,6 +491,33 @@ bool IsChoiceKey(const QKeyEvent* key)
     return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space)
         && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
+
+bool IsTyped(const QKeyEvent* key)
+{
+    return !key->text().isEmpty() && key->text().front().isPrint()
+        && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+// Qt's type-ahead, on the texts as TypeAheadMatch compares them: the letters
+// typed within the keyboard input interval make one search, a new one starts
+// after the current line, and one letter again and again goes round the
+// lines it begins.
+class TypeAhead {
+public:
+    int Next(const QStringList& items, int current, const QString& text)
+    {
+        const bool fresh = !typedAt.isValid() || typedAt.elapsed() > QApplication::keyboardInputInterval();
+        typedAt.start();
+        typed = fresh ? text : typed + text;
+        const bool sameKey = typed.size() > 1 && typed.count(typed.back()) == typed.size();
+        const int from = current < 0 ? 0 : current + ((fresh || sameKey) ? 1 : 0);
+        return TypeAheadMatch(items, sameKey ? typed.left(1) : typed, from);
+    }
+
+private:
+    QString typed;
+    QElapsedTimer typedAt;
+};
 }
 
 void FormView::BindListBox(QListWidget* widget, TListBox& control, std::function<void()> onClick,
@@ -494,7 +535,8 @@ void FormView::BindListBox(QListWidget* widget, TListBox& control, std::function
     // here with the choice held back, then the key is consumed.
     auto walking = std::make_shared<bool>(false);
     auto keys = std::make_shared<int>(0);
-    new EventHook(widget, [widget, choose, walking, keys](QEvent* event) {
+    new EventHook(widget, [widget, &control, choose, walking, keys, typeAhead = std::make_shared<TypeAhead>()](
+                              QEvent* event) {
         if (event->type() != QEvent::KeyPress || *walking)
             return false;
         ++*keys;
@@ -508,6 +550,14 @@ void FormView::BindListBox(QListWidget* widget, TListBox& control, std::function
                 widget->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
             }
             choose(row);
+            return true;
+        }
+        if (IsTyped(key)) {
+            if (const int row = typeAhead->Next(control.Items, widget->currentRow(), key->text()); row >= 0) {
+                *walking = true;
+                widget->setCurrentRow(row);
+                *walking = false;
+            }
             return true;
         }
         // From no line, Qt moves every key to the first; End and Page Down go
