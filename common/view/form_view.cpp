@@ -574,9 +574,10 @@ void FormView::BindListBox(QListWidget* widget, TListBox& control, std::function
     // as by the arrow keys. Qt tells a screen reader of the list itself once
     // its focus-in is over, which would leave the line unheard: after it.
     new EventHook(widget, [this, widget, walking, keys, onWalk](QEvent* event) {
-        const auto* focus = static_cast<QFocusEvent*>(event);
-        if (event->type() != QEvent::FocusIn
-            || (focus->reason() != Qt::TabFocusReason && focus->reason() != Qt::BacktabFocusReason))
+        if (event->type() != QEvent::FocusIn)
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)
             return false;
         QTimer::singleShot(0, widget, [this, widget, walking, keys, onWalk, seen = *keys] {
             if (!widget->hasFocus() || *keys != seen || widget->count() == 0)
