@@ -55,7 +55,10 @@ public:
     void BindCheckBox(QCheckBox* widget, TCheckBox& control);
     // onClick follows a change of selection by a click, or Enter or Space on
     // the current line; the arrow keys and type-ahead move the selection and
-    // keep the focus in the list without choosing, then run onWalk.
+    // keep the focus in the list without choosing, then run onWalk, as does
+    // Tab reaching the list, which walks to its current line or the first
+    // and has a screen reader read it. A list without a chosen line has no
+    // current one.
     void BindListBox(QListWidget* widget, TListBox& control, std::function<void()> onClick,
                      std::function<void()> onDoubleClick, std::function<void()> onWalk = {});
     // The keyboard focus leaving the widget for another of the window's.
@@ -79,6 +82,9 @@ public:
     // The key releases of one widget (auto-repeats excepted), each counted only
     // when its press went to that widget too: the release of a key that closed
     // a message box reaches the widget the focus comes back to, and is not its.
+    // A held key comes up once: a press at the very instant of a release that
+    // came a repeat delay after the key went down, or after a repeat, is a
+    // repeat, marked as one or not.
     void BindWidgetKeyUp(QWidget* widget, std::function<void(int key, ShiftState shift)> onKeyUp);
     // Enter without modifiers clicks button while it is visible and enabled
     // and the focus is in the button's panel, unless the focus is on another

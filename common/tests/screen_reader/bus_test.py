@@ -340,9 +340,102 @@ def play_dates(program, heard, report):
                      lambda e: heard_in_window(e)
                      and re.match(r"(Exact|Erreur)\. La bonne réponse est : .+\. Note : \d+ / 1\.",
                                   e["description"]))
+        if judged is not None:
+            play_dates_to_the_summary(app, program, heard, report, judged["description"].startswith("Exact"))
     finally:
         process.terminate()
         process.wait(10)
+
+
+def dates_of_events(program):
+    """The shipped data file beside the program: each event's dates."""
+    with open(os.path.join(os.path.dirname(program), "dates_velmor.txt"), "rb") as data:
+        lines = re.split(rb"\r\n|\r|\n", data.read())
+    # Windows-1252, the five bytes it leaves unassigned taken as themselves.
+    text = lambda line: "".join(bytes([b]).decode("cp1252", errors="ignore") or chr(b) for b in line)
+    separator = next(i for i, line in enumerate(lines) if text(line).lower() == "---- evénements")
+    dates = [text(line) for line in lines[2:separator]]
+    found = {}
+    for line in lines[separator + 1:]:
+        if line:
+            found.setdefault(text(line[1:]), set()).add(dates[line[0] - 33])
+    return found
+
+
+def play_dates_to_the_summary(app, program, heard, report, right_so_far):
+    """Questions 2 to 5 by keyboard, one answer right in the whole series, so
+    that the right answers' list holds a single line; then its lines, and the
+    wrong answers', are heard as Tab reaches them."""
+    dates_of = dates_of_events(program)
+    asked = re.compile(r"Question (\d) sur 5\. (?:A quel moment a eu lieu cet événement \? (.+)"
+                       r"|Que s'est-il passé en (.+) \?)$")
+    rights = 1 if right_so_far else 0
+    for number in range(2, 6):
+        since = heard.mark()
+        key("alt+n")
+        question = heard.wait(since, lambda e: focus_of(app)(e) and asked.match(e["description"]))
+        if not report.check("Dates_Velmor: question %d is read where the focus goes" % number, question):
+            return
+        _, event, date = asked.match(question["description"]).groups()
+        answer_right = rights == 0
+        if event is not None:
+            right = dates_of[event]
+            if answer_right:
+                type_text(sorted(right)[0])
+            else:
+                key("Home")
+                line = heard.wait(since, lambda e: focus_of(app)(e) and e["role"] == pyatspi.ROLE_LIST_ITEM)
+                if line is not None and line["name"] in right:
+                    key("Down")
+            key("Return")
+        elif answer_right:
+            type_text(next(text for text, dates in dates_of.items() if date in dates))
+            key("Return", "shift+Tab")
+        else:
+            since = heard.mark()
+            key("shift+Tab")
+            line = heard.wait(since, lambda e: focus_of(app)(e) and e["role"] == pyatspi.ROLE_LIST_ITEM)
+            if line is not None and date in dates_of.get(line["name"], ()):
+                key("Down")
+            key("Return")
+        since = heard.mark()
+        key("space")
+        judged = heard.wait(since, lambda e: focus_of(app)(e) and e["name"] in ("Continuer", "Résultats"))
+        if not report.check("Dates_Velmor: answer %d is judged" % number, judged,
+                            lambda e: e["description"].startswith("Exact" if answer_right else "Erreur")):
+            return
+        rights += answer_right
+    since = heard.mark()
+    key("Return")
+    summary = heard.wait(since, lambda e: focus_of(app)(e) and "Bilan" in e["description"]) \
+        or heard.wait(since, notification_of(app), 1)
+    report.check("Dates_Velmor: the summary is told", summary,
+                 lambda e: "1 / 5" in e["description"] + e["name"])
+    for name, lines in (("Réponses justes :", 1), ("Réponses non valables :", 4)):
+        since = heard.mark()
+        for _ in range(8):
+            key("Tab")
+            reached = heard.wait(since, lambda e: focus_of(app)(e) and e["name"] == name, 1)
+            if reached:
+                break
+        # Told after the list, or the list's own news would leave it unheard.
+        after = heard.events.index(reached) + 1 if reached else heard.mark()
+        line = heard.wait(after, lambda e: focus_of(app)(e) and e["role"] == pyatspi.ROLE_LIST_ITEM)
+        report.check("Dates_Velmor: Tab to the list of %d line(s) %s reads its first line" % (lines, name), line,
+                     lambda e: re.match(r"-?\d+ ?:", e["name"]) and heard_in_window(e))
+    since = heard.mark()
+    for _ in range(8):
+        key("Tab")
+        button = heard.wait(since, lambda e: focus_of(app)(e) and e["name"].startswith("Nouvelle"), 1)
+        if button:
+            break
+    report.check("Dates_Velmor: Nouvelle série is named without its caption's final space", button,
+                 lambda e: e["name"] == "Nouvelle série")
+    since = heard.mark()
+    key("space")
+    options = heard.wait(since, notification_of(app))
+    report.check("Dates_Velmor: the options screen is told again, with its quotation", options,
+                 lambda e: e["name"].startswith("Choisir le type des questions") and "Citation : «" in e["name"])
 
 
 def main():
