@@ -143,9 +143,14 @@ void RemplirListes(const LineList& lignes, const QString& chemin, ListesReponses
                                 .arg(kMinDepartements));
 }
 
+QList<DataPlace> PlacesDonnees(const QString& dossierProgramme)
+{
+    return DataPlaces(QString::fromLatin1(kProgramme), dossierProgramme);
+}
+
 void TForm1::ChargerDonnees()
 {
-    const QString chemin = FindFileIgnoringCase(env.dossierProgramme, QString::fromLatin1(kNomFichier));
+    const QString chemin = FindDataFile(env.dossiersDonnees, QString::fromLatin1(kNomFichier)).path;
     lstLignes.LoadFromFile(chemin);
     RemplirListes(lstLignes, chemin, {cbbNumero, cbbNoms, cbbAncien, cbbRegion, cbbPrefecture, tCbbSp},
                   tRectangles);

@@ -3,6 +3,8 @@
 #include "form.h"
 #include "pictures_names.h"
 
+namespace dates_velmor {
+
 QString Phrase(const QString& text)
 {
     // A list of events ends with its separator: the voice should stop there.
@@ -63,7 +65,9 @@ QString Annonce(const TForm1& form)
         return Resultat(form, form.stEvalDate);
     if (form.cdrEvenements.Visible && form.stEvalEvent.Visible)
         return Resultat(form, form.stEvalEvent);
-    if (form.btnQuestion.Tag == 1)
+    if (form.QuestionOuverte())
         return Question(form);
     return {};
 }
+
+}  // namespace dates_velmor

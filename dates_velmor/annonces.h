@@ -3,6 +3,8 @@
 // options screen, the question asked, the judgement of the answer, the summary.
 #include <QString>
 
+namespace dates_velmor {
+
 class TForm1;
 
 // One sentence: the text with a full stop, unless it already ends a sentence.
@@ -12,3 +14,5 @@ QString Phrase(const QString& text);
 QString Citation();
 
 QString Annonce(const TForm1& form);
+
+}  // namespace dates_velmor

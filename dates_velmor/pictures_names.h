@@ -2,6 +2,8 @@
 // Names of the window's pictures, as the picture book knows them.
 #include <QStringList>
 
+namespace dates_velmor {
+
 namespace Images {
 inline constexpr char Icone[] = "icone";
 inline constexpr char Banniere[] = "banniere";
@@ -23,3 +25,5 @@ inline QStringList LignesCitation()
             QStringLiteral("a le bon goût de bégayer. » (Hilaire Bredouille)")};
 }
 }
+
+}  // namespace dates_velmor

@@ -66,7 +66,7 @@ QImage Quotation(int ratio)
     QImage image = BlankImage(size, ratio, QColor(200, 228, 255));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    const QStringList lines = Images::LignesCitation();
+    const QStringList lines = dates_velmor::Images::LignesCitation();
     const QRect box = QRect(QPoint(), size).adjusted(16, 14, -16, -14);
     painter.setFont(FittedFont(Script(), lines, box.size()));
     painter.setPen(Qt::black);

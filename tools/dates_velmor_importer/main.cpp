@@ -2,11 +2,14 @@
 // Dates_Velmor's data file; an existing data file can be checked or exported.
 #include "commands.h"
 #include "font_configuration.h"
-#include "main_window.h"
+#include "quiet_start.h"
+#include "window_fonts.h"
 
 #include <QGuiApplication>
 
 #include <cstdio>
+
+namespace dates_velmor {
 
 namespace {
 const char Usage[] =
@@ -39,8 +42,11 @@ int AfficherUsage(std::FILE* flux, int code)
 }
 }
 
+}  // namespace dates_velmor
+
 int main(int argc, char* argv[])
 {
+    using namespace dates_velmor;
     for (int i = 1; i < argc; ++i)
         if (qstrcmp(argv[i], "--aide") == 0 || qstrcmp(argv[i], "--help") == 0)
             return AfficherUsage(stdout, 0);
@@ -49,6 +55,7 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     UseSmallFontConfiguration();
+    QuietToolkitStart();
     QGuiApplication application(argc, argv);
     SubstituteFonts();
 
