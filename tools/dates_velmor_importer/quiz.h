@@ -15,6 +15,7 @@ struct Lieu {
 struct Probleme {
     Lieu lieu;
     QString texte;
+    bool avertissement = false;  // the file is written all the same
 };
 
 struct EvenementSource {
@@ -31,5 +32,6 @@ struct DateSource {
 using Quiz = QList<DateSource>;
 
 // "cours.csv, ligne 12, cellule B12 : texte", or without the cell, or
-// without the line for the whole file.
+// without the line for the whole file; a warning's text is led by
+// "avertissement : ".
 QString Decrire(const QString& nomFichier, const Probleme& probleme);

@@ -1,5 +1,6 @@
 // The commands on real files: never an overwrite unasked, never a half file.
 #include "commands.h"
+#include "conversions.h"
 #include "main_window.h"
 
 #include <QDir>
@@ -32,9 +33,9 @@ protected:
 TEST_F(Commands, ImportWritesTheDataFile)
 {
     Poser("cours.csv", "Date;Evenement\n1515;Marignan\n");
-    const Compte compte = Importer(Chemin("cours.csv"), Chemin("dates_velmor.txt"), false, WindowTextRooms());
+    const Compte compte = Importer(Chemin("cours.csv"), Chemin("dates_velmor.txt"), false, Strict());
     EXPECT_EQ(compte.code, 0) << compte.erreurs.join('\n').toStdString();
-    EXPECT_TRUE(compte.bilan.endsWith(QStringLiteral("dates_velmor.txt : 1 dates, 1 événements écrits")))
+    EXPECT_TRUE(compte.bilan.endsWith(QStringLiteral("dates_velmor.txt : 1 date, 1 événement écrit")))
         << compte.bilan.toStdString();
     EXPECT_TRUE(Contenu("dates_velmor.txt").endsWith("---- Ev\xe9nements\r\n!Marignan\r\n"));
 }
@@ -43,12 +44,12 @@ TEST_F(Commands, AnExistingFileIsReplacedOnlyWhenAsked)
 {
     Poser("cours.csv", "1515;Marignan\n");
     Poser("dates_velmor.txt", "ancien");
-    const Compte refus = Importer(Chemin("cours.csv"), Chemin("dates_velmor.txt"), false, WindowTextRooms());
+    const Compte refus = Importer(Chemin("cours.csv"), Chemin("dates_velmor.txt"), false, Strict());
     EXPECT_EQ(refus.code, 1);
     EXPECT_EQ(refus.erreurs, QStringList{Chemin("dates_velmor.txt") +
                                          QStringLiteral(" existe déjà : ajoutez --remplacer pour le remplacer")});
     EXPECT_EQ(Contenu("dates_velmor.txt"), "ancien");
-    EXPECT_EQ(Importer(Chemin("cours.csv"), Chemin("dates_velmor.txt"), true, WindowTextRooms()).code, 0);
+    EXPECT_EQ(Importer(Chemin("cours.csv"), Chemin("dates_velmor.txt"), true, Strict()).code, 0);
     EXPECT_TRUE(Contenu("dates_velmor.txt").endsWith("!Marignan\r\n"));
     EXPECT_EQ(Fichiers(), QStringList({"cours.csv", "dates_velmor.txt"}));
 }
@@ -57,7 +58,7 @@ TEST_F(Commands, ARefusedTableLeavesTheOldFileWhole)
 {
     Poser("cours.csv", "1515;Marignan\n1515;\n");
     Poser("dates_velmor.txt", "ancien");
-    const Compte compte = Importer(Chemin("cours.csv"), Chemin("dates_velmor.txt"), true, WindowTextRooms());
+    const Compte compte = Importer(Chemin("cours.csv"), Chemin("dates_velmor.txt"), true, Strict());
     EXPECT_EQ(compte.code, 1);
     EXPECT_EQ(compte.erreurs, QStringList{QStringLiteral("cours.csv, ligne 2, cellule B2 : l'événement est vide")});
     EXPECT_EQ(Contenu("dates_velmor.txt"), "ancien");
@@ -67,13 +68,13 @@ TEST_F(Commands, ARefusedTableLeavesTheOldFileWhole)
 TEST_F(Commands, TheTableIsNeverItsOwnOutput)
 {
     Poser("cours.csv", "1515;Marignan\n");
-    EXPECT_EQ(Importer(Chemin("cours.csv"), Chemin("cours.csv"), true, WindowTextRooms()).code, 1);
+    EXPECT_EQ(Importer(Chemin("cours.csv"), Chemin("cours.csv"), true, Strict()).code, 1);
     EXPECT_EQ(Contenu("cours.csv"), "1515;Marignan\n");
 }
 
 TEST_F(Commands, AMissingTableIsSaidSo)
 {
-    const Compte compte = Importer(Chemin("absent.csv"), Chemin("dates_velmor.txt"), false, WindowTextRooms());
+    const Compte compte = Importer(Chemin("absent.csv"), Chemin("dates_velmor.txt"), false, Strict());
     EXPECT_EQ(compte.code, 1);
     ASSERT_EQ(compte.erreurs.size(), 1);
     EXPECT_TRUE(compte.erreurs[0].endsWith(QStringLiteral("absent.csv : impossible de le lire (Le fichier spécifié est "
@@ -85,7 +86,7 @@ TEST_F(Commands, VerifyReportsEveryProblemWithItsLine)
 {
     Poser("dates_velmor.txt", "libre\r\nlibre\r\n1789\r\n1789\r\n\r\n---- Ev\xe9nements\r\n!Bastille\r\n"
                               "\r\n%Valmy\r\n\"bastille\r\n!" + QByteArray(81, 'i') + "\r\n");
-    const Compte compte = Verifier(Chemin("dates_velmor.txt"), WindowTextRooms());
+    const Compte compte = Verifier(Chemin("dates_velmor.txt"), Strict());
     EXPECT_EQ(compte.code, 1);
     EXPECT_EQ(compte.erreurs,
               QStringList({
@@ -103,7 +104,7 @@ TEST_F(Commands, VerifyReportsEveryProblemWithItsLine)
 TEST_F(Commands, VerifyTellsAUtf8File)
 {
     Poser("dates_velmor.txt", "libre\r\nlibre\r\n1789\r\n---- Ev\xc3\xa9nements\r\n!Bastille\r\n");
-    const Compte compte = Verifier(Chemin("dates_velmor.txt"), WindowTextRooms());
+    const Compte compte = Verifier(Chemin("dates_velmor.txt"), Strict());
     EXPECT_EQ(compte.erreurs, QStringList{QStringLiteral(
                                   "dates_velmor.txt : la ligne de séparation « ---- Evénements » est introuvable ; il "
                                   "semble enregistré en UTF-8, alors qu'il doit l'être en Windows-1252")});
@@ -112,14 +113,14 @@ TEST_F(Commands, VerifyTellsAUtf8File)
 TEST_F(Commands, ExportThenImportGivesTheFileBack)
 {
     Poser("cours.csv", "1515;Marignan\n1598;\"Paix ; Vervins\"\n1515;\"Fran\xc3\xa7ois \"\"Ier\"\"\"\n");
-    ASSERT_EQ(Importer(Chemin("cours.csv"), Chemin("a.txt"), false, WindowTextRooms()).code, 0);
-    const Compte verifie = Verifier(Chemin("a.txt"), WindowTextRooms());
+    ASSERT_EQ(Importer(Chemin("cours.csv"), Chemin("a.txt"), false, Strict()).code, 0);
+    const Compte verifie = Verifier(Chemin("a.txt"), Strict());
     EXPECT_EQ(verifie.code, 0);
     EXPECT_TRUE(verifie.bilan.endsWith(QStringLiteral("a.txt : aucun problème, 2 dates, 3 événements")));
     ASSERT_EQ(Exporter(Chemin("a.txt"), Chemin("export.csv"), false).code, 0);
     EXPECT_EQ(Contenu("export.csv"), "\xef\xbb\xbf" "Date;\xc3\x89v\xc3\xa9nement\r\n1515;Marignan\r\n"
                                      "1515;\"Fran\xc3\xa7ois \"\"Ier\"\"\"\r\n1598;\"Paix ; Vervins\"\r\n");
-    ASSERT_EQ(Importer(Chemin("export.csv"), Chemin("b.txt"), false, WindowTextRooms()).code, 0);
+    ASSERT_EQ(Importer(Chemin("export.csv"), Chemin("b.txt"), false, Strict()).code, 0);
     EXPECT_EQ(Contenu("a.txt"), Contenu("b.txt"));
 }
 }

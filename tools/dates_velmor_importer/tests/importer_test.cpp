@@ -1,6 +1,7 @@
 // Reading tables, every refusal with its place, and the shipped data.
 #include "checks.h"
 #include "commands.h"
+#include "conversions.h"
 #include "dates_file.h"
 #include "main_window.h"
 #include "table.h"
@@ -79,7 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "14 juillet 1789;Bastille\n1515;Marignan\n14 juillet 1789;F\xc3\xa9" "d\xc3\xa9ration\n",
                    {{"14 juillet 1789", {"Bastille", "Fédération"}}, {"1515", {"Marignan"}}}},
         CasTableau{"first_row_is_data_when_not_titled", "1515;Date de Marignan\n",
-                   {{"1515", {"Date de Marignan"}}}}),
+                   {{"1515", {"Date de Marignan"}}}},
+        CasTableau{"narrow_and_thin_spaces_read_as_no_break", "1515;Marignan\xe2\x80\xaf: victoire\xe2\x80\x89!\n",
+                   {{"1515", {"Marignan\u00a0: victoire\u00a0!"}}}}),
     [](const testing::TestParamInfo<CasTableau>& info) { return info.param.nom; });
 
 struct CasRefus {
@@ -95,7 +98,7 @@ class Refus : public testing::TestWithParam<CasRefus> {};
 TEST_P(Refus, NamesTheLineAndTheCell)
 {
     QList<Probleme> problemes;
-    EXPECT_TRUE(ConvertirTableau(GetParam().octets, WindowTextRooms(), problemes).isEmpty());
+    EXPECT_TRUE(ConvertirTableau(GetParam().octets, Strict(), problemes).isEmpty());
     QStringList messages;
     for (const Probleme& probleme : problemes)
         messages << Decrire(QStringLiteral("cours.csv"), probleme);
@@ -118,9 +121,6 @@ INSTANTIATE_TEST_SUITE_P(
         CasRefus{"outside_windows1252", "Date;Fait\n1789;Bastille \xe2\x98\x86\n",
                  "cours.csv, ligne 2, cellule B2 : l'événement « Bastille ☆ » : le caractère « ☆ » (U+2606) ne "
                  "s'écrit pas en Windows-1252"},
-        CasRefus{"narrow_space", "1515;Marignan\xe2\x80\xaf: victoire\n",
-                 "cours.csv, ligne 1, cellule B1 : l'événement « Marignan\xe2\x80\xaf: victoire » : le caractère "
-                 "« \xe2\x80\xaf » (U+202F)"},
         CasRefus{"empty_date", "1789;Bastille\n;Valmy\n", "cours.csv, ligne 2, cellule A2 : la date est vide"},
         CasRefus{"empty_event", "1789;Bastille\n1792;\n", "cours.csv, ligne 2, cellule B2 : l'événement est vide"},
         CasRefus{"more_dates_than_codes", DatesEnNombre(224),
@@ -184,7 +184,7 @@ class LargeurDate : public testing::TestWithParam<CasDate> {};
 TEST_P(LargeurDate, OnlyADateWiderThanTheListIsRefused)
 {
     QList<Probleme> problemes;
-    ConvertirTableau(QByteArray(GetParam().date) + ";Fait\n", WindowTextRooms(), problemes);
+    ConvertirTableau(QByteArray(GetParam().date) + ";Fait\n", Strict(), problemes);
     QStringList messages;
     for (const Probleme& probleme : problemes)
         messages << Decrire(QStringLiteral("cours.csv"), probleme);
@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LargeurDate,
 TEST(Refusal, ReportsEveryProblemInLineOrder)
 {
     QList<Probleme> problemes;
-    ConvertirTableau("1789;\n;Valmy\n1791;Varennes;en trop\n1792;Valmy\n1793;\xe2\x98\x86\n", WindowTextRooms(),
+    ConvertirTableau("1789;\n;Valmy\n1791;Varennes;en trop\n1792;Valmy\n1793;\xe2\x98\x86\n", Strict(),
                      problemes);
     QList<int> lignes;
     for (const Probleme& p : problemes)
@@ -231,7 +231,7 @@ TEST(DataFile, WritesCodesAsBytesFromTheFirstDate)
 TEST(ShippedData, ItsSourceConvertsToTheShippedFileByteForByte)
 {
     QList<Probleme> problemes;
-    const QByteArray fichier = ConvertirTableau(Lire(SHIPPED_SOURCE), WindowTextRooms(), problemes);
+    const QByteArray fichier = ConvertirTableau(Lire(SHIPPED_SOURCE), Strict(), problemes);
     for (const Probleme& p : problemes)
         ADD_FAILURE() << Decrire("dates.tsv", p).toStdString();
     EXPECT_TRUE(fichier == Lire(SHIPPED_FILE)) << "dates_velmor.txt is not the conversion of dates.tsv";
@@ -243,7 +243,7 @@ TEST(ShippedData, ExportedToATableAndConvertedBackIsTheSameFile)
     QList<Probleme> problemes;
     const Quiz quiz = LireFichierDates(livre, problemes);
     ASSERT_TRUE(problemes.isEmpty());
-    EXPECT_TRUE(ConvertirTableau(EcrireTableau(quiz), WindowTextRooms(), problemes) == livre);
+    EXPECT_TRUE(ConvertirTableau(EcrireTableau(quiz), Strict(), problemes) == livre);
     EXPECT_TRUE(problemes.isEmpty());
 }
 

@@ -1,6 +1,7 @@
 // Random valid tables, saved as a spreadsheet may save them, come back from
 // Dates_Velmor's own start-up with the same dates and events.
 #include "commands.h"
+#include "conversions.h"
 #include "data.h"
 #include "form.h"
 #include "main_window.h"
@@ -104,7 +105,7 @@ TEST(RandomTables, ComeBackFromTheProgramsLoaderAsTheyWere)
         }
         QList<Probleme> problemes;
         const QByteArray fichier =
-            ConvertirTableau(Enregistrer(tableau, hasard.Random(3)), WindowTextRooms(), problemes);
+            ConvertirTableau(Enregistrer(tableau, hasard.Random(3)), Strict(), problemes);
         for (const Probleme& p : problemes)
             ADD_FAILURE() << Decrire("t", p).toStdString() << "\n" << tableau.toStdString();
         const Programme programme(fichier);
@@ -118,7 +119,7 @@ TEST(HandWrittenTable, BecomesAQuizThePupilPlays)
     QFile tableau(QStringLiteral(IMPORTER_TEST_DATA "/chapitre.csv"));
     ASSERT_TRUE(tableau.open(QIODevice::ReadOnly));
     QList<Probleme> problemes;
-    const QByteArray fichier = ConvertirTableau(tableau.readAll(), WindowTextRooms(), problemes);
+    const QByteArray fichier = ConvertirTableau(tableau.readAll(), Strict(), problemes);
     ASSERT_TRUE(problemes.isEmpty()) << Decrire("chapitre.csv", problemes.value(0)).toStdString();
     Programme programme(fichier);
     TForm1& form = programme.form;
