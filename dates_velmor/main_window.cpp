@@ -48,6 +48,8 @@ constexpr int DateColumn = (DateListWidth + 5) / 8;
 constexpr int DateColumnMargins = 8;
 // The list's sunken border, on each side.
 constexpr int DateListFrame = 1;
+// The event given at a question, on one line.
+constexpr QRect EventGiven{10, 33, 667, 24};
 
 const QColor ButtonFace(0xF0, 0xF0, 0xF0);
 const QColor Sable(0xFA, 0xD8, 0x92);
@@ -98,7 +100,8 @@ DataTextRooms WindowTextRooms()
 {
     return {{Font(SansSerif, 12), {DateListWidth - 2 * DateListFrame - DateColumnMargins, 0}},
             {Font(Arial, 12, Bold), {531, 54}},
-            {Font(Arial, 9), {LargeurItem, 0}}};
+            {Font(Arial, 9), {LargeurItem, 0}},
+            {Font(SansSerif, 12, Bold), {EventGiven.width() - BordStatique, 0}}};
 }
 
 void SubstituteFonts()
@@ -306,7 +309,7 @@ void MainWindow::BuildDates(QWidget* p)
     Builder b(view);
     const QFont bold10 = Font(SansSerif, 10, Bold);
     b.Label(p, form.Label4, {175, 9, 325, 18}, {"A quel moment a eu lieu cet événement ?", bold10, Qt::AlignHCenter});
-    b.Static(p, form.stEvent, {10, 33, 667, 24}, {"", Font(SansSerif, 12, Bold), Qt::AlignLeft | Qt::AlignVCenter},
+    b.Static(p, form.stEvent, EventGiven, {"", WindowTextRooms().question.font, Qt::AlignLeft | Qt::AlignVCenter},
              Blanc);
     b.Label(p, form.Label5, {5, 70, 359, 23},
             {"Cliquer sur une date dans la liste ci-dessous, puis", bold10, Qt::AlignRight | Qt::AlignTop});

@@ -24,6 +24,10 @@ private:
     QSet<int> indices;
 };
 
+// A sunken static text that fits its text keeps this border around it (both
+// sides together).
+inline constexpr int BordStatique = 4;
+
 // The two buttons that go on to the next question.
 extern const QString LegendeContinuer;
 extern const QString IndicationSuivante;

@@ -13,6 +13,7 @@ struct DataTextRooms {
     TextRoom date;         // a date in the dates list, its columns widened to the widest up to the whole list
     TextRoom rightAnswer;  // lblBonneRep, wrapped
     TextRoom resultLine;   // lblItem, across the summary panel
+    TextRoom question;     // stEvent, the event given at a question, on one line
 };
 
 DataTextRooms WindowTextRooms();

@@ -39,7 +39,7 @@ QString Contenu(const Quiz& quiz, const char* participe)
 
 bool EstRefus(const Probleme& probleme)
 {
-    return !probleme.avertissement;
+    return probleme.gravite == Gravite::Refus;
 }
 
 QStringList Lignes(const QString& chemin, const QList<Probleme>& problemes)
@@ -82,7 +82,8 @@ void Juger(const Quiz& quiz, const Conversion& conversion, QList<Probleme>& prob
         problemes += VerifierQuiz(quiz, conversion.rooms);
     if (conversion.strict)
         for (Probleme& probleme : problemes)
-            probleme.avertissement = false;
+            if (probleme.gravite == Gravite::Coupe)
+                probleme.gravite = Gravite::Refus;
     std::stable_sort(problemes.begin(), problemes.end(),
                      [](const Probleme& a, const Probleme& b) { return a.lieu.ligne < b.lieu.ligne; });
 }
@@ -228,9 +229,11 @@ Compte Verifier(const QString& fichier, const Conversion& conversion)
     const bool refuse = std::any_of(problemes.begin(), problemes.end(), EstRefus);
     return {refuse ? 1 : 0, Lignes(fichier, problemes),
             refuse ? QString()
-                   : QStringLiteral("%1 : %2, %3").arg(fichier, problemes.isEmpty() ? QStringLiteral("aucun problème")
-                                                                                   : QStringLiteral("lisible"),
-                                                     Contenu(quiz, ""))};
+                   : QStringLiteral("%1 : %2, %3")
+                         .arg(fichier,
+                              problemes.isEmpty() ? QStringLiteral("aucun problème")
+                                                  : Nombre(problemes.size(), "avertissement", "avertissements"),
+                              Contenu(quiz, ""))};
 }
 
 Compte Exporter(const QString& fichier, const QString& tableau, bool remplacer)

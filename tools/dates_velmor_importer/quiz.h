@@ -12,10 +12,16 @@ struct Lieu {
     char colonne = 0;
 };
 
+enum class Gravite {
+    Refus,          // nothing is written
+    Avertissement,  // the file is written all the same
+    Coupe,          // a text the window shows cut and whole elsewhere: a warning, a refusal with --strict
+};
+
 struct Probleme {
     Lieu lieu;
     QString texte;
-    bool avertissement = false;  // the file is written all the same
+    Gravite gravite = Gravite::Refus;
 };
 
 struct EvenementSource {

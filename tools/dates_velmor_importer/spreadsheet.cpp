@@ -95,7 +95,7 @@ struct Lecteur {
     {
         problemes.append(Probleme{{ligne, 0}, QStringLiteral("cette ligne est masquée dans le tableur : elle est laissée de "
                                                      "côté"),
-                          true});
+                          Gravite::Avertissement});
     }
 };
 

@@ -255,7 +255,7 @@ Quiz QuizDesRangees(QList<Rangee> rangees, QList<Probleme>& problemes)
     if (inversees)
         problemes.append({{}, QStringLiteral("les dates sont en colonne B et les événements en colonne A : le tableau "
                                              "est lu dans ce sens"),
-                          true});
+                          Gravite::Avertissement});
     if (TitresNonReconnus(rangees, colonneDate)) {
         const Rangee& titres = rangees.first();
         problemes.append({{titres.ligne, Colonne(colonneDate)},

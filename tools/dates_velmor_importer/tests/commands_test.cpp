@@ -116,7 +116,12 @@ TEST_F(Commands, ExportThenImportGivesTheFileBack)
     ASSERT_EQ(Importer(Chemin("cours.csv"), Chemin("a.txt"), false, Strict()).code, 0);
     const Compte verifie = Verifier(Chemin("a.txt"), Strict());
     EXPECT_EQ(verifie.code, 0);
-    EXPECT_TRUE(verifie.bilan.endsWith(QStringLiteral("a.txt : aucun problème, 2 dates, 3 événements")));
+    EXPECT_TRUE(verifie.bilan.endsWith(QStringLiteral("a.txt : 1 avertissement, 2 dates, 3 événements")))
+        << verifie.bilan.toStdString();
+    EXPECT_EQ(verifie.erreurs,
+              QStringList{QStringLiteral("a.txt, ligne 8 : avertissement : l'événement « Paix ; Vervins » contient "
+                                         "« ; », qui sépare aussi les événements d'une date dans la correction : "
+                                         "l'élève pourrait y lire deux événements")});
     ASSERT_EQ(Exporter(Chemin("a.txt"), Chemin("export.csv"), false).code, 0);
     EXPECT_EQ(Contenu("export.csv"), "\xef\xbb\xbf" "Date;\xc3\x89v\xc3\xa9nement\r\n1515;Marignan\r\n"
                                      "1515;\"Fran\xc3\xa7ois \"\"Ier\"\"\"\r\n1598;\"Paix ; Vervins\"\r\n");

@@ -124,8 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasRefus{"empty_date", "1789;Bastille\n;Valmy\n", "cours.csv, ligne 2, cellule A2 : la date est vide"},
         CasRefus{"empty_event", "1789;Bastille\n1792;\n", "cours.csv, ligne 2, cellule B2 : l'événement est vide"},
         CasRefus{"more_dates_than_codes", DatesEnNombre(224),
-                 "cours.csv, ligne 224, cellule A224 : la date « 224 » serait la 224e : les codes du fichier ne "
-                 "désignent que 223 dates"},
+                 "cours.csv, ligne 224, cellule A224 : le tableau a 224 dates, et Dates_Velmor en tient 223 au plus "
+                 ": la date « 224 » est la 224e"},
         CasRefus{"event_over_80", "1789;" + QByteArray(81, 'i') + "\n",
                  "cours.csv, ligne 1, cellule B1 : l'événement « iiiiiiiiii"},
         CasRefus{"same_event_under_two_dates", "1789;Bastille\n1790;F\xc3\xa9" "d\xc3\xa9ration\n1791;BASTILLE\n",
