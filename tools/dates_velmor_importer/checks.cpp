@@ -103,7 +103,8 @@ private:
         QString avec;
         for (const DateSource& autre : quiz)
             for (const EvenementSource& evenement : autre.evenements) {
-                if (evenement.texte.isEmpty() || !DefautCaracteres(evenement.texte).isEmpty()
+                if (evenement.texte.isEmpty() || evenement.texte.size() > NbCaracteresMax
+                    || !DefautCaracteres(evenement.texte).isEmpty()
                     || LigneDuCorrige(autre, evenement) > ligne.size.width())
                     continue;
                 const int px = Largeur(ligne, JugerEvenement(evenement.texte, date->texte, {}).entreeMauvaises);
