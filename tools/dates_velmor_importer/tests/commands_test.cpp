@@ -1,9 +1,13 @@
 // The commands on real files: never an overwrite unasked, never a half file.
 #include "commands.h"
+#include "data.h"
+#include "data_file.h"
+#include "test_support.h"
 #include "conversions.h"
 #include "main_window.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -128,4 +132,102 @@ TEST_F(Commands, ExportThenImportGivesTheFileBack)
     ASSERT_EQ(Importer(Chemin("export.csv"), Chemin("b.txt"), false, Strict()).code, 0);
     EXPECT_EQ(Contenu("a.txt"), Contenu("b.txt"));
 }
+
+// The places of a temporary user and machine, as Dates_Velmor finds them.
+class Installation : public Commands {
+protected:
+    Installation()
+        : utilisateur("XDG_DATA_HOME", racine.filePath("donnees").toUtf8()),
+          machine("QUIZ_MACHINE_DATA_DIR", racine.filePath("machine").toUtf8())
+    {
+        Poser("cours.csv", "Date;Evenement\n1515;Marignan\n");
+    }
+    QString Sien() const { return racine.filePath("donnees/dates_velmor/dates_velmor.txt"); }
+    QString Commun() const { return racine.filePath("machine/dates_velmor/dates_velmor.txt"); }
+    static QByteArray Lu(const QString& chemin)
+    {
+        QFile fichier(chemin);
+        return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
+    }
+
+    QTemporaryDir racine;
+    ScopedVariable utilisateur, machine;
+};
+
+TEST_F(Installation, PutsTheQuizWhereDatesVelmorReadsItFirst)
+{
+    const Compte compte = Installer(Chemin("cours.csv"), false, Strict());
+    EXPECT_EQ(compte.code, 0) << compte.erreurs.join('\n').toStdString();
+    EXPECT_EQ(compte.bilan, QStringLiteral("Quiz installé pour vous dans %1 (1 date, 1 événement) : Dates_Velmor pose "
+                                           "ces questions dès son prochain démarrage.")
+                                .arg(Sien()));
+    EXPECT_TRUE(Lu(Sien()).endsWith("!Marignan\r\n"));
+    EXPECT_EQ(FindDataFile(PlacesDonnees(dossier.path()), QString::fromLatin1(NomFichierDates)).path, Sien());
 }
+
+TEST_F(Installation, AgainReplacesIt_ARefusalLeavesItWhole)
+{
+    ASSERT_EQ(Installer(Chemin("cours.csv"), false, Strict()).code, 0);
+    Poser("cours.csv", "1789;Bastille\n");
+    ASSERT_EQ(Installer(Chemin("cours.csv"), false, Strict()).code, 0);
+    EXPECT_TRUE(Lu(Sien()).endsWith("!Bastille\r\n"));
+    Poser("cours.csv", "1789;\n");
+    EXPECT_EQ(Installer(Chemin("cours.csv"), false, Strict()).code, 1);
+    EXPECT_TRUE(Lu(Sien()).endsWith("!Bastille\r\n"));
+    EXPECT_EQ(QDir(QFileInfo(Sien()).path()).entryList(QDir::Files | QDir::Hidden), QStringList{"dates_velmor.txt"});
+}
+
+TEST_F(Installation, ForEveryoneGoesToTheMachineAndSaysTheUsersOwnComesFirst)
+{
+    const Compte seul = Installer(Chemin("cours.csv"), true, Strict());
+    EXPECT_EQ(seul.code, 0);
+    EXPECT_TRUE(seul.erreurs.isEmpty());
+    EXPECT_TRUE(seul.bilan.startsWith(QStringLiteral("Quiz installé pour tous les utilisateurs de la machine dans ") +
+                                      Commun()))
+        << seul.bilan.toStdString();
+    ASSERT_EQ(Installer(Chemin("cours.csv"), false, Strict()).code, 0);
+    const Compte apres = Installer(Chemin("cours.csv"), true, Strict());
+    EXPECT_EQ(apres.erreurs, QStringList{QStringLiteral("avertissement : pour vous, Dates_Velmor lit d'abord votre propre "
+                                                        "quiz, %1 ; dates_velmor-importer --retirer le retire")
+                                             .arg(Sien())});
+}
+
+TEST_F(Installation, TakenAwayEveryNameOfItGoes)
+{
+    ASSERT_EQ(Installer(Chemin("cours.csv"), true, Strict()).code, 0);
+    ASSERT_EQ(Installer(Chemin("cours.csv"), false, Strict()).code, 0);
+    QFile copie(QFileInfo(Sien()).path() + QStringLiteral("/DATES_VELMOR.TXT"));
+    ASSERT_TRUE(copie.open(QIODevice::WriteOnly));
+    copie.close();
+    const Compte retire = Retirer(false);
+    EXPECT_EQ(retire.code, 0);
+    EXPECT_TRUE(retire.bilan.startsWith(QStringLiteral("Quiz retiré pour vous (")));
+    EXPECT_TRUE(retire.bilan.endsWith(QStringLiteral(" supprimé) : Dates_Velmor pose celles de %1 dès son prochain "
+                                                     "démarrage.")
+                                          .arg(Commun())))
+        << retire.bilan.toStdString();
+    EXPECT_TRUE(QDir(QFileInfo(Sien()).path()).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(Retirer(true).bilan,
+              QStringLiteral("Quiz retiré pour tous les utilisateurs de la machine (%1 supprimé) : Dates_Velmor pose "
+                             "celles livrées avec lui dès son prochain démarrage.")
+                  .arg(Commun()));
+    EXPECT_EQ(Retirer(true).bilan,
+              QStringLiteral("Aucun quiz n'était installé pour tous les utilisateurs de la machine dans %1 : "
+                             "Dates_Velmor pose celles livrées avec lui dès son prochain démarrage.")
+                  .arg(QFileInfo(Commun()).path()));
+}
+
+TEST_F(Installation, AMachinePlaceThatCannotBeWrittenAsksForAnAdministrator)
+{
+    QFile obstacle(racine.filePath("machine"));
+    ASSERT_TRUE(obstacle.open(QIODevice::WriteOnly));
+    obstacle.close();
+    const Compte compte = Installer(Chemin("cours.csv"), true, Strict());
+    EXPECT_EQ(compte.code, 1);
+    EXPECT_EQ(compte.erreurs, QStringList{QStringLiteral("%1 : impossible de créer ce dossier ; pour tous les "
+                                                         "utilisateurs, lancez la commande en administrateur (sudo "
+                                                         "dates_velmor-importer …)")
+                                              .arg(QFileInfo(Commun()).path())});
+}
+}
+
