@@ -80,7 +80,7 @@ QString Annonce(TForm1& form)
 {
     if (form.cdrInfo.Visible)
         return QString::fromUtf8(kAideClavier);
-    if (form.btnQuestion.Tag != 0)
+    if (form.EnConsultation())
         return QStringLiteral("Mode Consultation : %1.").arg(form.stNomActuel.Caption);
     if (!form.stEval.Caption.isEmpty())
         return Resultat(form);

@@ -92,7 +92,7 @@ void TForm1::cbbSp6Click() { ChoisirDansListe(cbbSp6); }
 
 void TForm1::cbbNumeroChange()
 {
-    if (btnQuestion.Tag == 0)
+    if (!EnConsultation())
         btnEval.Enabled = true;
 }
 
@@ -104,7 +104,7 @@ void TForm1::btnEvalClick()
     for (int k = 0; k < 6; ++k)
         if (tCbbSp[k]->Visible)
             reponses.sousPrefectures[k] = tCbbSp[k]->Text;
-    const Jugement j = Evaluer(LireFiche(sLigneCourante), cbbNumero.Item(btnTirer.Tag), reponses);
+    const Jugement j = Evaluer(LireFiche(sLigneCourante), cbbNumero.Item(LigneAttendue()), reponses);
 
     const auto marque = [this](TImage& image, bool juste) {
         image.Picture = juste ? imgJuste.Picture : imgErreur.Picture;
@@ -118,7 +118,7 @@ void TForm1::btnEvalClick()
         if (!reponses.sousPrefectures[k])
             continue;
         marque(*tImgSp[k], j.sousPrefectures[k]);
-        tImgSp[k]->Tag = j.sousPrefectures[k] ? 1 : 0;
+        SousPrefectureJuste(k, j.sousPrefectures[k]);
     }
     stEval.Caption = IntToStr(j.justes) + QStringLiteral(" / ") + IntToStr(j.posees);
 
@@ -171,7 +171,7 @@ void TForm1::btnCorrigeClick()
     std::array<bool, 6> justes{};
     for (int k = 0; k < 6; ++k) {
         textes[k] = tCbbSp[k]->Text;
-        justes[k] = tImgSp[k]->Tag == 1;
+        justes[k] = SousPrefectureJuste(k);
     }
     const auto corrections = CorrigerSousPrefectures(fiche.sousPrefectures, textes, justes);
     for (int k = 0; k < 6; ++k)
@@ -183,7 +183,7 @@ void TForm1::btnCorrigeClick()
     btnCorrige.Enabled = false;
     btnTirer.Enabled = true;
     btnEval.Enabled = false;
-    if (btnQuestion.Tag == 0)
+    if (!EnConsultation())
         btnTirer.SetFocus();
 }
 

@@ -82,6 +82,22 @@ public:
     void btnQuitterClick();
     void FormCloseQuery(bool& CanClose);
 
+    // The state that the controls' Tag fields hold, named for its use here.
+    // The data are being consulted: a typed number enables no evaluation, a
+    // correction keeps the focus, the news tells the consulted département.
+    bool EnConsultation() const { return btnQuestion.Tag != 0; }
+    void EnConsultation(bool oui) { btnQuestion.Tag = oui ? 1 : 0; }
+    // The line whose answers the form expects: the one drawn, or the one
+    // pointed at in the consultation.
+    int LigneAttendue() const { return btnTirer.Tag; }
+    void LigneAttendue(int ligne) { btnTirer.Tag = ligne; }
+    // Sub-prefecture box k was right at the last evaluation.
+    bool SousPrefectureJuste(int k) const { return tImgSp[k]->Tag == 1; }
+    void SousPrefectureJuste(int k, bool juste) { tImgSp[k]->Tag = juste ? 1 : 0; }
+    // The ticks of Timer1 that the arrow still blinks for.
+    int ClignotementsRestants() const { return Timer1.Tag; }
+    void ClignotementsRestants(int ticks) { Timer1.Tag = ticks; }
+
     // Routines.
     void ViderFormulaire();
     void InitialiserSerie();

@@ -1,5 +1,5 @@
+#include "aide_commande.h"
 #include "command_line.h"
-#include "consultation.h"
 #include "font_configuration.h"
 #include "program.h"
 #include "quiet_start.h"

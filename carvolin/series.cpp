@@ -67,7 +67,7 @@ void TForm1::ViderFormulaire()
         tCbbSp[k]->Visible = false;
         tCbbSp[k]->FontColor = Qt::black;
         tImgSp[k]->Picture.clear();
-        tImgSp[k]->Tag = 0;
+        SousPrefectureJuste(k, false);
     }
     for (TComboBox* box : {&cbbAncien, &cbbNumero, &cbbRegion})
         box->SetText({});
@@ -133,7 +133,7 @@ void TForm1::TirerQuestion()
     }
     sTirages[i] = u'X';
     sLigneCourante = lstLignes.Strings(i);
-    btnTirer.Tag = i;
+    LigneAttendue(i);
     cbbNoms.Visible = false;
     iCourant = i;
     bSansPoints = false;
@@ -142,7 +142,7 @@ void TForm1::TirerQuestion()
     stNbQuest.Caption = IntToStr(nbCoups);
     ++nbCoups;
     btnTirer.Enabled = false;
-    btnQuestion.Tag = 0;
+    EnConsultation(false);
 }
 
 void TForm1::btnRecommencerClick()

@@ -2,6 +2,8 @@
 
 #include "form.h"
 
+namespace dates_velmor {
+
 QString Phrase(const QString& text)
 {
     // A list of events ends with its separator: the voice should stop there.
@@ -48,7 +50,9 @@ QString Annonce(const TForm1& form)
         return Resultat(form, form.stEvalDate);
     if (form.cdrEvenements.Visible && form.stEvalEvent.Visible)
         return Resultat(form, form.stEvalEvent);
-    if (form.btnQuestion.Tag == 1)
+    if (form.QuestionOuverte())
         return Question(form);
     return {};
 }
+
+}  // namespace dates_velmor

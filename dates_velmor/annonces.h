@@ -3,6 +3,8 @@
 // question asked, the judgement of the answer, the summary.
 #include <QString>
 
+namespace dates_velmor {
+
 class TForm1;
 
 // One sentence: the text with a full stop, unless it already ends a sentence.
@@ -10,3 +12,5 @@ QString Phrase(const QString& text);
 
 // Empty while no series is under way.
 QString Annonce(const TForm1& form);
+
+}  // namespace dates_velmor

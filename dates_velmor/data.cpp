@@ -6,6 +6,8 @@
 
 #include <QFileInfo>
 
+namespace dates_velmor {
+
 namespace {
 const QString NomAffiche = QStringLiteral("DATES_VELMOR.TXT");
 
@@ -25,22 +27,6 @@ bool SeparateurEnUtf8(const QByteArray& bytes)
 QList<DataPlace> PlacesDonnees(const QString& dossierProgramme)
 {
     return DataPlaces(QString::fromLatin1(NomProgramme), dossierProgramme);
-}
-
-QString AideCommande(const QString& dossierProgramme)
-{
-    return QStringLiteral(
-               "Utilisation : dates_velmor\n"
-               "              dates_velmor --help | --version\n"
-               "\n"
-               "Dates_Velmor, le quiz des dates d'histoire : une date est donnée, trouvez son\n"
-               "événement, ou l'inverse ; séries de 5 à 20 questions, puis le bilan.\n"
-               "\n"
-               "Le programme n'a ni autre argument ni réglage.\n"
-               "  --help      affiche cette aide\n"
-               "  --version   affiche la version\n"
-               "\n")
-        + DataFileHelp(PlacesDonnees(dossierProgramme), QString::fromLatin1(NomFichierDates));
 }
 
 int TrouverSeparateur(const QStringList& lignes)
@@ -134,3 +120,5 @@ void TForm1::RefuserFichier(const QString& message)
     dialogs.Error(QStringLiteral("Error"), message);
     Application.Terminate();
 }
+
+}  // namespace dates_velmor

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace dates_velmor {
+
 inline constexpr char NomFichierDates[] = "dates_velmor.txt";
 inline constexpr char NomProgramme[] = "dates_velmor";  // its folder among the data places
 inline constexpr int PremiereDate = 2;  // lines 0 and 1 are free text
@@ -18,9 +20,6 @@ inline const QString Separateur = QStringLiteral("---- Evénements");
 
 // Where the program looks for its data file, for a program in dossierProgramme.
 QList<DataPlace> PlacesDonnees(const QString& dossierProgramme);
-// What "dates_velmor --help" prints: no switch, no setting, the places of the
-// data file and the one read now.
-QString AideCommande(const QString& dossierProgramme);
 
 // Index of the first line equal to "---- Evénements" ignoring case, or -1.
 int TrouverSeparateur(const QStringList& lignes);
@@ -40,3 +39,4 @@ QList<DefautLigne> DefautsFichier(const QStringList& lignes, int iSeparateur, co
 // or an empty text for a sound file. `bytes` tells a UTF-8 file apart.
 QString DefautFichier(const QStringList& lignes, int iSeparateur, const QByteArray& bytes);
 
+}  // namespace dates_velmor

@@ -12,6 +12,8 @@
 
 #include <QString>
 
+namespace dates_velmor {
+
 struct DatesEnvironment {
     DataSearchPath dataFolders;  // where the data file is looked for, in order
     RandomSource& random;
@@ -77,6 +79,14 @@ public:
     QString sDateCourante;
     QString sEvenementsDate;
 
+    // The state that the controls' Tag fields hold, named for its use here.
+    // A question is asked and not yet validated.
+    bool QuestionOuverte() const { return btnQuestion.Tag == 1; }
+    void QuestionOuverte(bool oui) { btnQuestion.Tag = oui ? 1 : 0; }
+    // The line of the events list the next search starts from.
+    int ReprisePourRecherche() const { return btnCherche.Tag; }
+    void ReprisePourRecherche(int ligne) { btnCherche.Tag = ligne; }
+
     // Handlers (data.cpp, series.cpp, summary.cpp, search.cpp, form.cpp).
     void FormCreate();
     void btnCommencerClick();
@@ -124,3 +134,5 @@ private:
     // must equal.
     QStringList evenementsDate;
 };
+
+}  // namespace dates_velmor

@@ -1,3 +1,4 @@
+#include "aide_commande.h"
 #include "baked_pictures.h"
 #include "command_line.h"
 #include "data.h"
@@ -12,15 +13,16 @@
 
 int main(int argc, char* argv[])
 {
-    if (const auto answered = AnswerHelpOrVersion(argc, argv, {"dates_velmor", AideCommande}))
+    if (const auto answered = AnswerHelpOrVersion(argc, argv, {"dates_velmor", dates_velmor::AideCommande}))
         return *answered;
     UseSmallFontConfiguration();
     QuietToolkitStart();
     QApplication app(argc, argv);
-    SubstituteFonts();
+    dates_velmor::SubstituteFonts();
     const std::unique_ptr<RandomSource> random = ProgramRandom();
     TApplication application;
-    MainWindow window(PlacesDonnees(QCoreApplication::applicationDirPath()), *random, application, BakedPicture);
+    dates_velmor::MainWindow window(dates_velmor::PlacesDonnees(QCoreApplication::applicationDirPath()), *random,
+                                    application, BakedPicture);
     if (application.TerminateRequested)
         return 0;
     window.move(window.screen()->geometry().center() - window.rect().center());

@@ -2,13 +2,13 @@
 // The quiz window: widgets built from the layout below, bound to the form.
 #include "form.h"
 #include "form_view.h"
+#include "window_fonts.h"
 
 #include <QWidget>
 
 #include <optional>
 
-// The faces the layout names, mapped to free ones that Linux has.
-void SubstituteFonts();
+namespace dates_velmor {
 
 class MainWindow : public QWidget {
 public:
@@ -43,3 +43,5 @@ private:
     TForm1 form;
     PictureBook pictures;
 };
+
+}  // namespace dates_velmor

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace dates_velmor {
+
 // Names of the window's pictures, as the picture book knows them.
 namespace Images {
 inline constexpr char Icone[] = "icone";
@@ -13,3 +16,5 @@ inline constexpr char Question[] = "question";
 inline constexpr char FlecheCirculaire[] = "fleche_circulaire";
 inline constexpr char Porte[] = "porte";
 }
+
+}  // namespace dates_velmor

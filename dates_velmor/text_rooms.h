@@ -2,7 +2,16 @@
 // The room the window gives the texts that a data file decides, in the
 // window's own fonts, so that a file can be checked before a pupil reads it.
 #include <QFont>
+#include <QRect>
 #include <QSize>
+
+namespace dates_velmor {
+
+// A sunken static text that fits its text keeps this border around it (both
+// sides together).
+inline constexpr int BordStatique = 4;
+// The place of the event given at a question, on the dates panel.
+inline constexpr QRect EventGiven{10, 33, 667, 24};
 
 struct TextRoom {
     QFont font;
@@ -21,3 +30,5 @@ DataTextRooms WindowTextRooms();
 // The dates list's column: the layout's own, or the fewest whole ones side by
 // side that hold the widest date, never wider than the list shows.
 int DateColumnWidth(int widestDate);
+
+}  // namespace dates_velmor

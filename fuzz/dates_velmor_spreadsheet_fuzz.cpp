@@ -28,6 +28,7 @@ const QByteArray Liens = "<Relationships><Relationship Id=\"rId1\" Target=\"work
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    using namespace dates_velmor;
     if (size == 0)
         return 0;
     const QByteArray reste(reinterpret_cast<const char*>(data) + 1, static_cast<qsizetype>(size - 1));

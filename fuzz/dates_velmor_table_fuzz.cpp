@@ -8,6 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    using namespace dates_velmor;
     QList<Probleme> problemes;
     const Quiz quiz =
         LireTableau(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)), problemes);

@@ -165,7 +165,7 @@ TEST_P(AnswerBox, ChoosingAnItemRunsClickThenChange)
 TEST_P(AnswerBox, WhileConsultingOnlyTheClickHandlerEnablesEvaluation)
 {
     StartWithEveryRow();
-    form->btnQuestion.Tag = 1;  // the consulting flag silences the change handler
+    form->EnConsultation(true);  // the consulting flag silences the change handler
     Choose(Box(GetParam().box), Box(GetParam().box)->itemText(0));
     EXPECT_EQ(form->btnEval.Enabled, GetParam().hasClick);
 }
@@ -649,7 +649,7 @@ TEST_F(WindowTest, ANameTypedInTheNamesBoxConsultsNothing)
     Type(other);
     Key(Qt::Key_Tab);
     EXPECT_EQ(W<QLabel>("stNomActuel")->text(), shown);
-    EXPECT_EQ(form->iCourant, form->btnTirer.Tag);
+    EXPECT_EQ(form->iCourant, form->LigneAttendue());
 }
 
 // Evaluated from the keyboard while typing in a box: the focus moves on with

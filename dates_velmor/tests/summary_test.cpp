@@ -5,6 +5,8 @@
 #include <QRect>
 #include <gtest/gtest.h>
 
+namespace dates_velmor::test {
+
 namespace {
 struct AppreciationCase {
     int questions;
@@ -184,3 +186,5 @@ TEST_F(Summary, APressBelowTheLastLineOrOnAnEmptyListShowsNothing)
     EXPECT_FALSE(form.lblItem.Visible);
 }
 }
+
+}  // namespace dates_velmor::test

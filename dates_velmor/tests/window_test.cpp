@@ -26,6 +26,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace dates_velmor::test {
+
 namespace {
 // The real window on the small data file, its message boxes recorded.
 class Window : public testing::Test {
@@ -264,7 +266,7 @@ TEST_F(Window, TheInformationMessageChangesNothingElse)
 TEST_F(Window, QuitterEndsInTheMiddleOfAQuestion)
 {
     Click(form().btnCommencer);
-    ASSERT_EQ(form().btnQuestion.Tag, 1);
+    ASSERT_TRUE(form().QuestionOuverte());
     Click(form().btnFin);
     EXPECT_TRUE(application.TerminateRequested);
     EXPECT_TRUE(dialogs.informations.isEmpty());
@@ -351,7 +353,7 @@ TEST_F(Window, TheFocusGoesWhereTheNextStepIsTaken)
     ClickRow(form().lbxDates, 2);
     EXPECT_EQ(QApplication::focusWidget(), W(form().btnValiDate));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    ASSERT_EQ(form().btnQuestion.Tag, 0);
+    ASSERT_FALSE(form().QuestionOuverte());
     EXPECT_EQ(QApplication::focusWidget(), W(form().btnQuestion));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);  // Continuer
@@ -399,7 +401,7 @@ TEST_F(Window, EveryAcceleratorShownClicksItsButton)
     ASSERT_EQ(form().nbPosees, 1);
     ClickRow(form().lbxDates, 1);
     alt(Qt::Key_V);
-    ASSERT_EQ(form().btnQuestion.Tag, 0);
+    ASSERT_FALSE(form().QuestionOuverte());
     // Both "Co&ntinuer" are shown: Alt+N goes on.
     ASSERT_TRUE(W(form().btnContinuer2)->isVisible() && W(form().btnQuestion)->isVisible());
     alt(Qt::Key_N);
@@ -961,7 +963,9 @@ TEST(ShippedWindow, TheRoomsTheDataAreCheckedAgainstAreTheWindows)
 }
 }
 
+}  // namespace dates_velmor::test
+
 int main(int argc, char* argv[])
 {
-    return RunWidgetTests(argc, argv, SubstituteFonts);
+    return RunWidgetTests(argc, argv, dates_velmor::SubstituteFonts);
 }

@@ -15,7 +15,7 @@
 
 namespace {
 
-MainWindow* window = nullptr;
+dates_velmor::MainWindow* window = nullptr;
 
 QByteArray FichierDe(const QString& proprietaire)
 {
@@ -34,7 +34,7 @@ TEST(DataPlace, TheFirstQuestionComesFromTheFirstPlaceThatHoldsAFile)
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     QTest::mouseClick(window->WidgetOf<QPushButton>(window->Form().btnCommencer), Qt::LeftButton);
-    const TForm1& form = window->Form();
+    const dates_velmor::TForm1& form = window->Form();
     const QString question = form.stEvent.Visible && !form.stEvent.Caption.isEmpty() ? form.stEvent.Caption
                                                                                       : form.stDate.Caption;
     ASSERT_FALSE(question.isEmpty());
@@ -52,12 +52,14 @@ TEST(DataPlace, TheFirstQuestionComesFromTheFirstPlaceThatHoldsAFile)
 
 int main(int argc, char* argv[])
 {
-    const DataPlacesFixture places(QString::fromLatin1(NomProgramme), QString::fromLatin1(NomFichierDates), FichierDe);
+    const DataPlacesFixture places(QString::fromLatin1(dates_velmor::NomProgramme),
+                                   QString::fromLatin1(dates_velmor::NomFichierDates), FichierDe);
     QApplication application(argc, argv);
-    SubstituteFonts();
+    dates_velmor::SubstituteFonts();
     const std::unique_ptr<RandomSource> random = ProgramRandom();
     TApplication quiz;
-    MainWindow started(PlacesDonnees(QCoreApplication::applicationDirPath()), *random, quiz, BakedPicture);
+    dates_velmor::MainWindow started(dates_velmor::PlacesDonnees(QCoreApplication::applicationDirPath()), *random, quiz,
+                                     BakedPicture);
     window = &started;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

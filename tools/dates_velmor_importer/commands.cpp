@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+namespace dates_velmor {
+
 namespace {
 QString Nom(const QString& chemin)
 {
@@ -249,3 +251,5 @@ Compte Exporter(const QString& fichier, const QString& tableau, bool remplacer)
         return echec;
     return {0, {}, QStringLiteral("%1 : %2").arg(tableau, Contenu(quiz, "écrit"))};
 }
+
+}  // namespace dates_velmor

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QStringList>
 
+namespace dates_velmor {
+
 struct Compte {
     int code = 0;          // the exit status: 0 done, 1 refused
     QStringList erreurs;   // one line each, for the error stream: refusals, then warnings
@@ -36,3 +38,5 @@ Compte Retirer(bool pourTous);
 Compte Verifier(const QString& fichier, const Conversion& conversion);
 // Data file -> table, to be edited in a spreadsheet and imported again.
 Compte Exporter(const QString& fichier, const QString& tableau, bool remplacer);
+
+}  // namespace dates_velmor

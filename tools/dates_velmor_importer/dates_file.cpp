@@ -4,6 +4,8 @@
 #include "line_list.h"
 #include "texts.h"
 
+namespace dates_velmor {
+
 namespace {
 const QString Titre = QStringLiteral("Dates_Velmor — dates et événements d'histoire");
 const QString Note = QStringLiteral(
@@ -49,3 +51,5 @@ Quiz LireFichierDates(const QByteArray& octets, QList<Probleme>& problemes)
     }
     return quiz;
 }
+
+}  // namespace dates_velmor

@@ -5,13 +5,15 @@
 #include "commands.h"
 #include "data.h"
 #include "font_configuration.h"
-#include "main_window.h"
 #include "quiet_start.h"
+#include "window_fonts.h"
 
 #include <QDir>
 #include <QGuiApplication>
 
 #include <cstdio>
+
+namespace dates_velmor {
 
 namespace {
 QString Aide(const QString&)
@@ -74,8 +76,11 @@ bool Option(QStringList& arguments, const char* option)
 }
 }  // namespace
 
+}  // namespace dates_velmor
+
 int main(int argc, char* argv[])
 {
+    using namespace dates_velmor;
     if (const auto answered = AnswerHelpOrVersion(argc, argv, {"dates_velmor-importer", Aide}))
         return *answered;
     for (int i = 1; i < argc; ++i)

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <functional>
 
+namespace dates_velmor {
+
 namespace {
 // Rows beyond this are not read: no teacher's table has that many, and a
 // sheet's repeated empty rows cost nothing.
@@ -482,3 +484,5 @@ QList<Rangee> LireClasseur(const QByteArray& octets, const QString& feuille, QLi
     }
     return lecteur.rangees;
 }
+
+}  // namespace dates_velmor

@@ -5,6 +5,8 @@
 // typed, a number (a year) as its value, a formula as its stored result.
 #include "table.h"
 
+namespace dates_velmor {
+
 // True for a zip container, whatever the file's name.
 bool EstUnZip(const QByteArray& octets);
 
@@ -13,3 +15,5 @@ bool EstUnZip(const QByteArray& octets);
 // as a date, a sheet not found or a container that is neither spreadsheet
 // adds its problem.
 QList<Rangee> LireClasseur(const QByteArray& octets, const QString& feuille, QList<Probleme>& problemes);
+
+}  // namespace dates_velmor

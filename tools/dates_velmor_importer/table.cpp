@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <optional>
 
+namespace dates_velmor {
+
 namespace {
 
 // The text of the table; a table that cannot be decoded is one problem.
@@ -330,3 +332,5 @@ QByteArray EcrireTableau(const Quiz& quiz)
             texte += Cellule(date.texte) + u';' + Cellule(evenement.texte) + QStringLiteral("\r\n");
     return texte.toUtf8();
 }
+
+}  // namespace dates_velmor

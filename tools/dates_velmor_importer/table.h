@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QStringList>
 
+namespace dates_velmor {
+
 // A row as the spreadsheet numbers it, its cells from column A.
 struct Rangee {
     int ligne;
@@ -29,3 +31,5 @@ Quiz QuizDesRangees(QList<Rangee> rangees, QList<Probleme>& problemes);
 // The quiz as a table a spreadsheet opens as it is: UTF-8 with its mark, ";"
 // between the cells, a header line.
 QByteArray EcrireTableau(const Quiz& quiz);
+
+}  // namespace dates_velmor

@@ -4,13 +4,15 @@
 #include "data_file.h"
 #include "test_support.h"
 #include "conversions.h"
-#include "main_window.h"
+#include "text_rooms.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+namespace dates_velmor::test {
 
 inline void PrintTo(const QString& texte, std::ostream* os) { *os << texte.toStdString(); }
 
@@ -231,3 +233,4 @@ TEST_F(Installation, AMachinePlaceThatCannotBeWrittenAsksForAnAdministrator)
 }
 }
 
+}  // namespace dates_velmor::test

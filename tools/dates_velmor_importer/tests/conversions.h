@@ -1,7 +1,9 @@
 #pragma once
 // The converter's two ways, on the window's own fonts and sizes.
 #include "commands.h"
-#include "main_window.h"
+#include "text_rooms.h"
+
+namespace dates_velmor::test {
 
 // A text the window would cut is a warning.
 inline const Conversion& Souple()
@@ -17,3 +19,5 @@ inline const Conversion& Strict()
     static const Conversion conversion{Souple().rooms, true, {}};
     return conversion;
 }
+
+}  // namespace dates_velmor::test

@@ -4,16 +4,18 @@
 #include "conversions.h"
 #include "data.h"
 #include "form.h"
-#include "main_window.h"
 #include "random.h"
 #include "series.h"
 #include "test_support.h"
 #include "texts.h"
+#include "window_fonts.h"
 
 #include <QFile>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+namespace dates_velmor::test {
 
 namespace {
 using Paires = QList<std::pair<QString, QStringList>>;
@@ -106,8 +108,10 @@ TEST(RandomTables, ComeBackFromTheProgramsLoaderAsTheyWere)
         QList<Probleme> problemes;
         const QByteArray fichier =
             ConvertirTableau(Enregistrer(tableau, hasard.Random(3)), Strict(), problemes);
+        // A ";" in an event is only a warning.
         for (const Probleme& p : problemes)
-            ADD_FAILURE() << Decrire("t", p).toStdString() << "\n" << tableau.toStdString();
+            if (p.gravite != Gravite::Avertissement)
+                ADD_FAILURE() << Decrire("t", p).toStdString() << "\n" << tableau.toStdString();
         const Programme programme(fichier);
         EXPECT_TRUE(programme.dialogs.errors.isEmpty()) << programme.dialogs.errors.join('\n').toStdString();
         EXPECT_EQ(programme.Lu(), attendu);
@@ -120,7 +124,11 @@ TEST(HandWrittenTable, BecomesAQuizThePupilPlays)
     ASSERT_TRUE(tableau.open(QIODevice::ReadOnly));
     QList<Probleme> problemes;
     const QByteArray fichier = ConvertirTableau(tableau.readAll(), Strict(), problemes);
-    ASSERT_TRUE(problemes.isEmpty()) << Decrire("chapitre.csv", problemes.value(0)).toStdString();
+    ASSERT_EQ(problemes.size(), 1);
+    EXPECT_EQ(Decrire("chapitre.csv", problemes[0]),
+              QStringLiteral("chapitre.csv, ligne 3, cellule B3 : avertissement : l'événement « Henri IV devient roi ; "
+                             "premier des Bourbons » contient « ; », qui sépare aussi les événements d'une date dans "
+                             "la correction : l'élève pourrait y lire deux événements"));
     Programme programme(fichier);
     TForm1& form = programme.form;
     EXPECT_EQ(form.lbxDates.Items, QStringList({"1515", "1589", "1598", "1610", "juin 1940", "-52"}));
@@ -136,3 +144,5 @@ TEST(HandWrittenTable, BecomesAQuizThePupilPlays)
     EXPECT_EQ(form.lblBonneRep.Caption, QStringLiteral("1598 : Édit de Nantes ; Paix de Vervins avec l'Espagne ; "));
 }
 }
+
+}  // namespace dates_velmor::test

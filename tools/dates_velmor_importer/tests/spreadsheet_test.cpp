@@ -10,6 +10,8 @@
 #include <private/qzipwriter_p.h>
 #include <gtest/gtest.h>
 
+namespace dates_velmor::test {
+
 inline void PrintTo(const QString& texte, std::ostream* os) { *os << texte.toStdString(); }
 
 namespace {
@@ -166,3 +168,5 @@ INSTANTIATE_TEST_SUITE_P(
                    "donnez le classeur (.ods, .xlsx) ou un CSV"}),
     [](const testing::TestParamInfo<CasBinaire>& info) { return info.param.nom; });
 }  // namespace
+
+}  // namespace dates_velmor::test
