@@ -211,8 +211,8 @@ Compte Retirer(bool pourTous)
     const DataFileChoice suivant =
         FindDataFile(pourTous ? QStringList() : QStringList{Dossier(true)}, QString::fromLatin1(NomFichierDates));
     const QString questions = suivant.found
-        ? QStringLiteral("celles de %1").arg(QDir::toNativeSeparators(suivant.path))
-        : QStringLiteral("celles livrées avec lui");
+        ? QStringLiteral("les questions de %1").arg(QDir::toNativeSeparators(suivant.path))
+        : QStringLiteral("de nouveau les questions livrées avec lui");
     const QString fait = noms.isEmpty()
         ? QStringLiteral("Aucun quiz n'était installé %1 dans %2").arg(PourQui(pourTous), QDir::toNativeSeparators(dossier))
         : QStringLiteral("Quiz retiré %1 (%2 supprimé)")

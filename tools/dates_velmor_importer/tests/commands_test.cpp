@@ -204,18 +204,18 @@ TEST_F(Installation, TakenAwayEveryNameOfItGoes)
     const Compte retire = Retirer(false);
     EXPECT_EQ(retire.code, 0);
     EXPECT_TRUE(retire.bilan.startsWith(QStringLiteral("Quiz retiré pour vous (")));
-    EXPECT_TRUE(retire.bilan.endsWith(QStringLiteral(" supprimé) : Dates_Velmor pose celles de %1 dès son prochain "
+    EXPECT_TRUE(retire.bilan.endsWith(QStringLiteral(" supprimé) : Dates_Velmor pose les questions de %1 dès son prochain "
                                                      "démarrage.")
                                           .arg(Commun())))
         << retire.bilan.toStdString();
     EXPECT_TRUE(QDir(QFileInfo(Sien()).path()).entryList(QDir::Files).isEmpty());
     EXPECT_EQ(Retirer(true).bilan,
               QStringLiteral("Quiz retiré pour tous les utilisateurs de la machine (%1 supprimé) : Dates_Velmor pose "
-                             "celles livrées avec lui dès son prochain démarrage.")
+                             "de nouveau les questions livrées avec lui dès son prochain démarrage.")
                   .arg(Commun()));
     EXPECT_EQ(Retirer(true).bilan,
               QStringLiteral("Aucun quiz n'était installé pour tous les utilisateurs de la machine dans %1 : "
-                             "Dates_Velmor pose celles livrées avec lui dès son prochain démarrage.")
+                             "Dates_Velmor pose de nouveau les questions livrées avec lui dès son prochain démarrage.")
                   .arg(QFileInfo(Commun()).path()));
 }
 
