@@ -104,6 +104,21 @@ bool Convertir(const QString& tableau, const Conversion& conversion, QByteArray&
     return !refuse;
 }
 
+// Why a file could not be written or removed, as a French desktop words it;
+// the toolkit's own words, in English, for a cause it does not tell apart.
+QString CauseEnFrancais(const QString& chemin, const QFileDevice& fichier)
+{
+    const QFileInfo dossier(QFileInfo(chemin).absolutePath());
+    if (!dossier.isDir())
+        return QStringLiteral("Le chemin d'accès spécifié est introuvable");
+    if (fichier.error() == QFileDevice::OpenError || fichier.error() == QFileDevice::PermissionsError
+        || fichier.error() == QFileDevice::RemoveError)
+        return QStringLiteral("Accès refusé");
+    if (fichier.error() == QFileDevice::ResourceError)
+        return QStringLiteral("Espace insuffisant sur le disque");
+    return fichier.errorString();
+}
+
 // Writes through a temporary file beside the target, renamed over it once
 // whole.
 bool Ecrire(const QString& source, const QString& chemin, const QByteArray& octets, bool remplacer, Compte& echec)
@@ -119,7 +134,7 @@ bool Ecrire(const QString& source, const QString& chemin, const QByteArray& octe
     }
     QSaveFile fichier(chemin);
     if (!fichier.open(QIODevice::WriteOnly) || fichier.write(octets) != octets.size() || !fichier.commit()) {
-        echec = Echec(QStringLiteral("%1 : impossible de l'écrire (%2)").arg(chemin, fichier.errorString()));
+        echec = Echec(QStringLiteral("%1 : impossible de l'écrire (%2)").arg(chemin, CauseEnFrancais(chemin, fichier)));
         return false;
     }
     return true;
@@ -205,7 +220,7 @@ Compte Retirer(bool pourTous)
         QFile fichier(QDir(dossier).filePath(nom));
         if (!fichier.remove())
             return Echec(QStringLiteral("%1 : impossible de le supprimer (%2)%3")
-                             .arg(QDir::toNativeSeparators(fichier.fileName()), fichier.errorString(),
+                             .arg(QDir::toNativeSeparators(fichier.fileName()), CauseEnFrancais(fichier.fileName(), fichier),
                                   Administrateur(pourTous)));
     }
     const DataFileChoice suivant =

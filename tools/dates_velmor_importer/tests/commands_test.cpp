@@ -88,6 +88,16 @@ TEST_F(Commands, AMissingTableIsSaidSo)
         << compte.erreurs[0].toStdString();
 }
 
+TEST_F(Commands, AFileThatCannotBeWrittenIsSaidSoInFrench)
+{
+    Poser("cours.csv", "1515;Marignan\n");
+    const QString cible = Chemin("absent/dates_velmor.txt");
+    const Compte compte = Importer(Chemin("cours.csv"), cible, false, Strict());
+    EXPECT_EQ(compte.code, 1);
+    EXPECT_EQ(compte.erreurs,
+              QStringList{cible + QStringLiteral(" : impossible de l'écrire (Le chemin d'accès spécifié est introuvable)")});
+}
+
 TEST_F(Commands, VerifyReportsEveryProblemWithItsLine)
 {
     Poser("dates_velmor.txt", "libre\r\nlibre\r\n1789\r\n1789\r\n\r\n---- Ev\xe9nements\r\n!Bastille\r\n"
