@@ -55,8 +55,8 @@ QString Aide(const QString&)
                "le code de sortie est 0 en cas de succès, 1 en cas de refus, 2 pour une\n"
                "commande mal formée. Le guide de l'enseignant, installé avec Dates_Velmor,\n"
                "explique tout pas à pas.\n")
-        .arg(nom, QDir::toNativeSeparators(QDir(InstallFolder(QString::fromLatin1(NomProgramme), false)).filePath(nom)),
-             QDir::toNativeSeparators(QDir(InstallFolder(QString::fromLatin1(NomProgramme), true)).filePath(nom)));
+        .arg(nom, PathAsShown(QDir(InstallFolder(QString::fromLatin1(NomProgramme), false)).filePath(nom)),
+             PathAsShown(QDir(InstallFolder(QString::fromLatin1(NomProgramme), true)).filePath(nom)));
 }
 
 void Ecrire(std::FILE* flux, const QString& texte)

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <private/qzipreader_p.h>
+#include <zlib.h>
 
 #include <cmath>
 #include <functional>
@@ -27,6 +28,64 @@ QString Guillemets(const QString& texte)
     return QStringLiteral("« %1 »").arg(texte);
 }
 
+quint32 Mot(const QByteArray& octets, qsizetype at, int taille)
+{
+    if (at < 0 || at + taille > octets.size())
+        return 0;
+    quint32 valeur = 0;
+    for (int i = taille - 1; i >= 0; --i)
+        valeur = valeur << 8 | static_cast<uchar>(octets[at + i]);
+    return valeur;
+}
+
+// Whether the part's compressed bytes lie within the file and, deflated,
+// end within them at most kPartieMax long. The toolkit's reader doubles its
+// buffer without end on a stream cut short, so it reads only a part that
+// passes. The zip's own records are read for this check only.
+bool Entiere(const QByteArray& zip, const QString& nom)
+{
+    const QByteArray nomZip = nom.toUtf8();
+    const qsizetype fin = zip.lastIndexOf(QByteArrayLiteral("PK\x05\x06"));
+    if (fin < 0)
+        return false;
+    qsizetype at = Mot(zip, fin + 16, 4);
+    for (quint32 n = Mot(zip, fin + 10, 2); n > 0 && Mot(zip, at, 4) == 0x02014b50; --n) {
+        const quint32 methode = Mot(zip, at + 10, 2);
+        const qint64 compresse = Mot(zip, at + 20, 4);
+        const int longueurNom = static_cast<int>(Mot(zip, at + 28, 2));
+        const qsizetype local = Mot(zip, at + 42, 4);
+        const bool celle = zip.mid(at + 46, longueurNom) == nomZip;
+        at += 46 + longueurNom + Mot(zip, at + 30, 2) + Mot(zip, at + 32, 2);
+        if (!celle)
+            continue;
+        if (Mot(zip, local, 4) != 0x04034b50)
+            return false;
+        const qsizetype debut = local + 30 + Mot(zip, local + 26, 2) + Mot(zip, local + 28, 2);
+        if (debut + compresse > zip.size())
+            return false;
+        if (methode == 0)
+            return compresse <= kPartieMax;
+        if (methode != 8)
+            return false;
+        z_stream flux{};
+        if (inflateInit2(&flux, -MAX_WBITS) != Z_OK)
+            return false;
+        flux.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zip.constData() + debut));
+        flux.avail_in = static_cast<uInt>(compresse);
+        Bytef sortie[16384];
+        int etat = Z_OK;
+        while (etat == Z_OK && flux.total_out <= static_cast<uLong>(kPartieMax)) {
+            flux.next_out = sortie;
+            flux.avail_out = sizeof sortie;
+            etat = inflate(&flux, Z_NO_FLUSH);
+        }
+        const bool entiere = etat == Z_STREAM_END && flux.total_out <= static_cast<uLong>(kPartieMax);
+        inflateEnd(&flux);
+        return entiere;
+    }
+    return false;
+}
+
 class Conteneur {
 public:
     explicit Conteneur(const QByteArray& octets)
@@ -36,18 +95,26 @@ public:
 
     bool Lisible() const { return zip.status() == QZipReader::NoError && zip.isReadable() && zip.count() > 0; }
 
-    // The part's bytes; empty when it is missing or too large.
+    // The part's bytes; empty when it is missing, too large or damaged.
     QByteArray Partie(const QString& nom) const
     {
         for (const QZipReader::FileInfo& info : zip.fileInfoList())
-            if (info.isFile && info.filePath == nom)
-                return info.size <= kPartieMax ? zip.fileData(nom) : QByteArray();
+            if (info.isFile && info.filePath == nom) {
+                if (info.size <= kPartieMax && Entiere(tampon.buffer(), nom))
+                    return zip.fileData(nom);
+                abime = true;
+            }
         return {};
     }
+
+    // A part was damaged or too large: what was read of the rest is not the
+    // spreadsheet.
+    bool Abime() const { return abime; }
 
 private:
     QBuffer tampon;
     QZipReader zip;
+    mutable bool abime = false;
 };
 
 // A cell's place, as the spreadsheet names it.
@@ -478,9 +545,13 @@ QList<Rangee> LireClasseur(const QByteArray& octets, const QString& feuille, QLi
             classeur.libreOffice = zip.Partie(QStringLiteral("docProps/app.xml")).contains("<Application>LibreOffice");
             FeuilleXlsx(zip.Partie(partie), classeur, lecteur);
         }
-    } else {
+    } else if (!zip.Abime()) {
         problemes.append({{}, QStringLiteral("ce fichier zip n'est ni un classeur LibreOffice (.ods) ni un classeur "
                                              "Excel (.xlsx) : enregistrez le tableau dans l'un d'eux, ou en CSV")});
+    }
+    if (zip.Abime()) {
+        problemes.append({{}, QStringLiteral("ce fichier zip est illisible ou abîmé")});
+        return {};
     }
     return lecteur.rangees;
 }

@@ -157,6 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CasBinaire{"cut_spreadsheet", Fixture("chapitre.ods").left(200),
                    "cours.csv : ce fichier zip est illisible ou abîmé"},
+        CasBinaire{"part_cut_short", Fixture("damaged.xlsx"), "cours.csv : ce fichier zip est illisible ou abîmé"},
         CasBinaire{"other_zip", Zip("notes.txt", "1515;Marignan\n"),
                    "cours.csv : ce fichier zip n'est ni un classeur LibreOffice (.ods) ni un classeur Excel (.xlsx) : "
                    "enregistrez le tableau dans l'un d'eux, ou en CSV"},
