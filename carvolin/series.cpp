@@ -57,6 +57,8 @@ void TForm1::FormCreate()
     bDonnees = true;
     btnRecommencer.Enabled = true;
     TirerQuestion();
+    // The first key a pupil presses answers, as at every later question.
+    cbbNumero.SetFocus();
 }
 
 void TForm1::ViderFormulaire()
@@ -113,6 +115,8 @@ void TForm1::btnTirerClick()
 
 void TForm1::TirerQuestion()
 {
+    // A code left half typed goes with the question it was asked at.
+    FermerCode();
     cbbNoms.Visible = false;
     cdrScore.Visible = true;
     gbxInterro.Visible = true;

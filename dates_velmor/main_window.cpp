@@ -395,7 +395,9 @@ void MainWindow::NameForAssistiveTechnologies()
 {
     WidgetOf<QWidget>(form.lbxDates)->setAccessibleName(QStringLiteral("Dates"));
     WidgetOf<QWidget>(form.lbxEvenements)->setAccessibleName(QStringLiteral("Evénements"));
-    WidgetOf<QWidget>(form.Image2)->setAccessibleName(QStringLiteral("Citation"));
+    WidgetOf<QWidget>(form.Image2)->setAccessibleName(Citation());
+    // The caption ends with a space, which a screen reader reads as a pause.
+    WidgetOf<QWidget>(form.btnReset)->setAccessibleName(form.btnReset.Caption.trimmed());
     const auto mark = [](const TTextControl& eval) {
         return [&eval] { return eval.Visible ? eval.Caption : QStringLiteral("Attente de la réponse"); };
     };
