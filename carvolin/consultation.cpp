@@ -56,6 +56,9 @@ void TForm1::btnQuestionClick()
     gbxInterro.Visible = false;
     cdrScore.Visible = false;
     cbxAfficher.SetChecked(true);
+    // The list, once shown, is where the next département is chosen.
+    if (cbbNoms.Visible)
+        cbbNoms.SetFocus();
 }
 
 void TForm1::cbxAfficherClick()
@@ -92,14 +95,28 @@ void TForm1::btnMdPClick()
         cbxAfficher.SetChecked(false);
         cbxAfficher.Enabled = false;
     }
-    cdrMdP.Visible = false;
-    txMdP.Text.clear();
+    FermerCode();
     // The focus leaves with the code box: back to "Consulter" after a refusal,
     // on to the next question once the data are shown.
     if (bAcces)
         btnTirer.SetFocus();
     else
         btnQuestion.SetFocus();
+}
+
+void TForm1::FermerCode()
+{
+    cdrMdP.Visible = false;
+    txMdP.Text.clear();
+}
+
+void TForm1::AbandonnerCode()
+{
+    FermerCode();
+    // The box ticked to ask for the code goes back as it was; nothing is refused.
+    if (!bAcces)
+        cbxAfficher.SetChecked(false);
+    btnQuestion.SetFocus();
 }
 
 void TForm1::btnInterroClick()

@@ -115,6 +115,8 @@ void RemplirListes(const LineList& lignes, const QString& chemin, ListesReponses
     const auto trier = [&] {
         listes.prefecture.SetItems(prefectures);
         sp1.SetItems(sousPrefectures);
+        for (TComboBox* box : listes.sousPrefectures)
+            box->Items = sp1.Items;
     };
     try {
         for (int i = 1; i < lignes.Count(); ++i) {
@@ -134,8 +136,6 @@ void RemplirListes(const LineList& lignes, const QString& chemin, ListesReponses
         throw;
     }
     trier();
-    for (TComboBox* box : listes.sousPrefectures)
-        box->Items = sp1.Items;
     const int nbDepartements = lignes.Count() - 1;
     if (nbDepartements < kMinDepartements)
         throw PlatformError(QStringLiteral("Le fichier \"%1\" décrit %2 département(s) ; une série en demande au moins %3")

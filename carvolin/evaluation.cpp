@@ -44,13 +44,31 @@ Jugement Evaluer(const Fiche& fiche, const QString& numeroAttendu, const Reponse
     return j;
 }
 
+namespace {
+const std::array<Points, 3>& LesPoints()
+{
+    static const std::array<Points, 3> points{{{QStringLiteral("1 pt"), QStringLiteral("1 point"), 1},
+                                               {QStringLiteral("½ pt"), QStringLiteral("un demi-point"), 0.5},
+                                               {QStringLiteral("0 pt"), QStringLiteral("0 point"), 0}}};
+    return points;
+}
+}  // namespace
+
 Points PointsQuestion(int justes, int posees)
 {
     if (justes == posees)
-        return {QStringLiteral("1 pt"), 1};
+        return LesPoints()[0];
     if (justes <= 1)
-        return {QStringLiteral("0 pt"), 0};
-    return {QStringLiteral("½ pt"), 0.5};
+        return LesPoints()[2];
+    return LesPoints()[1];
+}
+
+QString PointsLus(const QString& texte)
+{
+    for (const Points& points : LesPoints())
+        if (points.texte == texte)
+            return points.lu;
+    return texte;
 }
 
 std::array<std::optional<QString>, 6> CorrigerSousPrefectures(QStringList restantes,

@@ -105,6 +105,10 @@ public:
     void AfficherFiche();
     void BilanSerie();
     void MontrerSurCarte(int i);
+    // The code panel hidden and its box emptied; abandoned (Escape), the
+    // focus goes back to "Consulter".
+    void FermerCode();
+    void AbandonnerCode();
     QString ExtraireNom(int i) const;
 
     // Controls (the window's names).

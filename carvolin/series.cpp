@@ -58,6 +58,8 @@ void TForm1::FormCreate()
     bDonnees = true;
     btnRecommencer.Enabled = true;
     TirerQuestion();
+    // The first key a pupil presses answers, as at every later question.
+    cbbNumero.SetFocus();
 }
 
 void TForm1::ViderFormulaire()
@@ -114,6 +116,8 @@ void TForm1::btnTirerClick()
 
 void TForm1::TirerQuestion()
 {
+    // A code left half typed goes with the question it was asked at.
+    FermerCode();
     cbbNoms.Visible = false;
     cdrScore.Visible = true;
     gbxInterro.Visible = true;

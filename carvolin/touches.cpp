@@ -14,8 +14,12 @@ void TForm1::FormKeyUp(int key, ShiftState shift)
     }
     if (key == VK_F1)
         btnAideClick();
-    if (key == VK_ESCAPE && cdrInfo.Visible)
-        StaticText2Click();
+    if (key == VK_ESCAPE) {
+        if (cdrMdP.Visible)
+            AbandonnerCode();
+        else if (cdrInfo.Visible)
+            StaticText2Click();
+    }
 }
 
 }  // namespace carvolin

@@ -261,7 +261,7 @@ void MainWindow::BuildDates(QWidget* p)
     Builder b(view);
     const QFont bold10 = FontOf(SansSerif, 10, Bold);
     b.Label(p, form.Label4, {175, 9, 325, 18}, {"A quel moment a eu lieu cet événement ?", bold10, Qt::AlignHCenter});
-    b.Static(p, form.stEvent, {10, 33, 667, 24}, {"", FontOf(SansSerif, 12, Bold), Qt::AlignLeft | Qt::AlignVCenter},
+    b.Static(p, form.stEvent, EventGiven, {"", WindowTextRooms().question.font, Qt::AlignLeft | Qt::AlignVCenter},
              Blanc);
     b.Label(p, form.Label5, {5, 70, 359, 23},
             {"Cliquer sur une date dans la liste ci-dessous, puis", bold10, Qt::AlignRight | Qt::AlignTop});
@@ -396,7 +396,9 @@ void MainWindow::NameForAssistiveTechnologies()
 {
     WidgetOf<QWidget>(form.lbxDates)->setAccessibleName(QStringLiteral("Dates"));
     WidgetOf<QWidget>(form.lbxEvenements)->setAccessibleName(QStringLiteral("Evénements"));
-    WidgetOf<QWidget>(form.Image2)->setAccessibleName(QStringLiteral("Citation"));
+    WidgetOf<QWidget>(form.Image2)->setAccessibleName(Citation());
+    // The caption ends with a space, which a screen reader reads as a pause.
+    WidgetOf<QWidget>(form.btnReset)->setAccessibleName(form.btnReset.Caption.trimmed());
     const auto mark = [](const TTextControl& eval) {
         return [&eval] { return eval.Visible ? eval.Caption : QStringLiteral("Attente de la réponse"); };
     };

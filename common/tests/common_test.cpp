@@ -180,6 +180,18 @@ TEST(Texts, Utf8IsTellingOnlyWithAMultiByteCharacter)
     EXPECT_FALSE(LooksLikeUtf8(QString::fromUtf8("Rhône").toUtf8() + EncodeWindows1252(QString::fromUtf8("é"))));
 }
 
+TEST(Texts, TypeAheadGoesRoundFromTheGivenLineAndFindsNothingElse)
+{
+    const QStringList items = {QString::fromUtf8("Évreux"), QStringLiteral("Eu"), QString::fromUtf8("ÉVIAN")};
+    const struct {
+        const char* typed;
+        int from, found;
+    } cases[] = {{"ev", 0, 0}, {"ev", 1, 2}, {"Év", 2, 2}, {"EVR", 1, 0}, {"e", 2, 2}, {"evx", 0, -1}, {"", 1, 1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(TypeAheadMatch(items, QString::fromUtf8(c.typed), c.from), c.found) << c.typed << " " << c.from;
+    EXPECT_EQ(TypeAheadMatch({}, QStringLiteral("e"), 0), -1);
+}
+
 struct SeparatorCase {
     const char* locale;
     const char* separator;
@@ -288,31 +300,6 @@ INSTANTIATE_TEST_SUITE_P(
         PlacesCase{"missing_in_the_package", {"share/carvolin/", "user/"}, "share/carvolin/carvolin.txn", false,
                    {}}),
     [](const auto& info) { return std::string(info.param.nom); });
-
-// The environment a test sets, put back as it was.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const QByteArray& value)
-        : name(name), was(qEnvironmentVariableIsSet(name)), old(qgetenv(name))
-    {
-        if (value.isNull())
-            qunsetenv(name);
-        else
-            qputenv(name, value);
-    }
-    ~ScopedVariable()
-    {
-        if (was)
-            qputenv(name, old);
-        else
-            qunsetenv(name);
-    }
-
-private:
-    const char* name;
-    bool was;
-    QByteArray old;
-};
 
 TEST(DataPlaces, UserMachineThenShippedWithTheProgramsFolderName)
 {

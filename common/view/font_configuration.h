@@ -28,6 +28,7 @@ inline constexpr const char* kFreeFaceFiles[] = {
 FcConfig* SmallFontConfiguration(std::span<const char* const> faceFiles);
 
 // Before the application object: makes the small configuration for the free
-// faces the current one; the system's stays when a face is missing. True when
-// the small one is in use.
-bool UseSmallFontConfiguration();
+// faces the current one, with a folder of each other family named that only
+// the system's configuration has (a face only the pictures are drawn in); the
+// system's stays when a free face is missing. True when the small one is in use.
+bool UseSmallFontConfiguration(std::span<const char* const> otherFamilies = {});
