@@ -55,7 +55,7 @@ for (const ratio of [1, 2]) {
   writePng(out(`resources/petite_carte${suffix}.png`), 48 * ratio, 38 * ratio, (x, y) => roadColours[roadMap.get(x, y)]);
 }
 
-// The desktop icon, the 16 × 16 icon's picture in vector form; the build renders it at every size.
+// The département shapes of the 16 × 16 icon in vector form: the build draws the desktop icons from them, at each size.
 writeSvg(out('resources/icone.svg'), 16, 16, P.SEA_TEAL, P.LAND_YELLOW,
   smallMapShapes({ width: 16, height: 16, margin: 1, metropolitan }));
 
