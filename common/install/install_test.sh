@@ -174,7 +174,8 @@ for program in carvolin dates_velmor; do
     cp "$teacher/machine/$program/$file" "$root/usr/local/share/$program/"
     cp "$teacher/user/$program/$file" "$root/home/eleve/.local/share/$program/"
     placed[machine/$program]="/usr/local/share/$program/$file"
-    placed[user/$program]="/home/eleve/.local/share/$program/$file"
+    # --help writes the user's home as ~.
+    placed[user/$program]="~/.local/share/$program/$file"
 done
 teachers_files_read() {
     local when="$1"
