@@ -33,13 +33,13 @@ void FormView::Render()
 {
     QWidget* focus = TakeFocusRequest();
     QWidget* before = Presented(QApplication::focusWidget());
-    const QString fresh = TakeNews(before || focus);
+    const QString fresh = speech.Take(before || focus);
     // News is read with the control that is about to take the focus; written
     // there first, it raises no event of its own.
     QWidget* target = Presented(focus);
     const bool withFocus = !fresh.isEmpty() && target && target != before;
     if (withFocus)
-        Describe(target, fresh);
+        speech.Describe(target, fresh);
     // The focus leaves before a focused control is disabled or hidden, so that
     // Qt does not hand it to whatever control follows in the chain.
     if (focus && focus->isVisible() && focus->isEnabled())
@@ -59,8 +59,8 @@ void FormView::Render()
     const bool heardWithFocus =
         withFocus && (Presented(QApplication::focusWidget()) == target || !target->window()->isVisible());
     if (!fresh.isEmpty() && !heardWithFocus) {
-        Undescribe();
-        Announce(fresh);
+        speech.Undescribe();
+        speech.Announce(widgets.isEmpty() ? nullptr : widgets.cbegin().value()->window(), fresh);
     }
 }
 
@@ -105,63 +105,9 @@ void FormView::KeepCoveredControlsOutOfReach()
     }
 }
 
-void FormView::BindSpeech(std::function<QString()> newsOfTheForm)
+void FormView::BindSpeech(std::function<QString()> news)
 {
-    news = std::move(newsOfTheForm);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        // A message box over the window leaves the news for the focus's return.
-        if (old && Presented(old) == described && Presented(now) != described
-            && now && now->window() == old->window())
-            Undescribe();
-        // The news of the start-up waits for the window's first focus.
-        if (!old && now)
-            if (const QString fresh = TakeNews(true); !fresh.isEmpty())
-                Describe(Presented(now), fresh);
-    });
-}
-
-QString FormView::TakeNews(bool heard)
-{
-    if (!news)
-        return {};
-    const QString now = news();
-    if (now == spoken || (!heard && !now.isEmpty()))
-        return {};
-    spoken = now;
-    if (now.isEmpty())
-        Undescribe();
-    return now;
-}
-
-void FormView::Describe(QWidget* control, const QString& text)
-{
-    if (described != control) {
-        Undescribe();
-        described = control;
-        describedOwnDescription = control->accessibleDescription();
-    }
-    control->setAccessibleDescription(text);
-}
-
-void FormView::Undescribe()
-{
-    if (described)
-        described->setAccessibleDescription(describedOwnDescription);
-    described = nullptr;
-}
-
-void FormView::Announce(const QString& text)
-{
-    if (!herald && !widgets.isEmpty()) {
-        herald = new QWidget(widgets.cbegin().value()->window());
-        ExposeAsNotification(herald);
-        herald->setGeometry(0, 0, 0, 0);
-    }
-    if (!herald)
-        return;
-    herald->hide();
-    herald->setAccessibleName(text);
-    herald->show();
+    speech.Listen(this, std::move(news));
 }
 
 void FormView::Bind(QWidget* widget, TControl& control)

@@ -6,6 +6,7 @@
 #include "../dialogs.h"
 #include "../keys.h"
 #include "../text_measurer.h"
+#include "speech.h"
 
 #include <QHash>
 #include <QList>
@@ -104,7 +105,7 @@ public:
     void BindSpeech(std::function<QString()> news);
     // The news is told again after the handler running, changed or not: a
     // key that asks for it (F1 for the help) is answered every time.
-    void RepeatNews() { spoken.clear(); }
+    void RepeatNews() { speech.Repeat(); }
     // The group's buttons carry the item indexes as ids; a click sets ItemIndex.
     // The group is one Tab stop, its chosen item; an arrow key moves round the
     // items and chooses the one it moves to, as a click does.
@@ -127,10 +128,6 @@ private:
     QWidget* TakeFocusRequest();
     void Raise();
     void KeepCoveredControlsOutOfReach();
-    QString TakeNews(bool heard);
-    void Describe(QWidget* control, const QString& text);
-    void Undescribe();
-    void Announce(const QString& text);
 
     Dialogs& dialogs;
     TApplication& application;
@@ -142,11 +139,7 @@ private:
     int appliedZOrder = 0;
     int appliedFocus = 0;
     bool quitPosted = false;
-    std::function<QString()> news;
-    QString spoken;
-    QPointer<QWidget> described;
-    QString describedOwnDescription;
-    QPointer<QWidget> herald;
+    Speech speech;
     QHash<QWidget*, Qt::FocusPolicy> coveredPolicies;
 };
 
