@@ -7,6 +7,7 @@
 #include "drop_down_box.h"
 #include "focus_frame_label.h"
 #include "group_box_style.h"
+#include "text_measure.h"
 
 #include <QApplication>
 #include <QBitmap>
@@ -19,9 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QTextLayout>
 #include <QTimer>
-#include <QtMath>
 
 #include <functional>
 #include <initializer_list>
@@ -439,39 +438,6 @@ void AppendTabChain(const QString& parent, QList<QWidget*>& chain, const QHash<Q
     }
 }
 
-// Where a word of a wrapped label is drawn (the wrapping QPainter::drawText
-// does), in the coordinates of the label's parent; null when the word is not
-// on one line.
-QRect WordRect(const QLabel* label, const QString& word)
-{
-    const QString text = label->text();
-    const int start = static_cast<int>(text.indexOf(word));
-    if (start < 0)
-        return {};
-    const QRect area = label->contentsRect();
-    const QFontMetrics metrics(label->font());
-    QTextLayout layout(text, label->font());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QRect found;
-    qreal y = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(area.width());
-        line.setPosition({0, y});
-        y += line.height() + metrics.leading();
-        const int end = line.textStart() + line.textLength();
-        if (start >= line.textStart() && start + word.size() <= end) {
-            const int left = qFloor(line.cursorToX(start));
-            const int right = qCeil(line.cursorToX(start + static_cast<int>(word.size())));
-            found = QRect(area.left() + left, area.top() + qRound(line.y()), right - left, qRound(line.height()));
-        }
-    }
-    layout.endLayout();
-    return found.isNull() ? found : found.translated(label->pos());
-}
-
 }  // namespace
 
 void SubstituerPolices()
@@ -687,7 +653,7 @@ void MainWindow::LayButtonNamesOverTheirWords()
         if (!row.over)
             continue;
         QLabel* name = Find<QLabel>(Utf8(row.name));
-        const QRect words = WordRect(Find<QLabel>(Utf8(row.over)), name->text());
+        const QRect words = WrappedWordRect(Find<QLabel>(Utf8(row.over)), name->text());
         if (!words.isNull())
             name->setGeometry(words);
     }

@@ -4,10 +4,6 @@
 #include "accessibility.h"
 
 #include <QApplication>
-#include <QFontMetrics>
-#include <QMessageBox>
-#include <QTextLayout>
-#include <QtMath>
 
 #include <algorithm>
 
@@ -144,56 +140,4 @@ void FormView::BindAccessibleName(QWidget* widget, std::function<QString()> name
         if (tabStop)
             widget->setFocusPolicy(wanted.isEmpty() ? Qt::NoFocus : Qt::TabFocus);
     });
-}
-
-namespace {
-QFontMetrics MetricsOf(const QWidget* widget)
-{
-    return QFontMetrics(widget ? widget->font() : QApplication::font());
-}
-}
-
-QSize FormView::TextExtent(const TControl& control, const QString& text) const
-{
-    return MetricsOf(WidgetOf(control)).size(Qt::TextSingleLine, text);
-}
-
-QList<int> FormView::WrappedLines(const TControl& control, const QString& text, int width) const
-{
-    // As a word-wrapped label lays its text out.
-    const QWidget* widget = WidgetOf(control);
-    QTextLayout layout(text, widget ? widget->font() : QApplication::font());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    QList<int> widths;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        widths << qCeil(line.naturalTextWidth());
-    }
-    layout.endLayout();
-    return widths;
-}
-
-namespace {
-// The texts shown are data and users' input: never read as markup.
-void ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text)
-{
-    QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-}
-}
-
-void QtDialogs::Information(const QString& text)
-{
-    render();
-    ShowMessage(parent, QMessageBox::Information, QStringLiteral("Information"), text);
-}
-
-void QtDialogs::Error(const QString& caption, const QString& text)
-{
-    render();
-    ShowMessage(parent, QMessageBox::Critical, caption, text);
 }

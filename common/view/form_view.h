@@ -6,6 +6,7 @@
 #include "../dialogs.h"
 #include "../keys.h"
 #include "../text_measurer.h"
+#include "message_boxes.h"
 #include "speech.h"
 
 #include <QHash>
@@ -141,18 +142,4 @@ private:
     bool quitPosted = false;
     Speech speech;
     QHash<QWidget*, Qt::FocusPolicy> coveredPolicies;
-};
-
-// Real modal message boxes; the form's state is rendered before each one, so
-// the window shows what the handler did up to that point.
-class QtDialogs : public Dialogs {
-public:
-    QtDialogs(QWidget* parent, std::function<void()> render)
-        : parent(parent), render(std::move(render)) {}
-    void Information(const QString& text) override;
-    void Error(const QString& caption, const QString& text) override;
-
-private:
-    QWidget* parent;
-    std::function<void()> render;
 };
