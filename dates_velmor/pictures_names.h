@@ -1,9 +1,8 @@
 #pragma once
-
-namespace dates_velmor {
-
 // Names of the window's pictures, as the picture book knows them.
 #include <QStringList>
+
+namespace dates_velmor {
 
 namespace Images {
 inline constexpr char Icone[] = "icone";

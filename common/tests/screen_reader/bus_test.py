@@ -362,6 +362,20 @@ def dates_of_events(program):
     return found
 
 
+def searched_for(dates_of, date):
+    """What to type in the search box to find an event of the date: a run of
+    plain letters of one of its events that no other event holds (the keyboard
+    types those alike everywhere; the search folds a to z only)."""
+    upper = lambda text: "".join(c.upper() if "a" <= c <= "z" else c for c in text)
+    for event, dates in dates_of.items():
+        if date not in dates:
+            continue
+        for run in sorted(re.findall(r"[A-Za-z' ]{4,}", event), key=len, reverse=True):
+            if not any(upper(run) in upper(other) for other in dates_of if other != event):
+                return run
+    raise LookupError("no event of %s can be searched for" % date)
+
+
 def play_dates_to_the_summary(app, program, heard, report, right_so_far):
     """Questions 2 to 5 by keyboard, one answer right in the whole series, so
     that the right answers' list holds a single line; then its lines, and the
@@ -389,7 +403,7 @@ def play_dates_to_the_summary(app, program, heard, report, right_so_far):
                     key("Down")
             key("Return")
         elif answer_right:
-            type_text(next(text for text, dates in dates_of.items() if date in dates))
+            type_text(searched_for(dates_of, date))
             key("Return", "shift+Tab")
         else:
             since = heard.mark()
