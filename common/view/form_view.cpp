@@ -83,6 +83,8 @@ void FormView::Raise()
     }
 }
 
+// A control that another lies over (a panel shown above it) can be neither
+// seen nor clicked, and on the desktop Tab does not reach it either.
 void FormView::KeepCoveredControlsOutOfReach()
 {
     if (widgets.isEmpty())
@@ -129,7 +131,6 @@ void FormView::Bind(QWidget* widget, TControl& control)
             widget->setToolTip(control.Hint);
     });
 }
-
 
 void FormView::BindAccessibleName(QWidget* widget, std::function<QString()> name, bool tabStop)
 {

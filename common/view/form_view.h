@@ -2,6 +2,13 @@
 // Binds the plain control objects of a form to Qt widgets: after every handler
 // the state is rendered into the widgets with their signals blocked (so texts
 // set by the program raise no event), and user input is forwarded as calls.
+// Each toolkit rule the view reproduces is written where its binder is:
+// what counts as a choice in binders/combo_box.cpp and binders/list_box.cpp,
+// the wheel in binders/combo_box.cpp, where keys go and the key codes in
+// platform_input.cpp, Enter in binders/button.cpp and input_binders.cpp
+// (BindDefaultButton), the focus after a disable and covered controls in
+// form_view.cpp (Render), the news in speech.cpp, the measures in
+// text_measure.cpp.
 #include "../controls.h"
 #include "../dialogs.h"
 #include "../keys.h"
