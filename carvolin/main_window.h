@@ -1,9 +1,10 @@
 #pragma once
-// The départements quiz's window: the widgets of the layout, bound to the
-// controls of TForm1. It holds no quiz state; the form does.
+// The départements quiz's window: the widgets of the layout (layout.cpp),
+// bound to the controls of TForm1 (binding.cpp). It holds no quiz state; the
+// form does.
 #include "form_view.h"
+#include "layout_table.h"
 
-#include <QHash>
 #include <QString>
 #include <QWidget>
 
@@ -12,9 +13,6 @@
 namespace carvolin {
 
 class TForm1;
-
-// Free look-alikes for the faces the layout names, which Linux lacks.
-void SubstituerPolices();
 
 class MainWindow : public QWidget {
 public:
@@ -27,7 +25,7 @@ public:
     template <class Widget>
     Widget* Find(const QString& name) const
     {
-        return qobject_cast<Widget*>(widgets.value(name));
+        return layout.Find<Widget>(name);
     }
 
 protected:
@@ -35,11 +33,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void CreateWidgets();
-    void ApplyTabOrder();
+    void SetUpWidgets();
     void LayButtonNamesOverTheirWords();
 
-    QHash<QString, QWidget*> widgets;
+    LaidOutWidgets layout;
     std::function<bool()> fermetureAcceptee = [] { return true; };
 };
 
