@@ -6,12 +6,17 @@
 
 namespace {
 const QDir::Filters kFiles = QDir::Files | QDir::Hidden | QDir::System;
+}  // namespace
 
-QString Native(const QString& path)
+QString PathAsShown(const QString& path)
 {
+    const QString home = QDir::homePath() + u'/';
+    if (QDir::homePath() != QDir::rootPath() && path.startsWith(home))
+        return QDir::toNativeSeparators(QStringLiteral("~/") + path.mid(home.size()));
     return QDir::toNativeSeparators(path);
 }
 
+namespace {
 QString UserBase()
 {
 #ifdef Q_OS_WIN
@@ -113,11 +118,11 @@ QString DataFileHelp(const QList<DataPlace>& places, const QString& name)
     for (qsizetype i = 0; i < places.size(); ++i)
         text += QStringLiteral("  %1. %2 :\n     %3\n")
                     .arg(i + 1)
-                    .arg(Label(places[i].kind), Native(QDir(places[i].folder).filePath(name)));
+                    .arg(Label(places[i].kind), PathAsShown(QDir(places[i].folder).filePath(name)));
     const DataFileChoice choice = FindDataFile(places, name);
     if (!choice.found)
         return text + QStringLiteral("Aucun n'existe : le programme signalera qu'il manque.\n");
-    text += QStringLiteral("Fichier lu maintenant :\n  %1\n").arg(Native(choice.path));
+    text += QStringLiteral("Fichier lu maintenant :\n  %1\n").arg(PathAsShown(choice.path));
     if (!choice.passedOver.isEmpty())
         text += QStringLiteral("Son dossier contient aussi %1, qui n'est pas lu : de noms qui ne diffèrent\n"
                                "que par la casse, %2 écrit ainsi est lu d'abord, sinon le premier\n"

@@ -43,5 +43,9 @@ struct DataFileChoice {
 // the name in the last of the folders that exists: the shipped place.
 DataFileChoice FindDataFile(const DataSearchPath& path, const QString& name);
 
+// A path as --help shows it: in the home folder, from "~", so that the text
+// (and the manual page made from it) does not name the user.
+QString PathAsShown(const QString& path);
+
 // The French lines of --help: the places in order and the file read now.
 QString DataFileHelp(const QList<DataPlace>& places, const QString& name);

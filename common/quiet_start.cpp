@@ -10,6 +10,10 @@ void Filter(QtMsgType type, const QMessageLogContext& context, const QString& me
 {
     if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
         return;
+    // The zip reader's own words on a damaged file, which the converter
+    // reports in French.
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QZip: ")))
+        return;
     previous(type, context, message);
 }
 }  // namespace

@@ -260,7 +260,7 @@ void MainWindow::BuildDates(QWidget* p)
     Builder b(view);
     const QFont bold10 = FontOf(SansSerif, 10, Bold);
     b.Label(p, form.Label4, {175, 9, 325, 18}, {"A quel moment a eu lieu cet événement ?", bold10, Qt::AlignHCenter});
-    b.Static(p, form.stEvent, {10, 33, 667, 24}, {"", FontOf(SansSerif, 12, Bold), Qt::AlignLeft | Qt::AlignVCenter},
+    b.Static(p, form.stEvent, EventGiven, {"", WindowTextRooms().question.font, Qt::AlignLeft | Qt::AlignVCenter},
              Blanc);
     b.Label(p, form.Label5, {5, 70, 359, 23},
             {"Cliquer sur une date dans la liste ci-dessous, puis", bold10, Qt::AlignRight | Qt::AlignTop});

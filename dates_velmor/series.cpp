@@ -2,6 +2,7 @@
 
 #include "data.h"
 #include "series.h"
+#include "text_rooms.h"
 #include "texts.h"
 
 #include <algorithm>
@@ -9,8 +10,6 @@
 namespace dates_velmor {
 
 namespace {
-// A sunken static text that fits its text keeps its border around it.
-constexpr int BordStatique = 4;
 constexpr int EcartPointInterrogation = 10;
 const QColor CouleurExact(0x00, 0xFF, 0x00);
 const QColor CouleurErreur(0xFF, 0x00, 0x00);
@@ -185,6 +184,10 @@ void TForm1::btnQuestionClick()
         imgEvent.Picture = imgBilanBof.Picture;
     } else {
         stEvent.Caption = ligne.mid(1);
+        // A teacher's event may be wider than its one line: it is then read
+        // whole in the tooltip, which screen readers give as the description.
+        const bool coupe = measurer.TextExtent(stEvent, stEvent.Caption).width() + BordStatique > stEvent.Width;
+        stEvent.Hint = coupe ? stEvent.Caption : QString();
         lbxDates.ItemIndex = -1;
         cdrDates.Visible = true;
         cdrDates.BringToFront();

@@ -27,7 +27,8 @@ DataTextRooms WindowTextRooms()
 {
     return {{FontOf(SansSerif, 12), {DateListWidth - 2 * DateListFrame - DateColumnMargins, 0}},
             {FontOf(Arial, 12, Bold), {531, 54}},
-            {FontOf(Arial, 9), {LargeurItem, 0}}};
+            {FontOf(Arial, 9), {LargeurItem, 0}},
+            {FontOf(SansSerif, 12, Bold), {EventGiven.width() - BordStatique, 0}}};
 }
 
 }  // namespace dates_velmor

@@ -2,9 +2,16 @@
 // The room the window gives the texts that a data file decides, in the
 // window's own fonts, so that a file can be checked before a pupil reads it.
 #include <QFont>
+#include <QRect>
 #include <QSize>
 
 namespace dates_velmor {
+
+// A sunken static text that fits its text keeps this border around it (both
+// sides together).
+inline constexpr int BordStatique = 4;
+// The place of the event given at a question, on the dates panel.
+inline constexpr QRect EventGiven{10, 33, 667, 24};
 
 struct TextRoom {
     QFont font;
@@ -15,6 +22,7 @@ struct DataTextRooms {
     TextRoom date;         // a date in the dates list, its columns widened to the widest up to the whole list
     TextRoom rightAnswer;  // lblBonneRep, wrapped
     TextRoom resultLine;   // lblItem, across the summary panel
+    TextRoom question;     // stEvent, the event given at a question, on one line
 };
 
 DataTextRooms WindowTextRooms();

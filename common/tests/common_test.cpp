@@ -300,31 +300,6 @@ INSTANTIATE_TEST_SUITE_P(
                    {}}),
     [](const auto& info) { return std::string(info.param.nom); });
 
-// The environment a test sets, put back as it was.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const QByteArray& value)
-        : name(name), was(qEnvironmentVariableIsSet(name)), old(qgetenv(name))
-    {
-        if (value.isNull())
-            qunsetenv(name);
-        else
-            qputenv(name, value);
-    }
-    ~ScopedVariable()
-    {
-        if (was)
-            qputenv(name, old);
-        else
-            qunsetenv(name);
-    }
-
-private:
-    const char* name;
-    bool was;
-    QByteArray old;
-};
-
 TEST(DataPlaces, UserMachineThenShippedWithTheProgramsFolderName)
 {
     const ScopedVariable home("HOME", "/home/prof");

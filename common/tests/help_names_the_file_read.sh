@@ -11,13 +11,14 @@ trap 'rm -rf "$root"' EXIT
 export HOME="$root/home" QUIZ_MACHINE_DATA_DIR="$root/machine"
 unset XDG_DATA_HOME
 user="$HOME/.local/share/$folder" machine="$QUIZ_MACHINE_DATA_DIR/$folder"
+shown_user="~/.local/share/$folder"  # the home folder is not named
 upper="$(tr '[:lower:]' '[:upper:]' <<<"$name")"
 shipped="$(dirname "$program")/$name"
 fail() { echo "$1"; echo "$output"; exit 1; }
 expect_read() {
     output="$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --help 2>&1)" || fail "exit $?"
     grep -qxF "  1. le vôtre :" <<<"$output" || fail "no user's place first"
-    for path in "$user/$name" "$machine/$name" "$shipped"; do
+    for path in "$shown_user/$name" "$machine/$name" "$shipped"; do
         grep -qxF "     $path" <<<"$output" || fail "no place $path"
     done
     grep -A1 -xF "Fichier lu maintenant :" <<<"$output" | grep -qxF "  $1" || fail "not read now: $1"
@@ -28,5 +29,5 @@ mkdir -p "$machine" "$user"
 expect_read "$machine/$upper"
 : >"$user/$name"
 : >"$user/$upper"
-expect_read "$user/$name"
+expect_read "$shown_user/$name"
 grep -qF "Son dossier contient aussi $upper, qui n'est pas lu" <<<"$output" || fail "the other name not said"

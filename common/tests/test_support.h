@@ -1,5 +1,6 @@
 #pragma once
-// Seams answered by tests: recorded message boxes, a fixed-width text measurer.
+// Seams answered by tests: recorded message boxes, a fixed-width text measurer,
+// the environment set for one test.
 #include "dialogs.h"
 #include "random.h"
 #include "text_measurer.h"
@@ -9,6 +10,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 class RecordingDialogs : public Dialogs {
 public:
@@ -65,4 +67,29 @@ public:
 private:
     std::deque<int> values;
     SeededRandom fallback{7};
+};
+
+// The environment a test sets, put back as it was.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const QByteArray& value)
+        : name(name), was(qEnvironmentVariableIsSet(name)), old(qgetenv(name))
+    {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    ~ScopedVariable()
+    {
+        if (was)
+            qputenv(name, old);
+        else
+            qunsetenv(name);
+    }
+
+private:
+    const char* name;
+    bool was;
+    QByteArray old;
 };

@@ -653,6 +653,29 @@ TEST_F(TeachersFile, ACorrectionTooLongForItsPlaceCanStillBeReadWhole)
     EXPECT_FALSE(item->isVisible());
 }
 
+TEST_F(TeachersFile, AnEventTooWideForTheQuestionCanStillBeReadWhole)
+{
+    form().rgOption.ItemIndex = 1;
+    form().UpDown1.Position = 5;
+    window->View().Render();
+    Click(form().btnCommencer);
+    auto* question = W<QLabel>(form().stEvent);
+    bool coupe = false;
+    bool entier = false;
+    for (int q = 1; q <= 5; ++q) {
+        ASSERT_TRUE(question->isVisible());
+        const bool tient = question->fontMetrics().horizontalAdvance(question->text()) <= question->contentsRect().width();
+        (tient ? entier : coupe) = true;
+        EXPECT_EQ(question->toolTip(), tient ? QString() : question->text()) << question->text().toStdString();
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(question)->text(QAccessible::Description),
+                  question->toolTip());
+        AnswerRight();
+        if (q < 5)
+            Click(form().btnContinuer2);
+    }
+    EXPECT_TRUE(coupe && entier);
+}
+
 // A teacher's file of 40 dates, two of them wider than a column of the list,
 // far enough down that the list scrolls to them.
 class LongDates : public Window {

@@ -51,16 +51,17 @@ public:
         }
         if (quiz.size() > NbDatesMax)
             Signaler(quiz[NbDatesMax].lieu,
-                     QStringLiteral("la date %1 serait la %2e : les codes du fichier ne désignent que %3 dates")
-                         .arg(Guillemets(quiz[NbDatesMax].texte), Nombre(NbDatesMax + 1), Nombre(NbDatesMax)));
-        const QString laPlusLarge = rooms ? DateLaPlusLarge() : QString();
+                     QStringLiteral("le tableau a %1 dates, et Dates_Velmor en tient %2 au plus : la date %3 est la %4e")
+                         .arg(Nombre(quiz.size()), Nombre(NbDatesMax), Guillemets(quiz[NbDatesMax].texte),
+                              Nombre(NbDatesMax + 1)));
+        const DateSource* laPlusLarge = rooms ? DateLaPlusLarge() : nullptr;
         QHash<QString, Lieu> dates;
         // Each event's first appearance and the date it came under.
         QHash<QString, std::pair<const EvenementSource*, const DateSource*>> evenements;
         for (const DateSource& date : quiz) {
             VerifierDate(date, dates);
             for (const EvenementSource& evenement : date.evenements) {
-                VerifierEvenement(date, evenement, laPlusLarge);
+                VerifierEvenement(date, evenement);
                 const QString cle = CaseKey(evenement.texte);
                 if (const auto premier = evenements.constFind(cle); premier != evenements.constEnd()) {
                     const auto [evenementPremier, datePremier] = *premier;
@@ -75,19 +76,56 @@ public:
                 }
             }
         }
+        if (rooms)
+            VerifierLaPlusLarge(laPlusLarge);
         return problemes;
     }
 
 private:
     void Signaler(Lieu lieu, const QString& texte) { problemes.append({lieu, texte}); }
+    void Avertir(Lieu lieu, const QString& texte) { problemes.append({lieu, texte, Gravite::Avertissement}); }
+    // What the window shows cut, and whole elsewhere.
+    void Couper(Lieu lieu, const QString& texte) { problemes.append({lieu, texte, Gravite::Coupe}); }
 
-    QString DateLaPlusLarge() const
+    const DateSource* DateLaPlusLarge() const
     {
-        QString laPlusLarge;
+        const DateSource* laPlusLarge = &quiz.first();
         for (const DateSource& date : quiz)
-            if (Largeur(rooms->resultLine, date.texte) > Largeur(rooms->resultLine, laPlusLarge))
-                laPlusLarge = date.texte;
+            if (Largeur(rooms->resultLine, date.texte) > Largeur(rooms->resultLine, laPlusLarge->texte))
+                laPlusLarge = &date;
         return laPlusLarge;
+    }
+
+    // A wrong answer's summary line: the widest date given for an event whose
+    // own line fits. Too wide, it is the date's, named by its own cell.
+    void VerifierLaPlusLarge(const DateSource* date)
+    {
+        const TextRoom& ligne = rooms->resultLine;
+        int large = 0;
+        QString avec;
+        for (const DateSource& autre : quiz)
+            for (const EvenementSource& evenement : autre.evenements) {
+                if (evenement.texte.isEmpty() || evenement.texte.size() > NbCaracteresMax
+                    || !DefautCaracteres(evenement.texte).isEmpty()
+                    || LigneDuCorrige(autre, evenement) > ligne.size.width())
+                    continue;
+                const int px = Largeur(ligne, JugerEvenement(evenement.texte, date->texte, {}).entreeMauvaises);
+                if (px > large) {
+                    large = px;
+                    avec = evenement.texte;
+                }
+            }
+        if (large > ligne.size.width())
+            Couper(date->lieu, QStringLiteral("la date %1, donnée à tort pour l'événement %2, fait une ligne du bilan "
+                                               "trop longue (%3 pixels, %4 au plus) : l'élève la verra coupée dans la "
+                                               "liste des mauvaises réponses, et en entier au-dessus en la choisissant")
+                                    .arg(Guillemets(date->texte), Guillemets(avec), Nombre(large),
+                                         Nombre(ligne.size.width())));
+    }
+
+    int LigneDuCorrige(const DateSource& date, const EvenementSource& evenement) const
+    {
+        return Largeur(rooms->resultLine, JugerDate(date.texte, date.texte, evenement.texte).entreeCorrige);
     }
 
     void VerifierDate(const DateSource& date, QHash<QString, Lieu>& dates)
@@ -130,26 +168,27 @@ private:
             textes.append(evenement.texte);
         const Jugement correction = JugerEvenement(QString(), date.texte, textes);
         const QSize cadre = Encombrement(rooms.rightAnswer, correction.bonneReponse);
+        const QString coupee = QStringLiteral(" : l'élève verra la bonne réponse coupée, et en entier dans la bulle "
+                                              "d'aide de son cadre");
         if (cadre.width() > rooms.rightAnswer.size.width())
-            Signaler(date.lieu, QStringLiteral("un mot des événements de la date %1 est plus large que le cadre de la "
-                                               "bonne réponse (%2 pixels, %3 au plus)")
-                                    .arg(Guillemets(date.texte), Nombre(cadre.width()),
-                                         Nombre(rooms.rightAnswer.size.width())));
+            Couper(date.lieu, QStringLiteral("un mot des événements de la date %1 est plus large que le cadre de la "
+                                              "bonne réponse (%2 pixels, %3 au plus)%4")
+                                   .arg(Guillemets(date.texte), Nombre(cadre.width()),
+                                        Nombre(rooms.rightAnswer.size.width()), coupee));
         else if (cadre.height() > rooms.rightAnswer.size.height())
-            Signaler(date.lieu, QStringLiteral("les événements de la date %1 ne tiennent pas dans le cadre de la "
-                                               "bonne réponse (%2 pixels de haut, %3 au plus) : en donner moins "
-                                               "ou les raccourcir")
-                                    .arg(Guillemets(date.texte), Nombre(cadre.height()),
-                                         Nombre(rooms.rightAnswer.size.height())));
+            Couper(date.lieu, QStringLiteral("les événements de la date %1 ne tiennent pas dans le cadre de la "
+                                              "bonne réponse (%2 pixels de haut, %3 au plus)%4")
+                                   .arg(Guillemets(date.texte), Nombre(cadre.height()),
+                                        Nombre(rooms.rightAnswer.size.height()), coupee));
         const int large = Largeur(rooms.resultLine, correction.entreeCorrige);
         if (large > rooms.resultLine.size.width())
-            Signaler(date.lieu, QStringLiteral("la correction de la date %1 dépasse la ligne du bilan "
-                                               "(%2 pixels, %3 au plus) : en donner moins ou les raccourcir")
-                                    .arg(Guillemets(date.texte), Nombre(large),
-                                         Nombre(rooms.resultLine.size.width())));
+            Couper(date.lieu, QStringLiteral("la correction de la date %1 dépasse la ligne du bilan "
+                                              "(%2 pixels, %3 au plus) : l'élève la verra coupée dans la liste des "
+                                              "corrections, et en entier au-dessus en la choisissant")
+                                   .arg(Guillemets(date.texte), Nombre(large), Nombre(rooms.resultLine.size.width())));
     }
 
-    void VerifierEvenement(const DateSource& date, const EvenementSource& evenement, const QString& laPlusLarge)
+    void VerifierEvenement(const DateSource& date, const EvenementSource& evenement)
     {
         if (evenement.texte.isEmpty()) {
             Signaler(evenement.lieu, QStringLiteral("l'événement est vide"));
@@ -165,19 +204,25 @@ private:
                                               Nombre(NbCaracteresMax)));
             return;
         }
+        if (evenement.texte.contains(u';'))
+            Avertir(evenement.lieu, QStringLiteral("l'événement %1 contient « ; », qui sépare aussi les événements "
+                                                   "d'une date dans la correction : l'élève pourrait y lire deux "
+                                                   "événements")
+                                        .arg(Guillemets(evenement.texte)));
         if (!rooms)
             return;
-        // The summary's lines: its correction, and the widest date given with
-        // it as a wrong answer.
-        int large = 0;
-        for (const QString& ligne : {JugerDate(date.texte, date.texte, evenement.texte).entreeCorrige,
-                                     JugerEvenement(evenement.texte, laPlusLarge, {}).entreeMauvaises})
-            large = std::max(large, Largeur(rooms->resultLine, ligne));
-        if (large > rooms->resultLine.size.width())
-            Signaler(evenement.lieu, QStringLiteral("l'événement %1 est trop long pour la ligne du bilan avec la date "
-                                                    "%2 (%3 pixels, %4 au plus)")
-                                         .arg(Guillemets(evenement.texte), Guillemets(laPlusLarge), Nombre(large),
-                                              Nombre(rooms->resultLine.size.width())));
+        if (const int px = Largeur(rooms->question, evenement.texte); px > rooms->question.size.width())
+            Couper(evenement.lieu, QStringLiteral("l'événement %1 est plus large que la ligne de la question (%2 "
+                                                   "pixels, %3 au plus) : l'élève le verra coupé, et en entier dans "
+                                                   "la bulle d'aide de la question")
+                                        .arg(Guillemets(evenement.texte), Nombre(px),
+                                             Nombre(rooms->question.size.width())));
+        if (const int px = LigneDuCorrige(date, evenement); px > rooms->resultLine.size.width())
+            Couper(evenement.lieu, QStringLiteral("l'événement %1 est trop long pour la ligne du bilan (%2 pixels, %3 "
+                                                   "au plus) : l'élève la verra coupée dans la liste, et en entier "
+                                                   "au-dessus en la choisissant")
+                                        .arg(Guillemets(evenement.texte), Nombre(px),
+                                             Nombre(rooms->resultLine.size.width())));
     }
 
     const Quiz& quiz;

@@ -1,10 +1,13 @@
 #include "commands.h"
 
 #include "checks.h"
+#include "data.h"
+#include "data_file.h"
 #include "dates_file.h"
 #include "line_list.h"
 #include "table.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -18,25 +21,35 @@ QString Nom(const QString& chemin)
     return QFileInfo(chemin).fileName();
 }
 
-int NbEvenements(const Quiz& quiz)
+QString Nombre(qsizetype n, const char* singulier, const char* pluriel)
 {
-    int n = 0;
+    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(n > 1 ? pluriel : singulier));
+}
+
+// "1 date, 1 événement écrit", "12 dates, 30 événements écrits".
+QString Contenu(const Quiz& quiz, const char* participe)
+{
+    qsizetype evenements = 0;
     for (const DateSource& date : quiz)
-        n += static_cast<int>(date.evenements.size());
-    return n;
+        evenements += date.evenements.size();
+    QString texte = Nombre(quiz.size(), "date", "dates") + QStringLiteral(", ")
+        + Nombre(evenements, "événement", "événements");
+    if (*participe)
+        texte += u' ' + QString::fromUtf8(participe) + QString(quiz.size() > 1 || evenements > 1 ? QStringLiteral("s") : QString());
+    return texte;
 }
 
-QString Contenu(const Quiz& quiz)
+bool EstRefus(const Probleme& probleme)
 {
-    return QStringLiteral("%1 dates, %2 événements").arg(quiz.size()).arg(NbEvenements(quiz));
+    return probleme.gravite == Gravite::Refus;
 }
 
-Compte Refus(const QString& chemin, const QList<Probleme>& problemes)
+QStringList Lignes(const QString& chemin, const QList<Probleme>& problemes)
 {
-    Compte compte{1, {}, {}};
+    QStringList lignes;
     for (const Probleme& probleme : problemes)
-        compte.erreurs.append(Decrire(Nom(chemin), probleme));
-    return compte;
+        lignes.append(Decrire(Nom(chemin), probleme));
+    return lignes;
 }
 
 Compte Echec(const QString& message)
@@ -65,12 +78,45 @@ bool LireDonnees(const QString& chemin, Quiz& quiz, QList<Probleme>& problemes, 
 
 // The quiz's own problems after those of its shape, unless nothing could be
 // read; all in line order, those of the whole file first.
-void Juger(const Quiz& quiz, const DataTextRooms& rooms, QList<Probleme>& problemes)
+void Juger(const Quiz& quiz, const Conversion& conversion, QList<Probleme>& problemes)
 {
     if (!quiz.isEmpty() || problemes.isEmpty())
-        problemes += VerifierQuiz(quiz, rooms);
+        problemes += VerifierQuiz(quiz, conversion.rooms);
+    if (conversion.strict)
+        for (Probleme& probleme : problemes)
+            if (probleme.gravite == Gravite::Coupe)
+                probleme.gravite = Gravite::Refus;
     std::stable_sort(problemes.begin(), problemes.end(),
                      [](const Probleme& a, const Probleme& b) { return a.lieu.ligne < b.lieu.ligne; });
+}
+
+// The table converted, or the refusal with every problem; warnings come with
+// a converted table.
+bool Convertir(const QString& tableau, const Conversion& conversion, QByteArray& donnees, Compte& compte)
+{
+    QByteArray octets;
+    if (!Lire(tableau, octets, compte))
+        return false;
+    QList<Probleme> problemes;
+    donnees = ConvertirTableau(octets, conversion, problemes);
+    const bool refuse = std::any_of(problemes.begin(), problemes.end(), EstRefus);
+    compte = {refuse ? 1 : 0, Lignes(tableau, problemes), {}};
+    return !refuse;
+}
+
+// Why a file could not be written or removed, as a French desktop words it;
+// the toolkit's own words, in English, for a cause it does not tell apart.
+QString CauseEnFrancais(const QString& chemin, const QFileDevice& fichier)
+{
+    const QFileInfo dossier(QFileInfo(chemin).absolutePath());
+    if (!dossier.isDir())
+        return QStringLiteral("Le chemin d'accès spécifié est introuvable");
+    if (fichier.error() == QFileDevice::OpenError || fichier.error() == QFileDevice::PermissionsError
+        || fichier.error() == QFileDevice::RemoveError)
+        return QStringLiteral("Accès refusé");
+    if (fichier.error() == QFileDevice::ResourceError)
+        return QStringLiteral("Espace insuffisant sur le disque");
+    return fichier.errorString();
 }
 
 // Writes through a temporary file beside the target, renamed over it once
@@ -88,47 +134,123 @@ bool Ecrire(const QString& source, const QString& chemin, const QByteArray& octe
     }
     QSaveFile fichier(chemin);
     if (!fichier.open(QIODevice::WriteOnly) || fichier.write(octets) != octets.size() || !fichier.commit()) {
-        echec = Echec(QStringLiteral("%1 : impossible de l'écrire (%2)").arg(chemin, fichier.errorString()));
+        echec = Echec(QStringLiteral("%1 : impossible de l'écrire (%2)").arg(chemin, CauseEnFrancais(chemin, fichier)));
         return false;
     }
     return true;
 }
+
+QString Dossier(bool pourTous)
+{
+    return InstallFolder(QString::fromLatin1(NomProgramme), pourTous);
 }
 
-QByteArray ConvertirTableau(const QByteArray& tableau, const DataTextRooms& rooms, QList<Probleme>& problemes)
+QString PourQui(bool pourTous)
 {
-    const Quiz quiz = LireTableau(tableau, problemes);
-    Juger(quiz, rooms, problemes);
-    return problemes.isEmpty() ? EcrireFichierDates(quiz) : QByteArray();
+    return pourTous ? QStringLiteral("pour tous les utilisateurs de la machine") : QStringLiteral("pour vous");
 }
 
-Compte Importer(const QString& tableau, const QString& fichier, bool remplacer, const DataTextRooms& rooms)
+// Said after a failure in the machine's place, which only an administrator
+// may write.
+QString Administrateur(bool pourTous)
 {
-    QByteArray octets;
+    return pourTous ? QStringLiteral(" ; pour tous les utilisateurs, lancez la commande en administrateur "
+                                     "(sudo dates_velmor-importer …)")
+                    : QString();
+}
+}  // namespace
+
+QByteArray ConvertirTableau(const QByteArray& tableau, const Conversion& conversion, QList<Probleme>& problemes)
+{
+    const Quiz quiz = LireSource(tableau, conversion.feuille, problemes);
+    Juger(quiz, conversion, problemes);
+    return std::any_of(problemes.begin(), problemes.end(), EstRefus) ? QByteArray() : EcrireFichierDates(quiz);
+}
+
+Compte Importer(const QString& tableau, const QString& fichier, bool remplacer, const Conversion& conversion)
+{
+    QByteArray donnees;
+    Compte compte;
+    if (!Convertir(tableau, conversion, donnees, compte))
+        return compte;
     Compte echec;
-    if (!Lire(tableau, octets, echec))
-        return echec;
-    QList<Probleme> problemes;
-    const QByteArray donnees = ConvertirTableau(octets, rooms, problemes);
-    if (!problemes.isEmpty())
-        return Refus(tableau, problemes);
     if (!Ecrire(tableau, fichier, donnees, remplacer, echec))
         return echec;
     QList<Probleme> relus;
-    return {0, {}, QStringLiteral("%1 : %2 écrits").arg(fichier, Contenu(LireFichierDates(donnees, relus)))};
+    compte.bilan = QStringLiteral("%1 : %2").arg(fichier, Contenu(LireFichierDates(donnees, relus), "écrit"));
+    return compte;
 }
 
-Compte Verifier(const QString& fichier, const DataTextRooms& rooms)
+Compte Installer(const QString& tableau, bool pourTous, const Conversion& conversion)
+{
+    QByteArray donnees;
+    Compte compte;
+    if (!Convertir(tableau, conversion, donnees, compte))
+        return compte;
+    const QString dossier = Dossier(pourTous);
+    if (!QDir().mkpath(dossier))
+        return Echec(QStringLiteral("%1 : impossible de créer ce dossier%2").arg(dossier, Administrateur(pourTous)));
+    const QString chemin = QDir(dossier).filePath(QString::fromLatin1(NomFichierDates));
+    Compte echec;
+    if (!Ecrire(tableau, chemin, donnees, true, echec)) {
+        echec.erreurs.last() += Administrateur(pourTous);
+        return echec;
+    }
+    QList<Probleme> relus;
+    compte.bilan = QStringLiteral("Quiz installé %1 dans %2 (%3) : Dates_Velmor pose ces questions dès son "
+                                  "prochain démarrage.")
+                       .arg(PourQui(pourTous), QDir::toNativeSeparators(chemin),
+                            Contenu(LireFichierDates(donnees, relus), ""));
+    if (pourTous) {
+        const DataFileChoice votre = FindDataFile(Dossier(false), QString::fromLatin1(NomFichierDates));
+        if (votre.found)
+            compte.erreurs.append(QStringLiteral("avertissement : pour vous, Dates_Velmor lit d'abord votre propre "
+                                                 "quiz, %1 ; dates_velmor-importer --retirer le retire")
+                                      .arg(QDir::toNativeSeparators(votre.path)));
+    }
+    return compte;
+}
+
+Compte Retirer(bool pourTous)
+{
+    const QString dossier = Dossier(pourTous);
+    const QStringList noms =
+        QDir(dossier).entryList({QString::fromLatin1(NomFichierDates)}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& nom : noms) {
+        QFile fichier(QDir(dossier).filePath(nom));
+        if (!fichier.remove())
+            return Echec(QStringLiteral("%1 : impossible de le supprimer (%2)%3")
+                             .arg(QDir::toNativeSeparators(fichier.fileName()), CauseEnFrancais(fichier.fileName(), fichier),
+                                  Administrateur(pourTous)));
+    }
+    const DataFileChoice suivant =
+        FindDataFile(pourTous ? QStringList() : QStringList{Dossier(true)}, QString::fromLatin1(NomFichierDates));
+    const QString questions = suivant.found
+        ? QStringLiteral("les questions de %1").arg(QDir::toNativeSeparators(suivant.path))
+        : QStringLiteral("de nouveau les questions livrées avec lui");
+    const QString fait = noms.isEmpty()
+        ? QStringLiteral("Aucun quiz n'était installé %1 dans %2").arg(PourQui(pourTous), QDir::toNativeSeparators(dossier))
+        : QStringLiteral("Quiz retiré %1 (%2 supprimé)")
+              .arg(PourQui(pourTous), QDir::toNativeSeparators(QDir(dossier).filePath(noms.join(QStringLiteral(", ")))));
+    return {0, {}, QStringLiteral("%1 : Dates_Velmor pose %2 dès son prochain démarrage.").arg(fait, questions)};
+}
+
+Compte Verifier(const QString& fichier, const Conversion& conversion)
 {
     Quiz quiz;
     QList<Probleme> problemes;
     Compte echec;
     if (!LireDonnees(fichier, quiz, problemes, echec))
         return echec;
-    Juger(quiz, rooms, problemes);
-    if (!problemes.isEmpty())
-        return Refus(fichier, problemes);
-    return {0, {}, QStringLiteral("%1 : aucun problème, %2").arg(fichier, Contenu(quiz))};
+    Juger(quiz, conversion, problemes);
+    const bool refuse = std::any_of(problemes.begin(), problemes.end(), EstRefus);
+    return {refuse ? 1 : 0, Lignes(fichier, problemes),
+            refuse ? QString()
+                   : QStringLiteral("%1 : %2, %3")
+                         .arg(fichier,
+                              problemes.isEmpty() ? QStringLiteral("aucun problème")
+                                                  : Nombre(problemes.size(), "avertissement", "avertissements"),
+                              Contenu(quiz, ""))};
 }
 
 Compte Exporter(const QString& fichier, const QString& tableau, bool remplacer)
@@ -139,10 +261,10 @@ Compte Exporter(const QString& fichier, const QString& tableau, bool remplacer)
     if (!LireDonnees(fichier, quiz, problemes, echec))
         return echec;
     if (!problemes.isEmpty())
-        return Refus(fichier, problemes);
+        return {1, Lignes(fichier, problemes), {}};
     if (!Ecrire(fichier, tableau, EcrireTableau(quiz), remplacer, echec))
         return echec;
-    return {0, {}, QStringLiteral("%1 : %2 écrits").arg(tableau, Contenu(quiz))};
+    return {0, {}, QStringLiteral("%1 : %2").arg(tableau, Contenu(quiz, "écrit"))};
 }
 
 }  // namespace dates_velmor

@@ -1,10 +1,14 @@
 // dates_velmor-importer: a spreadsheet's table of dates and events becomes
-// Dates_Velmor's data file; an existing data file can be checked or exported.
+// Dates_Velmor's data file, written where asked or installed where the
+// program reads it; an existing data file can be checked or exported.
+#include "command_line.h"
 #include "commands.h"
+#include "data.h"
 #include "font_configuration.h"
 #include "quiet_start.h"
 #include "window_fonts.h"
 
+#include <QDir>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -12,23 +16,48 @@
 namespace dates_velmor {
 
 namespace {
-const char Usage[] =
-    "Utilisation :\n"
-    "  dates_velmor-importer [--remplacer] TABLEAU [FICHIER]\n"
-    "      écrit le fichier de données FICHIER (par défaut dates_velmor.txt)\n"
-    "      à partir du TABLEAU (CSV ou texte séparé par des tabulations)\n"
-    "  dates_velmor-importer --verifier FICHIER\n"
-    "      signale chaque problème du fichier de données FICHIER\n"
-    "  dates_velmor-importer [--remplacer] --exporter FICHIER TABLEAU\n"
-    "      écrit le TABLEAU (CSV) des dates et événements du FICHIER\n"
-    "  dates_velmor-importer --aide\n"
-    "      affiche cette aide\n"
-    "\n"
-    "Un fichier existant n'est remplacé qu'avec --remplacer. Chaque problème est\n"
-    "signalé avec sa ligne et, dans un tableau, sa cellule (A la date,\n"
-    "B l'événement) ; le code de sortie est 0 en cas de succès, 1 en cas de\n"
-    "refus, 2 pour une commande mal formée. Le guide de l'enseignant, installé\n"
-    "avec Dates_Velmor, explique tout pas à pas.\n";
+QString Aide(const QString&)
+{
+    const QString nom = QString::fromLatin1(NomFichierDates);
+    return QStringLiteral(
+               "Utilisation :\n"
+               "  dates_velmor-importer --installer [--pour-tous] [OPTIONS] TABLEAU\n"
+               "      fait du TABLEAU le quiz que Dates_Velmor pose dès son prochain\n"
+               "      démarrage : pour vous, ou avec --pour-tous pour tous les utilisateurs\n"
+               "      de la machine (en administrateur)\n"
+               "  dates_velmor-importer --retirer [--pour-tous]\n"
+               "      retire ce quiz : Dates_Velmor pose de nouveau ses propres questions\n"
+               "  dates_velmor-importer [--remplacer] [OPTIONS] TABLEAU [FICHIER]\n"
+               "      écrit le fichier de données FICHIER (par défaut %1)\n"
+               "  dates_velmor-importer --verifier [--strict] FICHIER\n"
+               "      signale chaque problème du fichier de données FICHIER\n"
+               "  dates_velmor-importer [--remplacer] --exporter FICHIER TABLEAU\n"
+               "      écrit le TABLEAU (CSV) des dates et événements du FICHIER\n"
+               "  dates_velmor-importer --aide | --help | --version\n"
+               "\n"
+               "Le TABLEAU : un classeur LibreOffice (.ods) ou Excel (.xlsx), sa première\n"
+               "feuille sauf --feuille NOM, ou un CSV (\";\" ou \",\") ou un texte séparé par\n"
+               "des tabulations ; la date en colonne A, l'événement en colonne B.\n"
+               "\n"
+               "Options :\n"
+               "  --feuille NOM   lit la feuille NOM du classeur\n"
+               "  --strict        refuse aussi un texte que la fenêtre couperait (sans\n"
+               "                  --strict, c'est un avertissement et le fichier est écrit)\n"
+               "  --remplacer     remplace un FICHIER qui existe déjà\n"
+               "\n"
+               "Le quiz installé :\n"
+               "  pour vous :                 %2\n"
+               "  pour tous les utilisateurs : %3\n"
+               "Dates_Velmor lit le premier qui existe, dans cet ordre, puis le sien\n"
+               "(dates_velmor --help dit lequel il lit maintenant).\n"
+               "\n"
+               "Chaque problème est signalé avec sa ligne et, dans un tableau, sa cellule ;\n"
+               "le code de sortie est 0 en cas de succès, 1 en cas de refus, 2 pour une\n"
+               "commande mal formée. Le guide de l'enseignant, installé avec Dates_Velmor,\n"
+               "explique tout pas à pas.\n")
+        .arg(nom, PathAsShown(QDir(InstallFolder(QString::fromLatin1(NomProgramme), false)).filePath(nom)),
+             PathAsShown(QDir(InstallFolder(QString::fromLatin1(NomProgramme), true)).filePath(nom)));
+}
 
 void Ecrire(std::FILE* flux, const QString& texte)
 {
@@ -37,16 +66,23 @@ void Ecrire(std::FILE* flux, const QString& texte)
 
 int AfficherUsage(std::FILE* flux, int code)
 {
-    std::fputs(Usage, flux);
+    Ecrire(flux, Aide({}));
     return code;
 }
+
+bool Option(QStringList& arguments, const char* option)
+{
+    return arguments.removeAll(QString::fromLatin1(option)) > 0;
 }
+}  // namespace
 
 }  // namespace dates_velmor
 
 int main(int argc, char* argv[])
 {
     using namespace dates_velmor;
+    if (const auto answered = AnswerHelpOrVersion(argc, argv, {"dates_velmor-importer", Aide}))
+        return *answered;
     for (int i = 1; i < argc; ++i)
         if (qstrcmp(argv[i], "--aide") == 0 || qstrcmp(argv[i], "--help") == 0)
             return AfficherUsage(stdout, 0);
@@ -60,23 +96,44 @@ int main(int argc, char* argv[])
     SubstituteFonts();
 
     QStringList arguments = QCoreApplication::arguments().mid(1);
-    const bool remplacer = arguments.removeAll(QStringLiteral("--remplacer")) > 0;
-    const bool verifier = arguments.removeAll(QStringLiteral("--verifier")) > 0;
-    const bool exporter = arguments.removeAll(QStringLiteral("--exporter")) > 0;
+    QString feuille;
+    if (const qsizetype i = arguments.indexOf(QStringLiteral("--feuille")); i >= 0) {
+        if (i + 1 >= arguments.size())
+            return AfficherUsage(stderr, 2);
+        feuille = arguments.takeAt(i + 1);
+        arguments.removeAt(i);
+    }
+    const bool remplacer = Option(arguments, "--remplacer");
+    const bool verifier = Option(arguments, "--verifier");
+    const bool exporter = Option(arguments, "--exporter");
+    const bool installer = Option(arguments, "--installer");
+    const bool retirer = Option(arguments, "--retirer");
+    const bool pourTous = Option(arguments, "--pour-tous");
+    const bool strict = Option(arguments, "--strict");
     for (const QString& argument : arguments)
         if (argument.startsWith(QStringLiteral("--"))) {
             Ecrire(stderr, QStringLiteral("dates_velmor-importer : option inconnue %1").arg(argument));
             return AfficherUsage(stderr, 2);
         }
 
+    const DataTextRooms rooms = WindowTextRooms();
+    const Conversion conversion{rooms, strict, feuille};
+    const int commandes = verifier + exporter + installer + retirer;
+    const bool sansTableau = feuille.isEmpty() && !remplacer;
     Compte compte;
-    if (verifier && !exporter && !remplacer && arguments.size() == 1)
-        compte = Verifier(arguments[0], WindowTextRooms());
-    else if (exporter && !verifier && arguments.size() == 2)
+    if (commandes > 1 || (pourTous && !installer && !retirer))
+        return AfficherUsage(stderr, 2);
+    if (verifier && sansTableau && arguments.size() == 1)
+        compte = Verifier(arguments[0], conversion);
+    else if (exporter && !strict && feuille.isEmpty() && arguments.size() == 2)
         compte = Exporter(arguments[0], arguments[1], remplacer);
-    else if (!verifier && !exporter && (arguments.size() == 1 || arguments.size() == 2))
-        compte = Importer(arguments[0], arguments.value(1, QStringLiteral("dates_velmor.txt")), remplacer,
-                          WindowTextRooms());
+    else if (installer && !remplacer && arguments.size() == 1)
+        compte = Installer(arguments[0], pourTous, conversion);
+    else if (retirer && sansTableau && !strict && arguments.isEmpty())
+        compte = Retirer(pourTous);
+    else if (commandes == 0 && (arguments.size() == 1 || arguments.size() == 2))
+        compte = Importer(arguments[0], arguments.value(1, QString::fromLatin1(NomFichierDates)), remplacer,
+                          conversion);
     else
         return AfficherUsage(stderr, 2);
     for (const QString& erreur : compte.erreurs)

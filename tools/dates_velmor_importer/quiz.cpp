@@ -5,13 +5,14 @@ namespace dates_velmor {
 QString Decrire(const QString& nomFichier, const Probleme& probleme)
 {
     const Lieu& lieu = probleme.lieu;
+    const QString texte = probleme.gravite != Gravite::Refus ? QStringLiteral("avertissement : ") + probleme.texte : probleme.texte;
     const QString ligne = QString::number(lieu.ligne);
     if (lieu.ligne == 0)
-        return QStringLiteral("%1 : %2").arg(nomFichier, probleme.texte);
+        return QStringLiteral("%1 : %2").arg(nomFichier, texte);
     if (lieu.colonne == 0)
-        return QStringLiteral("%1, ligne %2 : %3").arg(nomFichier, ligne, probleme.texte);
+        return QStringLiteral("%1, ligne %2 : %3").arg(nomFichier, ligne, texte);
     return QStringLiteral("%1, ligne %2, cellule %3%2 : %4")
-        .arg(nomFichier, ligne, QString(QChar::fromLatin1(lieu.colonne)), probleme.texte);
+        .arg(nomFichier, ligne, QString(QChar::fromLatin1(lieu.colonne)), texte);
 }
 
 }  // namespace dates_velmor

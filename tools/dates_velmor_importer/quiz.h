@@ -14,9 +14,16 @@ struct Lieu {
     char colonne = 0;
 };
 
+enum class Gravite {
+    Refus,          // nothing is written
+    Avertissement,  // the file is written all the same
+    Coupe,          // a text the window shows cut and whole elsewhere: a warning, a refusal with --strict
+};
+
 struct Probleme {
     Lieu lieu;
     QString texte;
+    Gravite gravite = Gravite::Refus;
 };
 
 struct EvenementSource {
@@ -33,7 +40,8 @@ struct DateSource {
 using Quiz = QList<DateSource>;
 
 // "cours.csv, ligne 12, cellule B12 : texte", or without the cell, or
-// without the line for the whole file.
+// without the line for the whole file; a warning's text is led by
+// "avertissement : ".
 QString Decrire(const QString& nomFichier, const Probleme& probleme);
 
 }  // namespace dates_velmor

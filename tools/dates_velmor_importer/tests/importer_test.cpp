@@ -1,12 +1,14 @@
 // Reading tables, every refusal with its place, and the shipped data.
 #include "checks.h"
 #include "commands.h"
+#include "conversions.h"
 #include "dates_file.h"
 #include "table.h"
 #include "widget_test_main.h"
 #include "window_fonts.h"
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QRegularExpression>
 #include <QStringEncoder>
 #include <gtest/gtest.h>
@@ -83,7 +85,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "14 juillet 1789;Bastille\n1515;Marignan\n14 juillet 1789;F\xc3\xa9" "d\xc3\xa9ration\n",
                    {{"14 juillet 1789", {"Bastille", "Fédération"}}, {"1515", {"Marignan"}}}},
         CasTableau{"first_row_is_data_when_not_titled", "1515;Date de Marignan\n",
-                   {{"1515", {"Date de Marignan"}}}}),
+                   {{"1515", {"Date de Marignan"}}}},
+        CasTableau{"quote_inside_a_cell_is_text", "1360;Le roi Jean \"le Bon\" lib\xc3\xa9r\xc3\xa9\n1515;Marignan\n",
+                   {{"1360", {"Le roi Jean \"le Bon\" libéré"}}, {"1515", {"Marignan"}}}},
+        CasTableau{"narrow_and_thin_spaces_read_as_no_break", "1515;Marignan\xe2\x80\xaf: victoire\xe2\x80\x89!\n",
+                   {{"1515", {"Marignan\u00a0: victoire\u00a0!"}}}}),
     [](const testing::TestParamInfo<CasTableau>& info) { return info.param.nom; });
 
 struct CasRefus {
@@ -99,7 +105,7 @@ class Refus : public testing::TestWithParam<CasRefus> {};
 TEST_P(Refus, NamesTheLineAndTheCell)
 {
     QList<Probleme> problemes;
-    EXPECT_TRUE(ConvertirTableau(GetParam().octets, WindowTextRooms(), problemes).isEmpty());
+    EXPECT_TRUE(ConvertirTableau(GetParam().octets, Strict(), problemes).isEmpty());
     QStringList messages;
     for (const Probleme& probleme : problemes)
         messages << Decrire(QStringLiteral("cours.csv"), probleme);
@@ -122,14 +128,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasRefus{"outside_windows1252", "Date;Fait\n1789;Bastille \xe2\x98\x86\n",
                  "cours.csv, ligne 2, cellule B2 : l'événement « Bastille ☆ » : le caractère « ☆ » (U+2606) ne "
                  "s'écrit pas en Windows-1252"},
-        CasRefus{"narrow_space", "1515;Marignan\xe2\x80\xaf: victoire\n",
-                 "cours.csv, ligne 1, cellule B1 : l'événement « Marignan\xe2\x80\xaf: victoire » : le caractère "
-                 "« \xe2\x80\xaf » (U+202F)"},
         CasRefus{"empty_date", "1789;Bastille\n;Valmy\n", "cours.csv, ligne 2, cellule A2 : la date est vide"},
         CasRefus{"empty_event", "1789;Bastille\n1792;\n", "cours.csv, ligne 2, cellule B2 : l'événement est vide"},
         CasRefus{"more_dates_than_codes", DatesEnNombre(224),
-                 "cours.csv, ligne 224, cellule A224 : la date « 224 » serait la 224e : les codes du fichier ne "
-                 "désignent que 223 dates"},
+                 "cours.csv, ligne 224, cellule A224 : le tableau a 224 dates, et Dates_Velmor en tient 223 au plus "
+                 ": la date « 224 » est la 224e"},
         CasRefus{"event_over_80", "1789;" + QByteArray(81, 'i') + "\n",
                  "cours.csv, ligne 1, cellule B1 : l'événement « iiiiiiiiii"},
         CasRefus{"same_event_under_two_dates", "1789;Bastille\n1790;F\xc3\xa9" "d\xc3\xa9ration\n1791;BASTILLE\n",
@@ -172,7 +175,32 @@ INSTANTIATE_TEST_SUITE_P(
                  "U+0009"},
         CasRefus{"mark_not_followed", "\xef\xbb\xbf" "1789;Al\xe9sia\n",
                  "cours.csv : le tableau porte la marque de l'encodage UTF-8 mais ne la suit pas"},
-        CasRefus{"nothing", "Date;\xc3\x89v\xc3\xa9nement\n;;\n", "cours.csv : aucune date, aucun événement"}),
+        CasRefus{"nothing", "Date;\xc3\x89v\xc3\xa9nement\n;;\n", "cours.csv : aucune date, aucun événement"},
+        CasRefus{"delete_character", "1789;Prise de la Bastille\x7f\n",
+                 "cours.csv, ligne 1, cellule B1 : l'événement « Prise de la Bastille\x7f » : le caractère de contrôle "
+                 "U+007F n'a pas sa place dans un texte"},
+        CasRefus{"after_a_cell_on_two_lines", "1515;\"Victoire\nde Marignan\"\n;Valmy\n",
+                 "cours.csv, ligne 2, cellule A2 : la date est vide"},
+        CasRefus{"short_date_french", "14/07/89;Prise de la Bastille\n",
+                 "cours.csv, ligne 1, cellule A1 : « 14/07/89 » est une date abrégée par le tableur, sans son siècle : "
+                 "formatez la colonne A en texte, tapez de nouveau la date, puis enregistrez de nouveau le tableau"},
+        CasRefus{"short_date_american", "Date;Fait\n07/14/89;Prise de la Bastille\n",
+                 "cours.csv, ligne 2, cellule A2 : « 07/14/89 » est une date abrégée par le tableur"},
+        CasRefus{"short_date_of_1940", "1515;Marignan\n01/06/40;Appel du 18 Juin\n",
+                 "cours.csv, ligne 2, cellule A2 : « 01/06/40 » est une date abrégée par le tableur"},
+        CasRefus{"question_mark_for_a_minus", "?52;Al\xe9sia\n",
+                 "cours.csv, ligne 1, cellule A1 : dans « ?52 », un « ? » tient la place d'un caractère : le tableau a "
+                 "sans doute été enregistré en Windows-1252, qui n'a pas ce caractère ; enregistrez-le en UTF-8 "
+                 "(Unicode)"},
+        CasRefus{"question_mark_for_an_apostrophe", "1789;D\xe9" "claration des droits de l?homme\n",
+                 "cours.csv, ligne 1, cellule B1 : dans « Déclaration des droits de l?homme », un « ? » tient la place"},
+        CasRefus{"second_header_row",
+                 "Date;\xc3\x89v\xc3\xa9nement\n1515;Marignan\nDate;\xc3\x89v\xc3\xa9nement\n1789;Bastille\n",
+                 "cours.csv, ligne 3 : cette ligne est une ligne de titres (« Date ; Événement ») au milieu du tableau : "
+                 "supprimez-la"},
+        CasRefus{"header_not_recognised", "P\xc3\xa9riode;Fait\n1515;Marignan\n1789;Bastille\n",
+                 "cours.csv, ligne 1, cellule A1 : « Période » semble le titre de la colonne, pas une date : écrivez-y "
+                 "« Date » ou « Année », ou supprimez la ligne"}),
     [](const testing::TestParamInfo<CasRefus>& info) { return info.param.nom; });
 
 struct CasDate {
@@ -188,7 +216,7 @@ class LargeurDate : public testing::TestWithParam<CasDate> {};
 TEST_P(LargeurDate, OnlyADateWiderThanTheListIsRefused)
 {
     QList<Probleme> problemes;
-    ConvertirTableau(QByteArray(GetParam().date) + ";Fait\n", WindowTextRooms(), problemes);
+    ConvertirTableau(QByteArray(GetParam().date) + ";Fait\n", Strict(), problemes);
     QStringList messages;
     for (const Probleme& probleme : problemes)
         messages << Decrire(QStringLiteral("cours.csv"), probleme);
@@ -205,10 +233,97 @@ INSTANTIATE_TEST_SUITE_P(Cases, LargeurDate,
                                          CasDate{"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", false},
                                          CasDate{"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", false}));
 
+struct CasAvertissement {
+    const char* nom;
+    QByteArray octets;
+    QStringList messages;  // every message, as the user reads it
+};
+
+void PrintTo(const CasAvertissement& c, std::ostream* os) { *os << c.nom; }
+
+class Avertissement : public testing::TestWithParam<CasAvertissement> {};
+
+// Written all the same, each warning naming its own cell and what the pupil sees.
+TEST_P(Avertissement, WritesTheFileAndSaysWhatThePupilWillSee)
+{
+    QList<Probleme> problemes;
+    EXPECT_FALSE(ConvertirTableau(GetParam().octets, Souple(), problemes).isEmpty());
+    QStringList messages;
+    for (const Probleme& probleme : problemes)
+        messages << Decrire(QStringLiteral("cours.csv"), probleme);
+    EXPECT_EQ(messages, GetParam().messages);
+}
+
+const QByteArray Marignan = "1515;Victoire de Fran\xc3\xa7ois Ier sur les Suisses \xc3\xa0 Marignan, pr\xc3\xa8s de Milan, en "
+                            "Lombardie\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Avertissement,
+    testing::Values(
+        CasAvertissement{"event_wider_than_the_question",
+                         "1804;NAPOL\xc3\x89ON BONAPARTE EST SACR\xc3\x89 EMPEREUR DES FRAN\xc3\x87" "AIS \xc3\x80 "
+                         "NOTRE-DAME DE PARIS\n",
+                         {"cours.csv, ligne 1, cellule B1 : avertissement : l'événement « NAPOLÉON BONAPARTE EST SACRÉ "
+                          "EMPEREUR DES FRANÇAIS À NOTRE-DAME DE PARIS » est plus large que la ligne de la question "
+                          "(718 pixels, 663 au plus) : l'élève le verra coupé, et en entier dans la bulle d'aide de la "
+                          "question"}},
+        CasAvertissement{"long_date_named_by_its_own_cell",
+                         Marignan + "du 5 mai 1789 au 21 septembre 1792, en France;R\xc3\xa9volution\n",
+                         {"cours.csv, ligne 2, cellule A2 : avertissement : la date « du 5 mai 1789 au 21 septembre "
+                          "1792, en France », donnée à tort pour l'événement « Victoire de François Ier sur les Suisses "
+                          "à Marignan, près de Milan, en Lombardie », fait une ligne du bilan trop longue (699 pixels, "
+                          "675 au plus) : l'élève la verra coupée dans la liste des mauvaises réponses, et en entier "
+                          "au-dessus en la choisissant"}},
+        CasAvertissement{"semicolon_in_an_event", "1598;\"\xc3\x89" "dit de Nantes ; paix de Vervins\"\n",
+                         {"cours.csv, ligne 1, cellule B1 : avertissement : l'événement « Édit de Nantes ; paix de "
+                          "Vervins » contient « ; », qui sépare aussi les événements d'une date dans la correction : "
+                          "l'élève pourrait y lire deux événements"}},
+        CasAvertissement{"swapped_columns", "Marignan;1515\nPrise de la Bastille;1789\n",
+                         {"cours.csv : avertissement : les dates sont en colonne B et les événements en colonne A : le "
+                          "tableau est lu dans ce sens"}}),
+    [](const testing::TestParamInfo<CasAvertissement>& info) { return info.param.nom; });
+
+// The same texts refused with --strict, as the shipped data is built.
+TEST(Strict, RefusesWhatTheWindowWouldCut)
+{
+    QList<Probleme> problemes;
+    EXPECT_TRUE(ConvertirTableau(Marignan + "du 5 mai 1789 au 21 septembre 1792, en France;R\xc3\xa9volution\n",
+                                 Strict(), problemes)
+                    .isEmpty());
+    ASSERT_EQ(problemes.size(), 1);
+    EXPECT_EQ(problemes[0].gravite, Gravite::Refus);
+    problemes.clear();
+    EXPECT_FALSE(ConvertirTableau("Marignan;1515\n", Strict(), problemes).isEmpty());
+    ASSERT_EQ(problemes.size(), 1);
+    EXPECT_EQ(problemes[0].gravite, Gravite::Avertissement);
+}
+
+// The dates list widens its columns up to the whole list: a date of the
+// list's own width is read whole, a pixel more is not.
+TEST(LargeurDate, ADateExactlyAsWideAsTheListIsAccepted)
+{
+    const TextRoom& liste = Souple().rooms.date;
+    const QFontMetrics mesure(liste.font);
+    // Wide letters first, then narrower ones, until the width is exact.
+    QString date;
+    for (const QChar c : {u'W', u'0', u'a', u'r', u'i', u'.', u'\'', u'l'})
+        while (mesure.horizontalAdvance(date + c) <= liste.size.width())
+            date += c;
+    for (int w = 0; w < date.size() && mesure.horizontalAdvance(date) < liste.size.width(); ++w)
+        date.insert(w + 1, u' ');
+    ASSERT_EQ(mesure.horizontalAdvance(date), liste.size.width()) << date.toStdString();
+    // One word that wide is cut elsewhere, which is only a warning.
+    QList<Probleme> problemes;
+    EXPECT_FALSE(ConvertirTableau(date.toUtf8() + ";Fait\n", Souple(), problemes).isEmpty());
+    for (const Probleme& p : problemes)
+        EXPECT_NE(p.gravite, Gravite::Refus) << Decrire("cours.csv", p).toStdString();
+    EXPECT_TRUE(ConvertirTableau((date + u'.').toUtf8() + ";Fait\n", Souple(), problemes).isEmpty());
+}
+
 TEST(Refusal, ReportsEveryProblemInLineOrder)
 {
     QList<Probleme> problemes;
-    ConvertirTableau("1789;\n;Valmy\n1791;Varennes;en trop\n1792;Valmy\n1793;\xe2\x98\x86\n", WindowTextRooms(),
+    ConvertirTableau("1789;\n;Valmy\n1791;Varennes;en trop\n1792;Valmy\n1793;\xe2\x98\x86\n", Strict(),
                      problemes);
     QList<int> lignes;
     for (const Probleme& p : problemes)
@@ -235,7 +350,7 @@ TEST(DataFile, WritesCodesAsBytesFromTheFirstDate)
 TEST(ShippedData, ItsSourceConvertsToTheShippedFileByteForByte)
 {
     QList<Probleme> problemes;
-    const QByteArray fichier = ConvertirTableau(Lire(SHIPPED_SOURCE), WindowTextRooms(), problemes);
+    const QByteArray fichier = ConvertirTableau(Lire(SHIPPED_SOURCE), Strict(), problemes);
     for (const Probleme& p : problemes)
         ADD_FAILURE() << Decrire("dates.tsv", p).toStdString();
     EXPECT_TRUE(fichier == Lire(SHIPPED_FILE)) << "dates_velmor.txt is not the conversion of dates.tsv";
@@ -247,7 +362,7 @@ TEST(ShippedData, ExportedToATableAndConvertedBackIsTheSameFile)
     QList<Probleme> problemes;
     const Quiz quiz = LireFichierDates(livre, problemes);
     ASSERT_TRUE(problemes.isEmpty());
-    EXPECT_TRUE(ConvertirTableau(EcrireTableau(quiz), WindowTextRooms(), problemes) == livre);
+    EXPECT_TRUE(ConvertirTableau(EcrireTableau(quiz), Strict(), problemes) == livre);
     EXPECT_TRUE(problemes.isEmpty());
 }
 

@@ -1,6 +1,7 @@
 // Random valid tables, saved as a spreadsheet may save them, come back from
 // Dates_Velmor's own start-up with the same dates and events.
 #include "commands.h"
+#include "conversions.h"
 #include "data.h"
 #include "form.h"
 #include "random.h"
@@ -106,9 +107,11 @@ TEST(RandomTables, ComeBackFromTheProgramsLoaderAsTheyWere)
         }
         QList<Probleme> problemes;
         const QByteArray fichier =
-            ConvertirTableau(Enregistrer(tableau, hasard.Random(3)), WindowTextRooms(), problemes);
+            ConvertirTableau(Enregistrer(tableau, hasard.Random(3)), Strict(), problemes);
+        // A ";" in an event is only a warning.
         for (const Probleme& p : problemes)
-            ADD_FAILURE() << Decrire("t", p).toStdString() << "\n" << tableau.toStdString();
+            if (p.gravite != Gravite::Avertissement)
+                ADD_FAILURE() << Decrire("t", p).toStdString() << "\n" << tableau.toStdString();
         const Programme programme(fichier);
         EXPECT_TRUE(programme.dialogs.errors.isEmpty()) << programme.dialogs.errors.join('\n').toStdString();
         EXPECT_EQ(programme.Lu(), attendu);
@@ -120,8 +123,12 @@ TEST(HandWrittenTable, BecomesAQuizThePupilPlays)
     QFile tableau(QStringLiteral(IMPORTER_TEST_DATA "/chapitre.csv"));
     ASSERT_TRUE(tableau.open(QIODevice::ReadOnly));
     QList<Probleme> problemes;
-    const QByteArray fichier = ConvertirTableau(tableau.readAll(), WindowTextRooms(), problemes);
-    ASSERT_TRUE(problemes.isEmpty()) << Decrire("chapitre.csv", problemes.value(0)).toStdString();
+    const QByteArray fichier = ConvertirTableau(tableau.readAll(), Strict(), problemes);
+    ASSERT_EQ(problemes.size(), 1);
+    EXPECT_EQ(Decrire("chapitre.csv", problemes[0]),
+              QStringLiteral("chapitre.csv, ligne 3, cellule B3 : avertissement : l'événement « Henri IV devient roi ; "
+                             "premier des Bourbons » contient « ; », qui sépare aussi les événements d'une date dans "
+                             "la correction : l'élève pourrait y lire deux événements"));
     Programme programme(fichier);
     TForm1& form = programme.form;
     EXPECT_EQ(form.lbxDates.Items, QStringList({"1515", "1589", "1598", "1610", "juin 1940", "-52"}));

@@ -1,0 +1,173 @@
+// Spreadsheets as LibreOffice Calc and Gnumeric save them (tests/data,
+// written by tests/data/sources/make.sh), and files that are no table.
+#include "commands.h"
+#include "conversions.h"
+#include "spreadsheet.h"
+#include "table.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <private/qzipwriter_p.h>
+#include <gtest/gtest.h>
+
+namespace dates_velmor::test {
+
+inline void PrintTo(const QString& texte, std::ostream* os) { *os << texte.toStdString(); }
+
+namespace {
+QByteArray Fixture(const char* nom)
+{
+    QFile fichier(QStringLiteral(IMPORTER_TEST_DATA "/") + QString::fromUtf8(nom));
+    EXPECT_TRUE(fichier.open(QIODevice::ReadOnly)) << nom;
+    return fichier.readAll();
+}
+
+// Each date and event with the cell it came from.
+QStringList Cellules(const Quiz& quiz)
+{
+    QStringList cellules;
+    for (const DateSource& date : quiz) {
+        cellules << QStringLiteral("%1%2 %3").arg(QChar::fromLatin1(date.lieu.colonne)).arg(date.lieu.ligne).arg(date.texte);
+        for (const EvenementSource& e : date.evenements)
+            cellules << QStringLiteral("%1%2 %3").arg(QChar::fromLatin1(e.lieu.colonne)).arg(e.lieu.ligne).arg(e.texte);
+    }
+    return cellules;
+}
+
+QStringList Messages(const char* nom, const QList<Probleme>& problemes)
+{
+    QStringList messages;
+    for (const Probleme& probleme : problemes)
+        messages << Decrire(QString::fromUtf8(nom), probleme);
+    return messages;
+}
+
+class Classeur : public testing::TestWithParam<const char*> {};
+
+// A year typed as a number is that year, a formula its value, a hidden row
+// left out with a warning, an empty row skipped; rows and cells named as the
+// spreadsheet names them.
+TEST_P(Classeur, GivesItsFirstSheetAsTheSpreadsheetShowsIt)
+{
+    QList<Probleme> problemes;
+    const Quiz quiz = LireSource(Fixture(GetParam()), {}, problemes);
+    EXPECT_EQ(Cellules(quiz),
+              QStringList({"A2 1515", "B2 Victoire de François Ier à Marignan", "A3 -52",
+                           "B3 Défaite de Vercingétorix à Alésia", "A5 14 juillet 1789",
+                           "B5 Prise de la Bastille : « la Révolution » commence…", "A6 1789",
+                           "B6 Abolition des privilèges, l’œuvre d’une nuit", "A8 1804", "B8 Sacre de Napoléon Ier"}));
+    EXPECT_EQ(Messages(GetParam(), problemes),
+              QStringList{QString::fromUtf8(GetParam()) +
+                          QStringLiteral(", ligne 7 : avertissement : cette ligne est masquée dans le tableur : elle "
+                                         "est laissée de côté")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Ecrits, Classeur,
+                         testing::Values("chapitre.ods", "chapitre.xlsx", "chapitre-gnumeric.xlsx"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             std::string nom = info.param;
+                             std::replace_if(nom.begin(), nom.end(), [](char c) { return !std::isalnum(c); }, '_');
+                             return nom;
+                         });
+
+TEST(Classeur, ASheetIsChosenByItsName)
+{
+    for (const char* nom : {"chapitre.ods", "chapitre.xlsx"}) {
+        QList<Probleme> problemes;
+        EXPECT_EQ(Cellules(LireSource(Fixture(nom), QStringLiteral("Autre"), problemes)),
+                  QStringList({"A2 1914", "B2 Début de la Première Guerre mondiale"}))
+            << nom;
+        EXPECT_TRUE(problemes.isEmpty()) << nom;
+        LireSource(Fixture(nom), QStringLiteral("Chapitre 3"), problemes);
+        EXPECT_EQ(Messages("t", problemes),
+                  QStringList{QStringLiteral("t : le classeur n'a pas de feuille « Chapitre 3 » ; ses feuilles : "
+                                             "« Révolution », « Autre »")})
+            << nom;
+    }
+}
+
+class CelluleDate : public testing::TestWithParam<const char*> {};
+
+// "14 juillet 1789" typed in a French Calc becomes a date value.
+TEST_P(CelluleDate, IsRefusedNamingItsCellAndWhatTheSpreadsheetHolds)
+{
+    QList<Probleme> problemes;
+    EXPECT_TRUE(ConvertirTableau(Fixture(GetParam()), Souple(), problemes).isEmpty());
+    EXPECT_EQ(Messages(GetParam(), problemes),
+              QStringList{QString::fromUtf8(GetParam()) +
+                          QStringLiteral(", ligne 3, cellule A3 : le tableur tient cette cellule pour une date, "
+                                         "« 14/07/1789 », et non pour le texte tapé : formatez la colonne A en texte, "
+                                         "puis tapez de nouveau la date")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Ecrits, CelluleDate, testing::Values("date-cell.ods", "date-cell.xlsx"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param).find("ods") != std::string::npos ? "ods" : "xlsx";
+                         });
+
+TEST(Classeur, AfterACellOnTwoLinesTheRowsKeepTheirNumbers)
+{
+    QList<Probleme> problemes;
+    ConvertirTableau(Fixture("multiline.ods"), Souple(), problemes);
+    EXPECT_EQ(Messages("multiline.ods", problemes),
+              QStringList({QStringLiteral("multiline.ods, ligne 2, cellule B2 : l'événement « Victoire\nde Marignan » : "
+                                          "le texte passe à la ligne, alors qu'il doit tenir sur une seule"),
+                           QStringLiteral("multiline.ods, ligne 4, cellule A4 : la date est vide")}));
+}
+
+TEST(Classeur, SwappedColumnsAreReadTheRightWayRoundWithAWarning)
+{
+    QList<Probleme> problemes;
+    const Quiz quiz = LireSource(Fixture("swapped.ods"), {}, problemes);
+    EXPECT_EQ(Cellules(quiz), QStringList({"B2 1515", "A2 Marignan", "B3 1789", "A3 Prise de la Bastille"}));
+    EXPECT_EQ(Messages("swapped.ods", problemes),
+              QStringList{QStringLiteral("swapped.ods : avertissement : les dates sont en colonne B et les événements "
+                                         "en colonne A : le tableau est lu dans ce sens")});
+}
+
+struct CasBinaire {
+    const char* nom;
+    QByteArray octets;
+    const char* message;
+};
+
+void PrintTo(const CasBinaire& c, std::ostream* os) { *os << c.nom; }
+
+QByteArray Zip(const char* nom, const QByteArray& contenu)
+{
+    QBuffer tampon;
+    tampon.open(QIODevice::WriteOnly);
+    QZipWriter zip(&tampon);
+    zip.addFile(QString::fromUtf8(nom), contenu);
+    zip.close();
+    return tampon.data();
+}
+
+class Binaire : public testing::TestWithParam<CasBinaire> {};
+
+TEST_P(Binaire, IsRefusedInOneLine)
+{
+    QList<Probleme> problemes;
+    EXPECT_TRUE(ConvertirTableau(GetParam().octets, Souple(), problemes).isEmpty());
+    EXPECT_EQ(Messages("cours.csv", problemes), QStringList{QString::fromUtf8(GetParam().message)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fichiers, Binaire,
+    testing::Values(
+        CasBinaire{"cut_spreadsheet", Fixture("chapitre.ods").left(200),
+                   "cours.csv : ce fichier zip est illisible ou abîmé"},
+        CasBinaire{"part_cut_short", Fixture("damaged.xlsx"), "cours.csv : ce fichier zip est illisible ou abîmé"},
+        CasBinaire{"other_zip", Zip("notes.txt", "1515;Marignan\n"),
+                   "cours.csv : ce fichier zip n'est ni un classeur LibreOffice (.ods) ni un classeur Excel (.xlsx) : "
+                   "enregistrez le tableau dans l'un d'eux, ou en CSV"},
+        CasBinaire{"old_excel", QByteArray("\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1\0\0", 10),
+                   "cours.csv : c'est un classeur Excel de l'ancien format (.xls) : enregistrez-le au format .xlsx, "
+                   ".ods ou CSV"},
+        CasBinaire{"nul_bytes", QByteArray("1515;Marignan\n\0\0\x01", 17),
+                   "cours.csv : ce fichier contient des octets nuls : ce n'est pas un tableau enregistré en texte ; "
+                   "donnez le classeur (.ods, .xlsx) ou un CSV"}),
+    [](const testing::TestParamInfo<CasBinaire>& info) { return info.param.nom; });
+}  // namespace
+
+}  // namespace dates_velmor::test
