@@ -1,20 +1,13 @@
 #include "main_window.h"
 
 #include "annonces.h"
+#include "binding_table.h"
 #include "form.h"
 #include "layout.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
-
-#include <span>
-#include <type_traits>
-#include <variant>
 
 namespace carvolin {
 
@@ -22,19 +15,8 @@ namespace {
 
 using Handler = void (TForm1::*)();
 
-// A widget of the layout, the control of the form it shows, and the handlers
-// its events run.
-struct Binding {
-    const char* name;
-    std::variant<TTextControl TForm1::*, TImage TForm1::*, TButton TForm1::*, TComboBox TForm1::*,
-                 TCheckBox TForm1::*, TEdit TForm1::*>
-        control;
-    Handler onClick = nullptr;
-    Handler onChange = nullptr;
-};
-
 // In the order the view renders them.
-const Binding kBindings[] = {
+const Binding<TForm1> kBindings[] = {
     {"Image1", &TForm1::Image1},
     {"Image2", &TForm1::Image2},
     {"cdrInfo", &TForm1::cdrInfo},
@@ -69,7 +51,8 @@ const Binding kBindings[] = {
 };
 
 // Bound after the answer fields and their marks.
-const Binding kScoreBindings[] = {
+const Binding<TForm1> kScoreBindings[] = {
+    {"gbxInterro", &TForm1::gbxInterro},
     {"stEval", &TForm1::stEval},
     {"btnEval", &TForm1::btnEval, &TForm1::btnEvalClick},
     {"stPoint", &TForm1::stPoint},
@@ -102,38 +85,13 @@ std::function<void()> Handle(TForm1& form, Handler method)
     return [&form, method] { form.Recevoir(method); };
 }
 
-void BindAll(FormView& view, TForm1& form, const LaidOutWidgets& layout, std::span<const Binding> bindings)
-{
-    for (const Binding& binding : bindings) {
-        QWidget* widget = layout.Find(binding.name);
-        const Row& row = layout.RowNamed(QString::fromUtf8(binding.name));
-        std::visit(
-            [&](auto member) {
-                auto& control = form.*member;
-                using Control = std::decay_t<decltype(control)>;
-                if constexpr (std::is_same_v<Control, TTextControl>)
-                    view.BindText(qobject_cast<QLabel*>(widget), WithLayoutColours(control, row));
-                else if constexpr (std::is_same_v<Control, TImage>)
-                    view.BindImage(qobject_cast<QLabel*>(widget), control);
-                else if constexpr (std::is_same_v<Control, TButton>)
-                    view.BindButton(qobject_cast<QPushButton*>(widget), control, Handle(form, binding.onClick));
-                else if constexpr (std::is_same_v<Control, TComboBox>)
-                    view.BindComboBox(qobject_cast<QComboBox*>(widget), control, Handle(form, binding.onClick),
-                                      Handle(form, binding.onChange));
-                else if constexpr (std::is_same_v<Control, TCheckBox>)
-                    view.BindCheckBox(qobject_cast<QCheckBox*>(widget), control);
-                else
-                    view.BindEdit(qobject_cast<QLineEdit*>(widget), control);
-            },
-            binding.control);
-    }
-}
 }  // namespace
 
 void MainWindow::Bind(FormView& view, TForm1& form)
 {
     const auto label = [this](const char* name) { return layout.Find<QLabel>(name); };
-    BindAll(view, form, layout, kBindings);
+    const auto handle = [&form](Handler method) { return Handle(form, method); };
+    BindTable<TForm1>(view, layout, form, kBindings, handle);
     view.BindClick(label("Image1"), Handle(form, &TForm1::StaticText2Click));
     view.BindClick(label("StaticText2"), Handle(form, &TForm1::StaticText2Click));
     // The hints written for the mouse, told for the keyboard.
@@ -154,8 +112,7 @@ void MainWindow::Bind(FormView& view, TForm1& form)
         view.BindImage(mark, *champ.marque);
         view.BindAccessibleName(mark, [&form, champ] { return NomMarque(form, champ); }, true);
     }
-    view.Bind(layout.Find("gbxInterro"), form.gbxInterro);
-    BindAll(view, form, layout, kScoreBindings);
+    BindTable<TForm1>(view, layout, form, kScoreBindings, handle);
 
     QList<QAbstractButton*> byRank;
     for (const char* name : kAcceleratorRank)
