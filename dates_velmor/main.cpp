@@ -18,7 +18,7 @@ int main(int argc, char* argv[])
     UseSmallFontConfiguration();
     QuietToolkitStart();
     QApplication app(argc, argv);
-    dates_velmor::SubstituteFonts();
+    SubstituteFreeFaces();
     const std::unique_ptr<RandomSource> random = ProgramRandom();
     TApplication application;
     dates_velmor::MainWindow window(dates_velmor::PlacesDonnees(QCoreApplication::applicationDirPath()), *random,
