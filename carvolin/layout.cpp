@@ -101,7 +101,7 @@ const Row kLayout[] = {
      .text = "Les données sur les départements     sont protégées par un code d'accès.              Entrez ce "
              "code  :",
      .font = kButton, .fontColour = kWhite, .align = kCentred, .wrap = true},
-    {.name = "txMdP", .parent = "cdrMdP", .kind = Kind::Edit, .x = 57, .y = 61, .w = 132, .h = 28,
+    {.name = "txMdP", .parent = "cdrMdP", .kind = Kind::Secret, .x = 57, .y = 61, .w = 132, .h = 28,
      .font = {16}, .accessible = "Code d'accès"},
     {.name = "btnMdP", .parent = "cdrMdP", .kind = Kind::Button, .x = 62, .y = 99, .w = 129, .h = 29,
      .text = "&Valider le code", .font = kButton},

@@ -1,6 +1,5 @@
 #include "main_window.h"
 
-#include "accessibility.h"
 #include "baked_pictures.h"
 #include "layout.h"
 #include "text_measure.h"
@@ -57,9 +56,7 @@ void MainWindow::SetUpWidgets()
     Find<QLabel>(QStringLiteral("imgCarte"))->setCursor(Qt::PointingHandCursor);
     auto* valider = Find<QPushButton>(QStringLiteral("btnMdP"));
     valider->setIcon(BakedPicture(QStringLiteral("ok")));
-    // The window's one edit box holds the access code.
     auto* code = Find<QLineEdit>(QStringLiteral("txMdP"));
-    ExposeAsSecret(code);
     code->setEchoMode(QLineEdit::Password);
     code->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));  // "*"
 

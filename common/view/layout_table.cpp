@@ -63,6 +63,12 @@ QWidget* CreateWidget(const Row& row, QWidget* parent)
         return new DropDownBox(parent);
     case Kind::Edit:
         return new QLineEdit(parent);
+    case Kind::Secret: {
+        // Exposed so before anything asks for its accessible interface.
+        auto* edit = new QLineEdit(parent);
+        ExposeAsSecret(edit);
+        return edit;
+    }
     case Kind::UpDown:
         return new UpDownBox(parent);
     case Kind::ListBox: {

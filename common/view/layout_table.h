@@ -19,7 +19,8 @@ class QListWidget;
 // Pictures, labels and shapes are drawn by their parent; every other kind is
 // a window of its own.
 enum class Kind {
-    Picture, Label, StaticText, Shape, Panel, Frame, GroupBox, Button, CheckBox, ComboBox, Edit, ListBox, UpDown
+    Picture, Label, StaticText, Shape, Panel, Frame, GroupBox, Button, CheckBox, ComboBox, Edit, Secret, ListBox,
+    UpDown
 };
 enum class Border { None, Sunken, Single, Raised, Raised2 };
 
