@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The départements quiz's window: the widgets of the layout, bound to the
-// controls of TForm1. It holds no quiz state; the form does.
+// The départements quiz's window: the widgets of the layout (layout.cpp),
+// bound to the controls of TForm1 (binding.cpp). It holds no quiz state; the
+// form does.
 #include "form_view.h"
+#include "layout_table.h"
 
-#include <QHash>
 #include <QString>
 #include <QWidget>
 
@@ -13,9 +14,6 @@
 namespace carvolin {
 
 class TForm1;
-
-// Free look-alikes for the faces the layout names, which Linux lacks.
-void SubstituerPolices();
 
 class MainWindow : public QWidget {
 public:
@@ -28,7 +26,7 @@ public:
     template <class Widget>
     Widget* Find(const QString& name) const
     {
-        return qobject_cast<Widget*>(widgets.value(name));
+        return layout.Find<Widget>(name);
     }
 
 protected:
@@ -36,11 +34,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void CreateWidgets();
-    void ApplyTabOrder();
+    void SetUpWidgets();
     void LayButtonNamesOverTheirWords();
 
-    QHash<QString, QWidget*> widgets;
+    LaidOutWidgets layout;
     std::function<bool()> fermetureAcceptee = [] { return true; };
 };
 

@@ -32,7 +32,7 @@ ReglageCode CodeDuReglage()
 
 ApplicationCarvolin::ApplicationCarvolin(int& argc, char* argv[]) : QApplication(argc, argv)
 {
-    SubstituerPolices();
+    SubstituteFreeFaces();
 }
 
 Programme::Programme(int& argc, char* argv[])

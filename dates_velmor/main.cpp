@@ -21,7 +21,7 @@ int main(int argc, char* argv[])
     QuietToolkitStart();
     NameAfterDesktopEntry(QStringLiteral(QUIZ_DESKTOP_ID), QStringLiteral(QUIZ_WINDOW_CLASS));
     QApplication app(argc, argv);
-    dates_velmor::SubstituteFonts();
+    SubstituteFreeFaces();
     const std::unique_ptr<RandomSource> random = ProgramRandom();
     TApplication application;
     dates_velmor::MainWindow window(dates_velmor::PlacesDonnees(QCoreApplication::applicationDirPath()), *random,

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The quiz window: widgets built from the layout below, bound to the form.
+// The quiz window: the widgets of the layout (layout.cpp), bound to the form
+// (binding.cpp).
 #include "form.h"
 #include "form_view.h"
-#include "window_fonts.h"
+#include "layout_table.h"
 
 #include <QWidget>
-
-#include <optional>
 
 namespace dates_velmor {
 
@@ -25,24 +24,23 @@ public:
     {
         return static_cast<Widget*>(view.WidgetOf(control));
     }
+    template <class Widget>
+    Widget* Find(const QString& name) const
+    {
+        return layout.Find<Widget>(name);
+    }
 
 private:
-    void Build();
-    void BuildCommandes(QWidget* panel);
-    void BuildOptions(QWidget* panel);
-    void BuildDates(QWidget* panel);
+    void SetUpWidgets();
+    void Bind();
     void FitDateColumns();
-    void BuildEvenements(QWidget* panel);
-    void BuildEval(QWidget* panel);
-    void BuildBilan(QWidget* panel);
-    void SetTabOrder();
-    void NameForAssistiveTechnologies();
 
     QtDialogs qtDialogs;
     Dialogs& dialogs;
     FormView view;
     TForm1 form;
     PictureBook pictures;
+    LaidOutWidgets layout;
 };
 
 }  // namespace dates_velmor

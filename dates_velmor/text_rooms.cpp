@@ -26,10 +26,11 @@ int DateColumnWidth(int widestDate)
 
 DataTextRooms WindowTextRooms()
 {
-    return {{FontOf(SansSerif, 12), {DateListWidth - 2 * DateListFrame - DateColumnMargins, 0}},
-            {FontOf(Arial, 12, Bold), {531, 54}},
-            {FontOf(Arial, 9), {LargeurItem, 0}},
-            {FontOf(SansSerif, 12, Bold), {EventGiven.width() - BordStatique, 0}}};
+    return {{FontOf({.pixels = Points(12), .family = kSansSerif}),
+             {DateListWidth - 2 * DateListFrame - DateColumnMargins, 0}},
+            {FontOf({.pixels = Points(12), .bold = true, .family = kArial}), {531, 54}},
+            {FontOf({.pixels = Points(9), .family = kArial}), {LargeurItem, 0}},
+            {FontOf({.pixels = Points(12), .bold = true, .family = kSansSerif}), {EventGiven.width() - BordStatique, 0}}};
 }
 
 }  // namespace dates_velmor

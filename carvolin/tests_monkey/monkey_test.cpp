@@ -269,5 +269,5 @@ INSTANTIATE_TEST_SUITE_P(Window, CarvolinMonkey,
 
 int main(int argc, char* argv[])
 {
-    return RunWidgetTests(argc, argv, carvolin::SubstituerPolices);
+    return RunWidgetTests(argc, argv, SubstituteFreeFaces);
 }

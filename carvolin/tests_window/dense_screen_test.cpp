@@ -69,5 +69,5 @@ TEST_F(DenseScreen, ClicksFindTheDepartementThatTheFineMapShows)
 
 int main(int argc, char* argv[])
 {
-    return RunDenseScreenTests(argc, argv, carvolin::SubstituerPolices);
+    return RunDenseScreenTests(argc, argv, SubstituteFreeFaces);
 }

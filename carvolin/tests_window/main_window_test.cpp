@@ -1158,7 +1158,7 @@ TEST_F(WindowTest, EveryAccessibleNameOfTheQuestionPanelReadsAsWords)
 
 int main(int argc, char* argv[])
 {
-    return RunWidgetTests(argc, argv, carvolin::SubstituerPolices);
+    return RunWidgetTests(argc, argv, SubstituteFreeFaces);
 }
 
 namespace carvolin {

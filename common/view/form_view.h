@@ -3,10 +3,19 @@
 // Binds the plain control objects of a form to Qt widgets: after every handler
 // the state is rendered into the widgets with their signals blocked (so texts
 // set by the program raise no event), and user input is forwarded as calls.
+// Each toolkit rule the view reproduces is written where its binder is:
+// what counts as a choice in binders/combo_box.cpp and binders/list_box.cpp,
+// the wheel in binders/combo_box.cpp, where keys go and the key codes in
+// platform_input.cpp, Enter in binders/button.cpp and input_binders.cpp
+// (BindDefaultButton), the focus after a disable and covered controls in
+// form_view.cpp (Render), the news in speech.cpp, the measures in
+// text_measure.cpp.
 #include "../controls.h"
 #include "../dialogs.h"
 #include "../keys.h"
 #include "../text_measurer.h"
+#include "message_boxes.h"
+#include "speech.h"
 
 #include <QHash>
 #include <QList>
@@ -105,7 +114,7 @@ public:
     void BindSpeech(std::function<QString()> news);
     // The news is told again after the handler running, changed or not: a
     // key that asks for it (F1 for the help) is answered every time.
-    void RepeatNews() { spoken.clear(); }
+    void RepeatNews() { speech.Repeat(); }
     // The group's buttons carry the item indexes as ids; a click sets ItemIndex.
     // The group is one Tab stop, its chosen item; an arrow key moves round the
     // items and chooses the one it moves to, as a click does.
@@ -128,10 +137,6 @@ private:
     QWidget* TakeFocusRequest();
     void Raise();
     void KeepCoveredControlsOutOfReach();
-    QString TakeNews(bool heard);
-    void Describe(QWidget* control, const QString& text);
-    void Undescribe();
-    void Announce(const QString& text);
 
     Dialogs& dialogs;
     TApplication& application;
@@ -143,24 +148,6 @@ private:
     int appliedZOrder = 0;
     int appliedFocus = 0;
     bool quitPosted = false;
-    std::function<QString()> news;
-    QString spoken;
-    QPointer<QWidget> described;
-    QString describedOwnDescription;
-    QPointer<QWidget> herald;
+    Speech speech;
     QHash<QWidget*, Qt::FocusPolicy> coveredPolicies;
-};
-
-// Real modal message boxes; the form's state is rendered before each one, so
-// the window shows what the handler did up to that point.
-class QtDialogs : public Dialogs {
-public:
-    QtDialogs(QWidget* parent, std::function<void()> render)
-        : parent(parent), render(std::move(render)) {}
-    void Information(const QString& text) override;
-    void Error(const QString& caption, const QString& text) override;
-
-private:
-    QWidget* parent;
-    std::function<void()> render;
 };

@@ -29,5 +29,5 @@ TEST(DenseScreen, EveryPictureHasTwiceItsPixels)
 
 int main(int argc, char* argv[])
 {
-    return RunDenseScreenTests(argc, argv, dates_velmor::SubstituteFonts);
+    return RunDenseScreenTests(argc, argv, SubstituteFreeFaces);
 }

@@ -1093,5 +1093,5 @@ TEST(ShippedWindow, TheRoomsTheDataAreCheckedAgainstAreTheWindows)
 
 int main(int argc, char* argv[])
 {
-    return RunWidgetTests(argc, argv, dates_velmor::SubstituteFonts);
+    return RunWidgetTests(argc, argv, SubstituteFreeFaces);
 }

@@ -252,5 +252,5 @@ INSTANTIATE_TEST_SUITE_P(Window, DatesMonkey,
 
 int main(int argc, char* argv[])
 {
-    return RunWidgetTests(argc, argv, dates_velmor::SubstituteFonts);
+    return RunWidgetTests(argc, argv, SubstituteFreeFaces);
 }

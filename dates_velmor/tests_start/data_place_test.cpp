@@ -56,7 +56,7 @@ int main(int argc, char* argv[])
     const DataPlacesFixture places(QString::fromLatin1(dates_velmor::NomProgramme),
                                    QString::fromLatin1(dates_velmor::NomFichierDates), FichierDe);
     QApplication application(argc, argv);
-    dates_velmor::SubstituteFonts();
+    SubstituteFreeFaces();
     const std::unique_ptr<RandomSource> random = ProgramRandom();
     TApplication quiz;
     dates_velmor::MainWindow started(dates_velmor::PlacesDonnees(QCoreApplication::applicationDirPath()), *random, quiz,

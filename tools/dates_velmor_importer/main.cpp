@@ -94,7 +94,7 @@ int main(int argc, char* argv[])
     UseSmallFontConfiguration();
     QuietToolkitStart();
     QGuiApplication application(argc, argv);
-    SubstituteFonts();
+    SubstituteFreeFaces();
 
     QStringList arguments = QCoreApplication::arguments().mid(1);
     QString feuille;

@@ -410,5 +410,5 @@ TEST(ShippedData, NoEventGivesItsYearAway)
 
 int main(int argc, char* argv[])
 {
-    return RunWidgetTests(argc, argv, dates_velmor::SubstituteFonts);
+    return RunWidgetTests(argc, argv, SubstituteFreeFaces);
 }
