@@ -1,4 +1,5 @@
 #include "command_line.h"
+#include "console.h"
 #include "consultation.h"
 #include "font_configuration.h"
 #include "program.h"
@@ -6,6 +7,7 @@
 
 int main(int argc, char* argv[])
 {
+    PrepareConsoleOutput();
     if (const auto answered = AnswerHelpOrVersion(argc, argv, {"carvolin", carvolin::AideCommande}))
         return *answered;
     UseSmallFontConfiguration();

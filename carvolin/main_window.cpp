@@ -370,18 +370,23 @@ QWidget* CreateWidget(const Row& row, QWidget* parent)
     return label;
 }
 
-// The faces the layout names, and the free look-alikes Linux has.
+#ifndef Q_OS_WIN
+// The faces the layout names, and the free look-alikes Linux has; Windows has
+// the faces themselves.
 constexpr std::pair<const char*, const char*> kPolicesLibres[] = {
     {"Microsoft Sans Serif", "Liberation Sans"},
     {"Arial", "Liberation Sans"},
     {"Arial Black", "DejaVu Sans"},
 };
+#endif
 
 QString PoliceLibre(const QString& famille)
 {
+#ifndef Q_OS_WIN
     for (const auto& [nommee, libre] : kPolicesLibres)
         if (famille == QLatin1String(nommee))
             return QString::fromLatin1(libre);
+#endif
     return famille;
 }
 
@@ -469,8 +474,10 @@ QRect WordRect(const QLabel* label, const QString& word)
 
 void SubstituerPolices()
 {
+#ifndef Q_OS_WIN
     for (const auto& [nommee, libre] : kPolicesLibres)
         QFont::insertSubstitution(QString::fromLatin1(nommee), QString::fromLatin1(libre));
+#endif
 }
 
 MainWindow::MainWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)

@@ -1,5 +1,6 @@
 #include "baked_pictures.h"
 #include "command_line.h"
+#include "console.h"
 #include "data.h"
 #include "font_configuration.h"
 #include "startup_probe.h"
@@ -11,6 +12,7 @@
 
 int main(int argc, char* argv[])
 {
+    PrepareConsoleOutput();
     if (const auto answered = AnswerHelpOrVersion(argc, argv, {"dates_velmor", AideCommande}))
         return *answered;
     UseSmallFontConfiguration();

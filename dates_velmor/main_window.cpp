@@ -9,6 +9,7 @@
 
 #include <QButtonGroup>
 #include <QFont>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -103,8 +104,15 @@ DataTextRooms WindowTextRooms()
 
 void SubstituteFonts()
 {
+#ifdef Q_OS_WIN
+    // Windows has the layout's sans-serif faces but not its script one: the
+    // free script face comes inside the program.
+    for (const char* face : {":/faces/DancingScript-Regular.otf", ":/faces/DancingScript-Bold.otf"})
+        QFontDatabase::addApplicationFont(QString::fromLatin1(face));
+#else
     QFont::insertSubstitution(QString::fromLatin1(SansSerif), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QString::fromLatin1(Arial), QStringLiteral("Liberation Sans"));
+#endif
     QFont::insertSubstitution(QString::fromLatin1(Script), QStringLiteral("Dancing Script"));
 }
 

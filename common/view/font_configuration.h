@@ -1,4 +1,9 @@
 #pragma once
+#ifdef _WIN32
+// Windows keeps one table of faces for the whole system, which its text
+// drawing reads itself: there is no configuration to make smaller.
+inline bool UseSmallFontConfiguration() { return false; }
+#else
 // Fontconfig otherwise reads the system's whole configuration, dozens of XML
 // files, and the cache of every installed face on each start: the largest cost
 // of painting a first text. The small configuration holds only the folders of
@@ -30,3 +35,4 @@ FcConfig* SmallFontConfiguration(std::span<const char* const> faceFiles);
 // faces the current one; the system's stays when a face is missing. True when
 // the small one is in use.
 bool UseSmallFontConfiguration();
+#endif

@@ -1,6 +1,7 @@
 // dates_velmor-importer: a spreadsheet's table of dates and events becomes
 // Dates_Velmor's data file; an existing data file can be checked or exported.
 #include "commands.h"
+#include "console.h"
 #include "font_configuration.h"
 #include "main_window.h"
 
@@ -29,7 +30,7 @@ const char Usage[] =
 
 void Ecrire(std::FILE* flux, const QString& texte)
 {
-    std::fputs((texte + u'\n').toLocal8Bit().constData(), flux);
+    std::fputs((texte + u'\n').toUtf8().constData(), flux);
 }
 
 int AfficherUsage(std::FILE* flux, int code)
@@ -41,13 +42,16 @@ int AfficherUsage(std::FILE* flux, int code)
 
 int main(int argc, char* argv[])
 {
+    PrepareConsoleOutput();
     for (int i = 1; i < argc; ++i)
         if (qstrcmp(argv[i], "--aide") == 0 || qstrcmp(argv[i], "--help") == 0)
             return AfficherUsage(stdout, 0);
     // The checks measure texts in the window's fonts, found as the program
-    // finds them; that needs no display.
+    // finds them; that needs no display (Windows finds them without one).
+#ifndef Q_OS_WIN
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     UseSmallFontConfiguration();
     QGuiApplication application(argc, argv);
     SubstituteFonts();

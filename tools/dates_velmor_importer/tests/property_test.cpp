@@ -10,7 +10,6 @@
 #include "texts.h"
 
 #include <QFile>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -71,7 +70,7 @@ QByteArray Enregistrer(const QString& texte, int encodage)
     switch (encodage) {
     case 0: return texte.toUtf8();
     case 1: return "\xef\xbb\xbf" + texte.toUtf8();
-    default: return QStringEncoder("windows-1252").encode(texte);
+    default: return EncodeWindows1252(texte);
     }
 }
 

@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# run.sh WINDOWS_BUILD HOST_BUILD
+# The Windows build under Wine, in a Wine prefix and an X display of its own:
+# the test suites; the programs' console answers; the converter on a path with
+# accents and spaces; each program's first screen, whose pictures must be the
+# Linux first screen's; the setup program's silent install, the installed
+# programs, and the silent uninstall, which must leave nothing of ours.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source="$(cd "$here/../.." && pwd)"
+build="$(cd "$1" && pwd)" host="$(cd "$2" && pwd)"
+work="$(mktemp -d /tmp/quiz-wine.XXXXXX)"
+export WINEPREFIX="$work/prefix" WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all
+run() { "$here/wine.sh" "$@"; }
+
+display=""
+cleanup() {
+    wineserver -k 2>/dev/null || true
+    [ -n "$display" ] && kill "$xvfb" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+for candidate in $(shuf -i 50-99); do
+    [ -e "/tmp/.X11-unix/X$candidate" ] || [ -e "/tmp/.X$candidate-lock" ] || { display="$candidate"; break; }
+done
+Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+export DISPLAY=":$display"
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+windows_path() { run winepath -w "$1" 2>/dev/null | tr -d '\r'; }
+
+echo "== Wine prefix"
+run wineboot -i >/dev/null 2>&1
+wineserver -w
+
+echo "== test suites under Wine"
+# The programs' console answers and the converter's command are checked below,
+# in their Windows form.
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)" \
+    -E '^(carvolin_help|carvolin_version|dates_velmor_help|dates_velmor_version|dates_velmor_importer_command)$'
+
+echo "== --help and --version, from a windowed program, in the console"
+expect_output() {  # expect_output TEXT COMMAND...: exit 0 and TEXT in the output
+    local text="$1"; shift
+    local output
+    output="$(run "$@" 2>&1 | tr -d '\r')" || fail "$* exited $?: $output"
+    grep -qF -- "$text" <<<"$output" || fail "no \"$text\" from $*: $output"
+}
+expect_output "Utilisation : carvolin" "$build/carvolin/carvolin.exe" --help
+expect_output "CARVOLIN_CODE_ACCES" "$build/carvolin/carvolin.exe" --help
+expect_output "carvolin 1." "$build/carvolin/carvolin.exe" --version
+expect_output "Utilisation : dates_velmor" "$build/dates_velmor/dates_velmor.exe" --help
+expect_output "dates_velmor 1." "$build/dates_velmor/dates_velmor.exe" --version
+expect_output "écrit le fichier de données" "$build/tools/dates_velmor_importer/dates_velmor-importer.exe" --aide
+
+echo "== the converter, on a path with accents and spaces"
+documents="$WINEPREFIX/drive_c/users/Hélène/Mes documents"
+mkdir -p "$documents"
+cp "$source/tools/dates_velmor_importer/tests/data/chapitre.csv" "$documents/chapitre.csv"
+(cd "$documents" && run "$build/tools/dates_velmor_importer/dates_velmor-importer.exe" \
+    'C:\users\Hélène\Mes documents\chapitre.csv' 'C:\users\Hélène\Mes documents\dates_velmor.txt') \
+    || fail "the converter refused C:\\users\\Hélène\\Mes documents\\chapitre.csv"
+[ -s "$documents/dates_velmor.txt" ] || fail "the converter wrote no data file"
+expect_output "" "$build/tools/dates_velmor_importer/dates_velmor-importer.exe" --verifier \
+    'C:\users\Hélène\Mes documents\dates_velmor.txt'
+
+# first_screen PROGRAM.exe FILE.png: what the window shows at its first paint.
+first_screen() {
+    rm -f "$2"
+    QUIZ_RANDOM_SEED=1 QUIZ_FIRST_SCREEN="$(windows_path "$2")" timeout 120 "$here/wine.sh" "$1" >/dev/null 2>&1 \
+        || fail "$1 did not paint its first screen"
+    [ -s "$2" ] || fail "$1 saved no first screen"
+}
+
+echo "== first screens: the pictures as on Linux"
+# same_pictures SHOWN REFERENCE AREAS: each area (WxH+X+Y) of the two pictures
+# the same, pixel for pixel.
+same_pictures() {
+    local shown="$1" reference="$2" area differing; shift 2
+    [ "$(identify -format %wx%h "$shown")" = "$(identify -format %wx%h "$reference")" ] \
+        || fail "$shown is $(identify -format %wx%h "$shown"), not $(identify -format %wx%h "$reference")"
+    for area in "$@"; do
+        differing="$(compare -metric AE <(convert "$shown" -crop "$area" +repage png:-) \
+                     <(convert "$reference" -crop "$area" +repage png:-) null: 2>&1)" || true
+        [ "$differing" = 0 ] || fail "$shown: $differing pixels differ from $reference in $area"
+    done
+}
+first_screen "$build/carvolin/carvolin.exe" "$work/carvolin.png"
+same_pictures "$work/carvolin.png" "$source/carvolin/tests_window/first_screen.png" $(cat "$here/carvolin_pictures.txt")
+first_screen "$build/dates_velmor/dates_velmor.exe" "$work/dates_velmor.png"
+same_pictures "$work/dates_velmor.png" "$source/dates_velmor/tests/first_screen.png" $(cat "$here/dates_velmor_pictures.txt")
+
+echo "== setup program: silent install, the installed programs, silent uninstall"
+setup="$(ls "$build"/carvolin-dates-histoire-*-setup.exe)"
+# The prefix's files, but Windows' own and the temporary ones.
+listing() {
+    (cd "$WINEPREFIX/drive_c" && find . -path ./windows -prune -o -path "./users/*/Temp" -prune \
+        -o -path "./users/*/AppData/Local/Temp" -prune -o -print | sort)
+}
+registry() { run reg query "$1" >/dev/null 2>&1; }
+key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\CarvolinDatesHistoire'
+# A teacher's own data file, where the user's data go, outlives the programs.
+teacher="$WINEPREFIX/drive_c/users/$USER/AppData/Roaming/Dates_Velmor"
+mkdir -p "$teacher" && printf '1515\tMarignan\r\n' >"$teacher/dates_velmor.txt"
+listing >"$work/before.txt"
+run "$setup" /S
+wineserver -w
+installed="$WINEPREFIX/drive_c/Program Files/Carvolin et Dates d'histoire"
+menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
+for file in carvolin.exe carvolin.txn dates_velmor.exe dates_velmor.txt dates_velmor-importer.exe licences.txt \
+            guide/guide-enseignant.html desinstaller.exe; do
+    [ -s "$installed/$file" ] || fail "the setup program installed no $file"
+done
+for link in "Carvolin.lnk" "Dates d'histoire.lnk" "Guide de l'enseignant - Carvolin et Dates d'histoire.lnk"; do
+    [ -s "$menu/$link" ] || fail "no Start menu entry $link"
+done
+registry "$key" || fail "the uninstaller is not in the applications list"
+first_screen "$installed/carvolin.exe" "$work/installed_carvolin.png"
+first_screen "$installed/dates_velmor.exe" "$work/installed_dates_velmor.png"
+du -sk "$installed" | cut -f1 | xargs printf 'installed: %s kB\n'
+run "$installed/desinstaller.exe" /S
+# The uninstaller runs from a copy of itself, which it starts and leaves.
+wineserver -w
+registry "$key" && fail "the uninstaller left its entry in the applications list"
+left="$(listing | comm -13 "$work/before.txt" -)"
+[ -z "$left" ] || fail "the uninstaller left: $left"
+[ -s "$teacher/dates_velmor.txt" ] || fail "the uninstaller took the teacher's data file"
+echo "== Windows: all passed"
