@@ -6,13 +6,10 @@ set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
 
 # Under Wine a process costs a second to start: each suite runs whole, in one
-# process, where Linux lists its tests one by one.
+# process, where Linux lists its tests one by one. (Wine does not hand
+# QT_QPA_PLATFORM on: every suite draws on Windows' own platform.)
 function(gtest_discover_tests target)
-  cmake_parse_arguments(ARG "" "" "PROPERTIES" ${ARGN})
   add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
-  if(ARG_PROPERTIES)
-    set_tests_properties(${target} PROPERTIES ${ARG_PROPERTIES})
-  endif()
 endfunction()
 
 # Named in each program's resources and by the setup program.
