@@ -1,14 +1,19 @@
 #include "annonces.h"
 
+#include "evaluation.h"
 #include "form.h"
+
+#include <algorithm>
 
 namespace carvolin {
 
 namespace {
 constexpr char kAideClavier[] =
     "Comment jouer. Remplir chaque zone : les flèches haut et bas parcourent les réponses proposées, ou taper la "
-    "réponse. Alt+E évalue, Alt+C montre le corrigé, Alt+S passe à la question suivante, Alt+N commence une "
-    "nouvelle série. Tab mène aux coches Juste ou Faux après l'évaluation. Echap ferme cette aide.";
+    "réponse. Alt+E évalue ; Alt+C montre le corrigé après une évaluation qui a trouvé des fautes, sinon ouvre la "
+    "consultation (le code d'accès la première fois ; Echap referme le code sans rien changer). Alt+S passe à la "
+    "question suivante, Alt+N commence une nouvelle série. Tab mène aux coches Juste ou Faux après l'évaluation. "
+    "Echap ferme cette aide.";
 
 bool Marquee(const Champ& champ, const QString& picture)
 {
@@ -46,13 +51,41 @@ QString Resultat(TForm1& form)
     }
     QString texte = QStringLiteral("Réponses justes : %1.").arg(form.stEval.Caption);
     if (!form.stPoint.Caption.isEmpty())
-        texte += QStringLiteral(" Notation : %1.").arg(form.stPoint.Caption);
+        texte += QStringLiteral(" Notation : %1.").arg(PointsLus(form.stPoint.Caption));
     texte += QStringLiteral(" Score : %1 sur %2.").arg(form.stScore.Caption, form.stNbQuest.Caption);
     texte += faux.isEmpty() ? QStringLiteral(" Tout est juste.")
                             : QStringLiteral(" Faux : %1.").arg(faux.join(QStringLiteral(", ")));
     if (!corriges.isEmpty())
         texte += QStringLiteral(" Corrigé : %1.").arg(corriges.join(QStringLiteral(", ")));
     return texte;
+}
+
+// The département shown with its data, as a sighted pupil reads them in red.
+QString Consultation(TForm1& form)
+{
+    QStringList donnees;
+    QStringList sousPrefectures;
+    for (const Champ& champ : Champs(form)) {
+        if (!champ.boite->Visible || champ.boite->Text.isEmpty())
+            continue;
+        if (std::find(form.tCbbSp.begin(), form.tCbbSp.end(), champ.boite) != form.tCbbSp.end())
+            sousPrefectures << champ.boite->Text;
+        else
+            donnees << champ.nom + QStringLiteral(" : ") + champ.boite->Text;
+    }
+    if (!sousPrefectures.isEmpty())
+        donnees << (sousPrefectures.size() == 1 ? QStringLiteral("Sous-préfecture : ")
+                                                 : QStringLiteral("Sous-préfectures : "))
+                + sousPrefectures.join(QStringLiteral(", "));
+    return QStringLiteral("Consultation : %1. %2.").arg(form.stNomActuel.Caption, donnees.join(QStringLiteral(". ")));
+}
+
+// The data on the form are a consulted département's until the next draw or
+// evaluation: shown by "Consulter", the code, or the box ticked with access.
+bool Consulte(const TForm1& form)
+{
+    return form.bDonnees && form.stEval.Caption.isEmpty() && !form.stNomActuel.Caption.isEmpty()
+        && (form.EnConsultation() || (form.bAcces && form.cbxAfficher.Checked));
 }
 }  // namespace
 
@@ -80,8 +113,8 @@ QString Annonce(TForm1& form)
 {
     if (form.cdrInfo.Visible)
         return QString::fromUtf8(kAideClavier);
-    if (form.btnQuestion.Tag != 0)
-        return QStringLiteral("Mode Consultation : %1.").arg(form.stNomActuel.Caption);
+    if (Consulte(form))
+        return Consultation(form);
     if (!form.stEval.Caption.isEmpty())
         return Resultat(form);
     if (!form.stNomActuel.Caption.isEmpty())

@@ -16,9 +16,4 @@ ReglageCode LireCodeAcces(const QString& reglage, bool present);
 // The end of the help text: a hint to the code that does not spell it out.
 QString IndiceCode(const QString& code);
 
-// What "carvolin --help" prints: the switches, the setting, the data file
-// looked for in the program's folder. Neither the code nor the operator's
-// chord is given away.
-QString AideCommande(const QString& dossierProgramme);
-
 }  // namespace carvolin

@@ -114,6 +114,8 @@ void RemplirListes(const LineList& lignes, const QString& chemin, ListesReponses
     const auto trier = [&] {
         listes.prefecture.SetItems(prefectures);
         sp1.SetItems(sousPrefectures);
+        for (TComboBox* box : listes.sousPrefectures)
+            box->Items = sp1.Items;
     };
     try {
         for (int i = 1; i < lignes.Count(); ++i) {
@@ -133,8 +135,6 @@ void RemplirListes(const LineList& lignes, const QString& chemin, ListesReponses
         throw;
     }
     trier();
-    for (TComboBox* box : listes.sousPrefectures)
-        box->Items = sp1.Items;
     const int nbDepartements = lignes.Count() - 1;
     if (nbDepartements < kMinDepartements)
         throw PlatformError(QStringLiteral("Le fichier \"%1\" décrit %2 département(s) ; une série en demande au moins %3")
@@ -143,9 +143,14 @@ void RemplirListes(const LineList& lignes, const QString& chemin, ListesReponses
                                 .arg(kMinDepartements));
 }
 
+QList<DataPlace> PlacesDonnees(const QString& dossierProgramme)
+{
+    return DataPlaces(QString::fromLatin1(kProgramme), dossierProgramme);
+}
+
 void TForm1::ChargerDonnees()
 {
-    const QString chemin = FindFileIgnoringCase(env.dossierProgramme, QString::fromLatin1(kNomFichier));
+    const QString chemin = FindDataFile(env.dossiersDonnees, QString::fromLatin1(kNomFichier)).path;
     lstLignes.LoadFromFile(chemin);
     RemplirListes(lstLignes, chemin, {cbbNumero, cbbNoms, cbbAncien, cbbRegion, cbbPrefecture, tCbbSp},
                   tRectangles);

@@ -7,7 +7,12 @@
 #include <array>
 #include <vector>
 
+#include "data_file.h"
+
 namespace carvolin {
+
+// Where the program looks for its data file, for a program in dossierProgramme.
+QList<DataPlace> PlacesDonnees(const QString& dossierProgramme);
 
 // The text before the first "/" of w; the empty text when w holds no "/".
 QString LireChamp(const QString& w);

@@ -43,13 +43,31 @@ Jugement Evaluer(const Fiche& fiche, const QString& numeroAttendu, const Reponse
     return j;
 }
 
+namespace {
+const std::array<Points, 3>& LesPoints()
+{
+    static const std::array<Points, 3> points{{{QStringLiteral("1 pt"), QStringLiteral("1 point"), 1},
+                                               {QStringLiteral("½ pt"), QStringLiteral("un demi-point"), 0.5},
+                                               {QStringLiteral("0 pt"), QStringLiteral("0 point"), 0}}};
+    return points;
+}
+}  // namespace
+
 Points PointsQuestion(int justes, int posees)
 {
     if (justes == posees)
-        return {QStringLiteral("1 pt"), 1};
+        return LesPoints()[0];
     if (justes <= 1)
-        return {QStringLiteral("0 pt"), 0};
-    return {QStringLiteral("½ pt"), 0.5};
+        return LesPoints()[2];
+    return LesPoints()[1];
+}
+
+QString PointsLus(const QString& texte)
+{
+    for (const Points& points : LesPoints())
+        if (points.texte == texte)
+            return points.lu;
+    return texte;
 }
 
 std::array<std::optional<QString>, 6> CorrigerSousPrefectures(QStringList restantes,
@@ -92,7 +110,7 @@ void TForm1::cbbSp6Click() { ChoisirDansListe(cbbSp6); }
 
 void TForm1::cbbNumeroChange()
 {
-    if (btnQuestion.Tag == 0)
+    if (!EnConsultation())
         btnEval.Enabled = true;
 }
 
@@ -104,7 +122,7 @@ void TForm1::btnEvalClick()
     for (int k = 0; k < 6; ++k)
         if (tCbbSp[k]->Visible)
             reponses.sousPrefectures[k] = tCbbSp[k]->Text;
-    const Jugement j = Evaluer(LireFiche(sLigneCourante), cbbNumero.Item(btnTirer.Tag), reponses);
+    const Jugement j = Evaluer(LireFiche(sLigneCourante), cbbNumero.Item(LigneAttendue()), reponses);
 
     const auto marque = [this](TImage& image, bool juste) {
         image.Picture = juste ? imgJuste.Picture : imgErreur.Picture;
@@ -118,7 +136,7 @@ void TForm1::btnEvalClick()
         if (!reponses.sousPrefectures[k])
             continue;
         marque(*tImgSp[k], j.sousPrefectures[k]);
-        tImgSp[k]->Tag = j.sousPrefectures[k] ? 1 : 0;
+        SousPrefectureJuste(k, j.sousPrefectures[k]);
     }
     stEval.Caption = IntToStr(j.justes) + QStringLiteral(" / ") + IntToStr(j.posees);
 
@@ -171,7 +189,7 @@ void TForm1::btnCorrigeClick()
     std::array<bool, 6> justes{};
     for (int k = 0; k < 6; ++k) {
         textes[k] = tCbbSp[k]->Text;
-        justes[k] = tImgSp[k]->Tag == 1;
+        justes[k] = SousPrefectureJuste(k);
     }
     const auto corrections = CorrigerSousPrefectures(fiche.sousPrefectures, textes, justes);
     for (int k = 0; k < 6; ++k)
@@ -183,7 +201,7 @@ void TForm1::btnCorrigeClick()
     btnCorrige.Enabled = false;
     btnTirer.Enabled = true;
     btnEval.Enabled = false;
-    if (btnQuestion.Tag == 0)
+    if (!EnConsultation())
         btnTirer.SetFocus();
 }
 

@@ -34,12 +34,16 @@ struct Jugement {
 // is one of the line's sub-prefectures not matched by an earlier box.
 Jugement Evaluer(const Fiche& fiche, const QString& numeroAttendu, const Reponses& reponses);
 
-// "1 pt", "½ pt" or "0 pt", and the points they stand for.
+// "1 pt", "½ pt" or "0 pt", the words a screen reader says for it, and the
+// points they stand for.
 struct Points {
     QString texte;
+    QString lu;
     double valeur = 0;
 };
 Points PointsQuestion(int justes, int posees);
+// The words said for a text of PointsQuestion ("un demi-point" for "½ pt").
+QString PointsLus(const QString& texte);
 
 // The values to write into the sub-prefecture boxes that were not right: the
 // line's sub-prefectures less the right ones fill the wrong boxes in line

@@ -2,6 +2,7 @@
 // The départements quiz's main form: the state of its controls and the quiz
 // state, with the event handlers as methods. The Qt window renders it.
 #include "controls.h"
+#include "data_file.h"
 #include "dialogs.h"
 #include "keys.h"
 #include "line_list.h"
@@ -22,7 +23,7 @@ struct TRect {
 
 // What the form receives from the program's start.
 struct Environnement {
-    QString dossierProgramme;   // the folder of the program file
+    DataSearchPath dossiersDonnees;  // where the data file is looked for, in order
     QStringList arguments;      // command-line arguments, program name excluded
     QString codeAcces;          // four decimal digits
     QString separateurDecimal;  // the user's decimal separator
@@ -33,6 +34,7 @@ struct Environnement {
 };
 
 inline constexpr char kNomFichier[] = "carvolin.txn";
+inline constexpr char kProgramme[] = "carvolin";  // its folder among the data places
 inline constexpr int kLettreOperateur = 'O';  // Ctrl+Alt+O unlocks and opens the data
 
 class TForm1 {
@@ -80,12 +82,32 @@ public:
     void btnQuitterClick();
     void FormCloseQuery(bool& CanClose);
 
+    // The state that the controls' Tag fields hold, named for its use here.
+    // The data are being consulted: a typed number enables no evaluation, a
+    // correction keeps the focus, the news tells the consulted département.
+    bool EnConsultation() const { return btnQuestion.Tag != 0; }
+    void EnConsultation(bool oui) { btnQuestion.Tag = oui ? 1 : 0; }
+    // The line whose answers the form expects: the one drawn, or the one
+    // pointed at in the consultation.
+    int LigneAttendue() const { return btnTirer.Tag; }
+    void LigneAttendue(int ligne) { btnTirer.Tag = ligne; }
+    // Sub-prefecture box k was right at the last evaluation.
+    bool SousPrefectureJuste(int k) const { return tImgSp[k]->Tag == 1; }
+    void SousPrefectureJuste(int k, bool juste) { tImgSp[k]->Tag = juste ? 1 : 0; }
+    // The ticks of Timer1 that the arrow still blinks for.
+    int ClignotementsRestants() const { return Timer1.Tag; }
+    void ClignotementsRestants(int ticks) { Timer1.Tag = ticks; }
+
     // Routines.
     void ViderFormulaire();
     void InitialiserSerie();
     void AfficherFiche();
     void BilanSerie();
     void MontrerSurCarte(int i);
+    // The code panel hidden and its box emptied; abandoned (Escape), the
+    // focus goes back to "Consulter".
+    void FermerCode();
+    void AbandonnerCode();
     QString ExtraireNom(int i) const;
 
     // Controls (the window's names).

@@ -200,7 +200,8 @@ const Row kLayout[] = {
      .hint = kAnswerHint, .font = kAnswer},
     {.name = "imgPref", .parent = "cdrCoup", .kind = Kind::Picture, .x = 369, .y = 119, .w = 29, .h = 25},
     {.name = "Label4", .parent = "cdrCoup", .kind = Kind::Label, .x = 4, .y = 164, .w = 93, .h = 39,
-     .text = "Sous- préfecture(s) ", .font = kFieldLabel, .fontColour = kNavy, .align = kCentred, .wrap = true},
+     .text = "Sous- préfecture(s) ", .font = kFieldLabel, .fontColour = kNavy, .align = kCentred, .wrap = true,
+     .accessible = "Sous-préfecture(s)"},
     {.name = "cbbSp1", .parent = "cdrCoup", .kind = Kind::ComboBox, .x = 96, .y = 156, .w = 270, .h = 26,
      .hint = kAnswerHint, .font = kAnswer},
     {.name = "cbbSp2", .parent = "cdrCoup", .kind = Kind::ComboBox, .x = 96, .y = 186, .w = 270, .h = 26,
@@ -239,10 +240,12 @@ const Row kLayout[] = {
      .font = {19, true}, .colour = 0xFFFF00, .fontColour = kNavy, .border = Border::Sunken, .align = kCentred},
     {.name = "Label8", .parent = "gbxInterro", .kind = Kind::Label, .x = 321, .y = 18, .w = 30, .h = 20,
      .text = "Bon", .font = {0, true}, .colour = 0x80FF80},
-    {.name = "imgJuste", .parent = "gbxInterro", .kind = Kind::Picture, .x = 360, .y = 17, .w = 29, .h = 25},
+    {.name = "imgJuste", .parent = "gbxInterro", .kind = Kind::Picture, .x = 360, .y = 17,
+     .w = 29, .h = 25, .accessible = "Coche verte : bonne réponse"},
     {.name = "Label9", .parent = "gbxInterro", .kind = Kind::Label, .x = 318, .y = 49, .w = 39, .h = 20,
      .text = "Faux", .font = {0, true}, .colour = kRed, .fontColour = kWhite},
-    {.name = "imgErreur", .parent = "gbxInterro", .kind = Kind::Picture, .x = 362, .y = 50, .w = 29, .h = 25},
+    {.name = "imgErreur", .parent = "gbxInterro", .kind = Kind::Picture, .x = 362, .y = 50,
+     .w = 29, .h = 25, .accessible = "Croix rouge : mauvaise réponse"},
     {.name = "btnCorrige", .parent = "gbxInterro", .kind = Kind::Button, .x = 284, .y = 82, .w = 85, .h = 40,
      .text = "&Corrigé", .font = {13, true}},
 
@@ -336,8 +339,12 @@ QWidget* CreateWidget(const Row& row, QWidget* parent)
         return new QCheckBox(text, parent);
     case Kind::ComboBox:
         return new DropDownBox(parent);
-    case Kind::Edit:
-        return new QLineEdit(parent);
+    case Kind::Edit: {
+        // The window's one edit box holds the access code.
+        auto* edit = new QLineEdit(parent);
+        ExposeAsSecret(edit);
+        return edit;
+    }
     case Kind::Picture:
     case Kind::Label:
     case Kind::StaticText:
@@ -513,8 +520,12 @@ void MainWindow::CreateWidgets()
             SetColour(widget, QPalette::WindowText, *row.fontColour);
         if (*row.hint)
             widget->setToolTip(Utf8(row.hint));
+        // A caption spaced for the eye is read as plain words.
+        const QString caption = Utf8(row.text);
         if (row.accessible)
             widget->setAccessibleName(Utf8(row.accessible));
+        else if (row.kind != Kind::Button && row.kind != Kind::CheckBox && caption != caption.simplified())
+            widget->setAccessibleName(caption.simplified());
         QSize size(row.w, row.h);
         if (row.fitText)
             size = QFontMetrics(widget->font()).size(Qt::TextSingleLine, Utf8(row.text)) + QSize(4, 4);
@@ -651,7 +662,12 @@ void MainWindow::Bind(FormView& view, TForm1& form)
         byRank << button(name);
     view.BindAccelerators(this, byRank);
     view.BindTimer(findChild<QTimer*>(QStringLiteral("Timer1")), form.Timer1, handler(&TForm1::Timer1Timer));
-    view.BindKeyUp(this, [&form](int key, ShiftState shift) { form.Recevoir(&TForm1::FormKeyUp, key, shift); });
+    view.BindKeyUp(this, [&form, &view](int key, ShiftState shift) {
+        // F1 tells the help again when it is already shown, a list open or not.
+        if (key == VK_F1)
+            view.RepeatNews();
+        form.Recevoir(&TForm1::FormKeyUp, key, shift);
+    });
     view.BindSpeech([&form] { return Annonce(form); });
 
     fermetureAcceptee = [&form] {

@@ -49,14 +49,14 @@ void TForm1::MontrerSurCarte(int i)
     lblLegende.Visible = true;
     lblLegende.BringToFront();
 
-    Timer1.Tag = 9;
+    ClignotementsRestants(9);
     Timer1.Enabled = true;
 }
 
 void TForm1::Timer1Timer()
 {
-    Timer1.Tag = Timer1.Tag - 1;
-    if (Timer1.Tag <= 0) {
+    ClignotementsRestants(ClignotementsRestants() - 1);
+    if (ClignotementsRestants() <= 0) {
         Timer1.Enabled = false;
         return;
     }

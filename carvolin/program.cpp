@@ -2,6 +2,7 @@
 
 #include "baked_pictures.h"
 #include "consultation.h"
+#include "data.h"
 #include "texts.h"
 
 #include <cstdio>
@@ -39,8 +40,8 @@ Programme::Programme(int& argc, char* argv[])
       app(argc, argv),
       dialogs(&window, [this] { formView.Render(); }),
       formView(dialogs, application, BakedPicture),
-      form({QCoreApplication::applicationDirPath(), arguments, CodeDuReglage().code, SystemDecimalSeparator(),
-            *random, dialogs, formView, application})
+      form({PlacesDonnees(QCoreApplication::applicationDirPath()), arguments, CodeDuReglage().code,
+            SystemDecimalSeparator(),             *random, dialogs, formView, application})
 {
     QApplication::setWindowIcon(window.windowIcon());
     window.Bind(formView, form);

@@ -57,6 +57,8 @@ void TForm1::FormCreate()
     bDonnees = true;
     btnRecommencer.Enabled = true;
     TirerQuestion();
+    // The first key a pupil presses answers, as at every later question.
+    cbbNumero.SetFocus();
 }
 
 void TForm1::ViderFormulaire()
@@ -67,7 +69,7 @@ void TForm1::ViderFormulaire()
         tCbbSp[k]->Visible = false;
         tCbbSp[k]->FontColor = Qt::black;
         tImgSp[k]->Picture.clear();
-        tImgSp[k]->Tag = 0;
+        SousPrefectureJuste(k, false);
     }
     for (TComboBox* box : {&cbbAncien, &cbbNumero, &cbbRegion})
         box->SetText({});
@@ -113,6 +115,8 @@ void TForm1::btnTirerClick()
 
 void TForm1::TirerQuestion()
 {
+    // A code left half typed goes with the question it was asked at.
+    FermerCode();
     cbbNoms.Visible = false;
     cdrScore.Visible = true;
     gbxInterro.Visible = true;
@@ -133,7 +137,7 @@ void TForm1::TirerQuestion()
     }
     sTirages[i] = u'X';
     sLigneCourante = lstLignes.Strings(i);
-    btnTirer.Tag = i;
+    LigneAttendue(i);
     cbbNoms.Visible = false;
     iCourant = i;
     bSansPoints = false;
@@ -142,7 +146,7 @@ void TForm1::TirerQuestion()
     stNbQuest.Caption = IntToStr(nbCoups);
     ++nbCoups;
     btnTirer.Enabled = false;
-    btnQuestion.Tag = 0;
+    EnConsultation(false);
 }
 
 void TForm1::btnRecommencerClick()

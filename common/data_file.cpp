@@ -2,6 +2,59 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+const QDir::Filters kFiles = QDir::Files | QDir::Hidden | QDir::System;
+
+QString Native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+QString UserBase()
+{
+#ifdef Q_OS_WIN
+    return QDir::fromNativeSeparators(qEnvironmentVariable("APPDATA"));
+#else
+    // $XDG_DATA_HOME, by default ~/.local/share.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+#endif
+}
+
+// QUIZ_MACHINE_DATA_DIR stands for the machine's base folder, so that tests
+// never write to the real one.
+QString MachineBase()
+{
+    if (const QString base = qEnvironmentVariable("QUIZ_MACHINE_DATA_DIR"); !base.isEmpty())
+        return base;
+#ifdef Q_OS_WIN
+    return QDir::fromNativeSeparators(qEnvironmentVariable("PROGRAMDATA"));
+#else
+    return QStringLiteral("/usr/local/share");
+#endif
+}
+
+QString Within(const QString& base, const QString& program)
+{
+    return base.isEmpty() ? QString() : QDir::cleanPath(base + u'/' + program);
+}
+
+QString Label(DataPlaceKind kind)
+{
+    switch (kind) {
+    case DataPlaceKind::User:
+        return QStringLiteral("le vôtre");
+    case DataPlaceKind::Machine:
+        return QStringLiteral("celui de la machine, pour tous ses utilisateurs");
+    case DataPlaceKind::Shipped:
+        return QStringLiteral("celui livré avec le programme, dans son dossier");
+    case DataPlaceKind::Packaged:
+        break;
+    }
+    return QStringLiteral("celui livré avec le programme installé par un paquet");
+}
+}  // namespace
 
 QString FindFileIgnoringCase(const QString& folder, const QString& name)
 {
@@ -12,7 +65,67 @@ QString FindFileIgnoringCase(const QString& folder, const QString& name)
     if (QFileInfo::exists(dir.filePath(name)))
         return dir.filePath(name);
 #endif
-    const QStringList matches =
-        dir.entryList({name}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    const QStringList matches = dir.entryList({name}, kFiles, QDir::Name);
     return dir.filePath(matches.isEmpty() ? name : matches.front());
+}
+
+QList<DataPlace> DataPlaces(const QString& program, const QString& programFolder)
+{
+    QList<DataPlace> places;
+    for (const auto& [kind, folder] : {std::pair{DataPlaceKind::User, Within(UserBase(), program)},
+                                       std::pair{DataPlaceKind::Machine, Within(MachineBase(), program)}})
+        if (!folder.isEmpty())
+            places.append({kind, folder});
+    places.append({DataPlaceKind::Shipped, QDir::cleanPath(programFolder)});
+    places.append({DataPlaceKind::Packaged, QDir::cleanPath(programFolder + QStringLiteral("/../share/") + program)});
+    return places;
+}
+
+DataSearchPath::DataSearchPath(const QList<DataPlace>& places)
+{
+    for (const DataPlace& place : places)
+        folders.append(place.folder);
+}
+
+QString InstallFolder(const QString& program, bool forEveryone)
+{
+    return Within(forEveryone ? MachineBase() : UserBase(), program);
+}
+
+DataFileChoice FindDataFile(const DataSearchPath& path, const QString& name)
+{
+    const QStringList& folders = path.folders;
+    for (const QString& folder : folders) {
+        const QString path = FindFileIgnoringCase(folder, name);
+        if (!QFileInfo(path).isFile())
+            continue;
+        DataFileChoice choice{path, true, QDir(folder).entryList({name}, kFiles, QDir::Name)};
+        choice.passedOver.removeOne(QFileInfo(path).fileName());
+        return choice;
+    }
+    QString shipped = folders.isEmpty() ? QString() : folders.front();
+    for (const QString& folder : folders)
+        if (QFileInfo(folder).isDir())
+            shipped = folder;
+    return {QDir(shipped).filePath(name), false, {}};
+}
+
+QString DataFileHelp(const QList<DataPlace>& places, const QString& name)
+{
+    QString text = QStringLiteral("Fichier de données : le premier trouvé, dans cet ordre (la casse du nom ne compte "
+                                  "pas) :\n");
+    for (qsizetype i = 0; i < places.size(); ++i)
+        text += QStringLiteral("  %1. %2 :\n     %3\n")
+                    .arg(i + 1)
+                    .arg(Label(places[i].kind), Native(QDir(places[i].folder).filePath(name)));
+    const DataFileChoice choice = FindDataFile(places, name);
+    if (!choice.found)
+        return text + QStringLiteral("Aucun n'existe : le programme signalera qu'il manque.\n");
+    text += QStringLiteral("Fichier lu maintenant :\n  %1\n").arg(Native(choice.path));
+    if (!choice.passedOver.isEmpty())
+        text += QStringLiteral("Son dossier contient aussi %1, qui n'est pas lu : de noms qui ne diffèrent\n"
+                               "que par la casse, %2 écrit ainsi est lu d'abord, sinon le premier\n"
+                               "par ordre alphabétique.\n")
+                    .arg(choice.passedOver.join(QStringLiteral(", ")), name);
+    return text;
 }

@@ -130,3 +130,27 @@ QString CaseKey(const QString& text)
 {
     return text.toCaseFolded();
 }
+
+namespace {
+// A pupil's unaccented letters for a text: no accent, no capital, "œ" as "oe".
+QString TypeAheadKey(const QString& text)
+{
+    QString key;
+    for (const QChar c : text.normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing)
+            key += c;
+    return key.toCaseFolded().replace(u'œ', QStringLiteral("oe")).replace(u'æ', QStringLiteral("ae"));
+}
+}
+
+int TypeAheadMatch(const QStringList& items, const QString& typed, int from)
+{
+    const QString key = TypeAheadKey(typed);
+    const int count = int(items.size());
+    for (int n = 0; n < count; ++n) {
+        const int i = (std::max(from, 0) + n) % count;
+        if (TypeAheadKey(items[i]).startsWith(key))
+            return i;
+    }
+    return -1;
+}

@@ -35,3 +35,8 @@ bool SameTextIgnoringCase(const QString& a, const QString& b);
 int IndexOfIgnoringCase(const QStringList& items, const QString& text);
 // A key equal for two texts exactly when SameTextIgnoringCase holds, for hashing.
 QString CaseKey(const QString& text);
+
+// Type-ahead in a list: the first item from `from` on, going round to the
+// top, that begins with the typed text, accents, ligatures and letter case
+// aside ("evr" reaches "Évreux"), or -1.
+int TypeAheadMatch(const QStringList& items, const QString& typed, int from);

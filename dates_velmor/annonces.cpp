@@ -1,6 +1,9 @@
 #include "annonces.h"
 
 #include "form.h"
+#include "pictures_names.h"
+
+namespace dates_velmor {
 
 QString Phrase(const QString& text)
 {
@@ -13,7 +16,19 @@ QString Phrase(const QString& text)
     return phrase;
 }
 
+QString Citation()
+{
+    return QStringLiteral("Citation : ") + Images::LignesCitation().join(u' ');
+}
+
 namespace {
+// The options and the quotation, shown again by each new series.
+QString Options()
+{
+    return QStringLiteral("Choisir le type des questions et leur nombre, puis commencer l'interrogation. ")
+        + Citation();
+}
+
 QString Bilan(const TForm1& form)
 {
     return QStringList{Phrase(form.Label6.Caption.trimmed() + u' ' + form.lblApprec.Caption),
@@ -40,6 +55,8 @@ QString Question(const TForm1& form)
 
 QString Annonce(const TForm1& form)
 {
+    if (form.cdrOptions.Visible)
+        return Options();
     if (form.cdrBilan.Visible)
         return Bilan(form);
     if (!form.cdrEval.Visible)
@@ -48,7 +65,9 @@ QString Annonce(const TForm1& form)
         return Resultat(form, form.stEvalDate);
     if (form.cdrEvenements.Visible && form.stEvalEvent.Visible)
         return Resultat(form, form.stEvalEvent);
-    if (form.btnQuestion.Tag == 1)
+    if (form.QuestionOuverte())
         return Question(form);
     return {};
 }
+
+}  // namespace dates_velmor

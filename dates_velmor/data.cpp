@@ -1,11 +1,12 @@
 #include "data.h"
 #include "form.h"
 
-#include "data_file.h"
 #include "line_list.h"
 #include "texts.h"
 
 #include <QFileInfo>
+
+namespace dates_velmor {
 
 namespace {
 const QString NomAffiche = QStringLiteral("DATES_VELMOR.TXT");
@@ -23,22 +24,9 @@ bool SeparateurEnUtf8(const QByteArray& bytes)
 }
 }
 
-QString AideCommande(const QString& dossierProgramme)
+QList<DataPlace> PlacesDonnees(const QString& dossierProgramme)
 {
-    return QStringLiteral(
-               "Utilisation : dates_velmor\n"
-               "              dates_velmor --help | --version\n"
-               "\n"
-               "Dates_Velmor, le quiz des dates d'histoire : une date est donnée, trouvez son\n"
-               "événement, ou l'inverse ; séries de 5 à 20 questions, puis le bilan.\n"
-               "\n"
-               "Le programme n'a ni autre argument ni réglage.\n"
-               "  --help      affiche cette aide\n"
-               "  --version   affiche la version\n"
-               "\n"
-               "Fichier de données, lu dans le dossier du programme :\n"
-               "  %1\n")
-        .arg(dossierProgramme + u'/' + QString::fromLatin1(NomFichierDates));
+    return DataPlaces(QString::fromLatin1(NomProgramme), dossierProgramme);
 }
 
 int TrouverSeparateur(const QStringList& lignes)
@@ -101,7 +89,7 @@ void TForm1::FormCreate()
     lstOrdre.Clear();
     lstPosees.Clear();
     iSeparateur = -1;
-    const QString path = FindFileIgnoringCase(dossierProgramme, QString::fromLatin1(NomFichierDates));
+    const QString path = FindDataFile(dossiersDonnees, QString::fromLatin1(NomFichierDates)).path;
     if (!QFileInfo::exists(path)) {
         RefuserFichier(QStringLiteral("Le fichier DATES_VELMOR.TXT n'a pas été trouvé dans le dossier du programme"));
     } else {
@@ -132,3 +120,5 @@ void TForm1::RefuserFichier(const QString& message)
     dialogs.Error(QStringLiteral("Error"), message);
     Application.Terminate();
 }
+
+}  // namespace dates_velmor

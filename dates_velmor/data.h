@@ -1,21 +1,25 @@
 #pragma once
 // The data file "dates_velmor.txt": two free lines, the dates, the separator
 // line, then the events, each led by the code of its date (byte value - 33).
+#include "data_file.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+namespace dates_velmor {
+
 inline constexpr char NomFichierDates[] = "dates_velmor.txt";
+inline constexpr char NomProgramme[] = "dates_velmor";  // its folder among the data places
 inline constexpr int PremiereDate = 2;  // lines 0 and 1 are free text
 inline constexpr int CodePremiereDate = 33;
 // The codes 33 to 255 designate at most this many dates.
 inline constexpr int NbDatesMax = 256 - CodePremiereDate;
 inline const QString Separateur = QStringLiteral("---- Evénements");
 
-// What "dates_velmor --help" prints: no switch, no setting, the data file
-// looked for in the program's folder.
-QString AideCommande(const QString& dossierProgramme);
+// Where the program looks for its data file, for a program in dossierProgramme.
+QList<DataPlace> PlacesDonnees(const QString& dossierProgramme);
 
 // Index of the first line equal to "---- Evénements" ignoring case, or -1.
 int TrouverSeparateur(const QStringList& lignes);
@@ -35,3 +39,4 @@ QList<DefautLigne> DefautsFichier(const QStringList& lignes, int iSeparateur, co
 // or an empty text for a sound file. `bytes` tells a UTF-8 file apart.
 QString DefautFichier(const QStringList& lignes, int iSeparateur, const QByteArray& bytes);
 
+}  // namespace dates_velmor

@@ -2,8 +2,10 @@
 
 #include "pictures_names.h"
 
+namespace dates_velmor {
+
 TForm1::TForm1(const DatesEnvironment& environment)
-    : dossierProgramme(environment.programFolder),
+    : dossiersDonnees(environment.dataFolders),
       random(environment.random),
       dialogs(environment.dialogs),
       measurer(environment.measurer),
@@ -82,3 +84,5 @@ void TForm1::btnInfoClick()
         QStringLiteral("- l'un ou l'autre, selon tirage au sort par le programme."),
     }.join(u'\n'));
 }
+
+}  // namespace dates_velmor

@@ -2,6 +2,7 @@
 // The history-dates quiz window without its widgets: one member per control,
 // the quiz state, and the handlers. The Qt view renders it after each handler.
 #include "controls.h"
+#include "data_file.h"
 #include "dialogs.h"
 #include "keys.h"
 #include "line_list.h"
@@ -11,8 +12,10 @@
 
 #include <QString>
 
+namespace dates_velmor {
+
 struct DatesEnvironment {
-    QString programFolder;
+    DataSearchPath dataFolders;  // where the data file is looked for, in order
     RandomSource& random;
     Dialogs& dialogs;
     TextMeasurer& measurer;
@@ -76,6 +79,14 @@ public:
     QString sDateCourante;
     QString sEvenementsDate;
 
+    // The state that the controls' Tag fields hold, named for its use here.
+    // A question is asked and not yet validated.
+    bool QuestionOuverte() const { return btnQuestion.Tag == 1; }
+    void QuestionOuverte(bool oui) { btnQuestion.Tag = oui ? 1 : 0; }
+    // The line of the events list the next search starts from.
+    int ReprisePourRecherche() const { return btnCherche.Tag; }
+    void ReprisePourRecherche(int ligne) { btnCherche.Tag = ligne; }
+
     // Handlers (data.cpp, series.cpp, summary.cpp, search.cpp, form.cpp).
     void FormCreate();
     void btnCommencerClick();
@@ -113,7 +124,7 @@ private:
     void MontrerLigne(const QString& ligne, const QColor& fond);
     void FinirInspection(TListBox& list);
 
-    QString dossierProgramme;
+    DataSearchPath dossiersDonnees;
     RandomSource& random;
     Dialogs& dialogs;
     TextMeasurer& measurer;
@@ -123,3 +134,5 @@ private:
     // must equal.
     QStringList evenementsDate;
 };
+
+}  // namespace dates_velmor

@@ -1,3 +1,4 @@
+#include "aide_commande.h"
 #include "baked_pictures.h"
 #include "command_line.h"
 #include "console.h"
@@ -5,6 +6,7 @@
 #include "font_configuration.h"
 #include "startup_probe.h"
 #include "main_window.h"
+#include "quiet_start.h"
 #include "random.h"
 
 #include <QApplication>
@@ -13,14 +15,16 @@
 int main(int argc, char* argv[])
 {
     PrepareConsoleOutput();
-    if (const auto answered = AnswerHelpOrVersion(argc, argv, {"dates_velmor", AideCommande}))
+    if (const auto answered = AnswerHelpOrVersion(argc, argv, {"dates_velmor", dates_velmor::AideCommande}))
         return *answered;
     UseSmallFontConfiguration();
+    QuietToolkitStart();
     QApplication app(argc, argv);
-    SubstituteFonts();
+    dates_velmor::SubstituteFonts();
     const std::unique_ptr<RandomSource> random = ProgramRandom();
     TApplication application;
-    MainWindow window(QCoreApplication::applicationDirPath(), *random, application, BakedPicture);
+    dates_velmor::MainWindow window(dates_velmor::PlacesDonnees(QCoreApplication::applicationDirPath()), *random,
+                                    application, BakedPicture);
     if (application.TerminateRequested)
         return 0;
     window.move(window.screen()->geometry().center() - window.rect().center());

@@ -5,11 +5,11 @@
 #include "pictures_names.h"
 #include "summary.h"
 #include "text_rooms.h"
+#include "window_fonts.h"
 #include "up_down_box.h"
 
 #include <QButtonGroup>
 #include <QFont>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,36 +20,9 @@
 
 #include <algorithm>
 
+namespace dates_velmor {
+
 namespace {
-// Fonts the layout names by their Windows faces; sizes are points at 96 dpi.
-enum Style { Regular = 0, Bold = 1, Italic = 2, StrikeOut = 4 };
-constexpr char SansSerif[] = "MS Sans Serif";
-constexpr char Arial[] = "Arial";
-constexpr char Script[] = "French Script MT";
-
-// The free script face runs wider than the one the layout was drawn with.
-constexpr int ScriptStretch = 82;
-
-QFont Font(const char* family, int points, int style = Regular)
-{
-    QFont font{QString::fromLatin1(family)};
-    if (qstrcmp(family, Script) == 0)
-        font.setStretch(ScriptStretch);
-    font.setPixelSize(qRound(points * 96 / 72.0));
-    font.setBold(style & Bold);
-    font.setItalic(style & Italic);
-    font.setStrikeOut(style & StrikeOut);
-    return font;
-}
-
-// The dates list's eight columns: the list's width plus 5, divided by 8.
-constexpr int DateListWidth = 679;
-constexpr int DateColumn = (DateListWidth + 5) / 8;
-// What a column leaves its text, the item's margins taken off.
-constexpr int DateColumnMargins = 8;
-// The list's sunken border, on each side.
-constexpr int DateListFrame = 1;
-
 const QColor ButtonFace(0xF0, 0xF0, 0xF0);
 const QColor Sable(0xFA, 0xD8, 0x92);
 const QColor JaunePale(0xF7, 0xFD, 0xAA);
@@ -89,39 +62,12 @@ struct Text {
 };
 }
 
-int DateColumnWidth(int widestDate)
-{
-    const int columns = std::max(1, (widestDate + DateColumnMargins + DateColumn - 1) / DateColumn);
-    return std::min(columns * DateColumn, DateListWidth - 2 * DateListFrame);
-}
-
-DataTextRooms WindowTextRooms()
-{
-    return {{Font(SansSerif, 12), {DateListWidth - 2 * DateListFrame - DateColumnMargins, 0}},
-            {Font(Arial, 12, Bold), {531, 54}},
-            {Font(Arial, 9), {LargeurItem, 0}}};
-}
-
-void SubstituteFonts()
-{
-#ifdef Q_OS_WIN
-    // Windows has the layout's sans-serif faces but not its script one: the
-    // free script face comes inside the program.
-    for (const char* face : {":/faces/DancingScript-Regular.otf", ":/faces/DancingScript-Bold.otf"})
-        QFontDatabase::addApplicationFont(QString::fromLatin1(face));
-#else
-    QFont::insertSubstitution(QString::fromLatin1(SansSerif), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QString::fromLatin1(Arial), QStringLiteral("Liberation Sans"));
-#endif
-    QFont::insertSubstitution(QString::fromLatin1(Script), QStringLiteral("Dancing Script"));
-}
-
-MainWindow::MainWindow(const QString& programFolder, RandomSource& random, TApplication& application,
+MainWindow::MainWindow(const DataSearchPath& dataFolders, RandomSource& random, TApplication& application,
                        PictureBook pictureBook, Dialogs* replacement)
     : qtDialogs(this, [this] { view.Render(); }),
       dialogs(replacement ? *replacement : qtDialogs),
       view(dialogs, application, pictureBook),
-      form(DatesEnvironment{programFolder, random, dialogs, view, application}),
+      form(DatesEnvironment{dataFolders, random, dialogs, view, application}),
       pictures(std::move(pictureBook))
 {
     Build();
@@ -235,7 +181,7 @@ void MainWindow::Build()
     setWindowTitle(QStringLiteral("Dates d'histoire"));
     setWindowIcon(QIcon(pictures(QString::fromLatin1(Images::Icone))));
     setFixedSize(709, 461);
-    setFont(Font(SansSerif, 8));
+    setFont(FontOf(SansSerif, 8));
     Fill(this, QPalette::Window, Sable);
 
     auto* frame = new QFrame(this);
@@ -268,14 +214,14 @@ void MainWindow::Build()
 void MainWindow::BuildCommandes(QWidget* p)
 {
     Builder b(view);
-    const QFont bold10 = Font(SansSerif, 10, Bold);
-    b.Label(p, form.lblNbQuestions, {26, 8, 233, 31}, {"", Font(SansSerif, 12), Qt::AlignHCenter | Qt::AlignTop});
+    const QFont bold10 = FontOf(SansSerif, 10, Bold);
+    b.Label(p, form.lblNbQuestions, {26, 8, 233, 31}, {"", FontOf(SansSerif, 12), Qt::AlignHCenter | Qt::AlignTop});
     b.Button(p, form.btnCommencer, {4, 3, 262, 36}, bold10,
              [this] { form.btnCommencerClick(); }, {16, 16});
     b.Button(p, form.btnQuestion, {268, 4, 140, 36}, bold10, [this] { form.btnQuestionClick(); }, {16, 16});
     b.Button(p, form.btnReset, {409, 3, 140, 36}, bold10, [this] { form.btnResetClick(); }, {16, 16});
     b.Button(p, form.btnFin, {549, 3, 104, 36}, bold10, [this] { form.btnFinClick(); }, {29, 24}, true);
-    b.Button(p, form.btnInfo, {654, 3, 31, 36}, Font(SansSerif, 18, Bold), [this] { form.btnInfoClick(); })
+    b.Button(p, form.btnInfo, {654, 3, 31, 36}, FontOf(SansSerif, 18, Bold), [this] { form.btnInfoClick(); })
         ->setAccessibleName(QStringLiteral("Informations"));
 }
 
@@ -284,7 +230,7 @@ void MainWindow::BuildOptions(QWidget* p)
     auto* group = new QGroupBox(form.rgOption.Caption, p);
     DrawFrameFromBakedPicture(group);
     group->setGeometry(1, 8, 519, 61);
-    group->setFont(Font(Arial, 9, Bold));
+    group->setFont(FontOf(Arial, 9, Bold));
     Fill(group, QPalette::Window, JaunePale);
     auto* buttons = new QButtonGroup(group);
     for (int i = 0; i < form.rgOption.Items.size(); ++i) {
@@ -300,11 +246,11 @@ void MainWindow::BuildOptions(QWidget* p)
     Fill(box, QPalette::Window, JaunePale);
     view.Bind(box, form.GroupBox1);
     Builder b(view);
-    b.Label(box, form.Label8, {7, 14, 91, 35}, {"Nombre de questions :", Font(SansSerif, 10), Qt::AlignCenter, true});
+    b.Label(box, form.Label8, {7, 14, 91, 35}, {"Nombre de questions :", FontOf(SansSerif, 10), Qt::AlignCenter, true});
     // The number box and its arrows are one spin box over both places.
     auto* number = new UpDownBox(box);
     number->setGeometry(105, 12, 33 + 16, 36);
-    number->setFont(Font(SansSerif, 18, Bold));
+    number->setFont(FontOf(SansSerif, 18, Bold));
     number->setAccessibleName(QStringLiteral("Nombre de questions"));
     view.BindUpDown(number, form.UpDown1, form.mskNbQuestions);
 }
@@ -312,16 +258,16 @@ void MainWindow::BuildOptions(QWidget* p)
 void MainWindow::BuildDates(QWidget* p)
 {
     Builder b(view);
-    const QFont bold10 = Font(SansSerif, 10, Bold);
+    const QFont bold10 = FontOf(SansSerif, 10, Bold);
     b.Label(p, form.Label4, {175, 9, 325, 18}, {"A quel moment a eu lieu cet événement ?", bold10, Qt::AlignHCenter});
-    b.Static(p, form.stEvent, {10, 33, 667, 24}, {"", Font(SansSerif, 12, Bold), Qt::AlignLeft | Qt::AlignVCenter},
+    b.Static(p, form.stEvent, {10, 33, 667, 24}, {"", FontOf(SansSerif, 12, Bold), Qt::AlignLeft | Qt::AlignVCenter},
              Blanc);
     b.Label(p, form.Label5, {5, 70, 359, 23},
             {"Cliquer sur une date dans la liste ci-dessous, puis", bold10, Qt::AlignRight | Qt::AlignTop});
     b.Button(p, form.btnValiDate, {373, 61, 127, 36}, bold10, [this] { form.btnValiDateClick(); },
              {27, 24}, true);
     b.Image(p, form.imgDate, {504, 66, 37, 31});
-    b.Static(p, form.stEvalDate, {547, 66, 135, 32}, {"stEvalDate", Font(Arial, 16, Bold), Qt::AlignCenter},
+    b.Static(p, form.stEvalDate, {547, 66, 135, 32}, {"stEvalDate", FontOf(Arial, 16, Bold), Qt::AlignCenter},
              VertClair);
     QListWidget* dates = b.List(p, form.lbxDates, {3, 97, 679, 178}, WindowTextRooms().date.font, {},
                                 [this] { form.lbxDatesClick(); }, [this] { form.btnValiDateClick(); });
@@ -337,35 +283,35 @@ void MainWindow::BuildDates(QWidget* p)
 void MainWindow::BuildEvenements(QWidget* p)
 {
     Builder b(view);
-    const QFont bold10 = Font(SansSerif, 10, Bold);
-    b.Label(p, form.Label2, {10, 8, 177, 22}, {"Que s'est-il passé en  ", Font(SansSerif, 12, Bold)});
-    QLabel* date = b.Static(p, form.stDate, {187, 4, 0, 0}, {"", Font(SansSerif, 14, Bold), Qt::AlignCenter}, Blanc,
+    const QFont bold10 = FontOf(SansSerif, 10, Bold);
+    b.Label(p, form.Label2, {10, 8, 177, 22}, {"Que s'est-il passé en  ", FontOf(SansSerif, 12, Bold)});
+    QLabel* date = b.Static(p, form.stDate, {187, 4, 0, 0}, {"", FontOf(SansSerif, 14, Bold), Qt::AlignCenter}, Blanc,
                             Rouge);
     form.stDate.Height = date->fontMetrics().height() + 4;
-    b.Label(p, form.lblPtInterro, {287, 6, 12, 24}, {"?", Font(SansSerif, 14, Bold)});
+    b.Label(p, form.lblPtInterro, {287, 6, 12, 24}, {"?", FontOf(SansSerif, 14, Bold)});
     form.lblPtInterro.Width = view.TextExtent(form.lblPtInterro, QStringLiteral("?")).width() + 2;
     b.Label(p, form.Label3, {5, 29, 178, 37},
-            {"Cliquer dans la liste ou y rechercher un mot, puis", Font(SansSerif, 10, Bold | Italic),
+            {"Cliquer dans la liste ou y rechercher un mot, puis", FontOf(SansSerif, 10, Bold | Italic),
              Qt::AlignRight | Qt::AlignTop, true});
     b.Button(p, form.btnValEvent, {185, 29, 103, 35}, bold10, [this] { form.btnValEventClick(); },
              {27, 24}, true);
     b.Image(p, form.imgEvent, {292, 30, 36, 34});
-    b.Static(p, form.stEvalEvent, {332, 29, 126, 34}, {"stEval", Font(Arial, 16, Bold), Qt::AlignCenter}, VertClair);
+    b.Static(p, form.stEvalEvent, {332, 29, 126, 34}, {"stEval", FontOf(Arial, 16, Bold), Qt::AlignCenter}, VertClair);
 
     auto* search = new QGroupBox(QStringLiteral("  Chercher :  "), p);
     DrawFrameFromBakedPicture(search);
     search->setGeometry(463, 5, 220, 62);
-    search->setFont(Font(SansSerif, 8, Bold));
+    search->setFont(FontOf(SansSerif, 8, Bold));
     view.Bind(search, form.gbxChercher);
     auto* text = new QLineEdit(search);
     text->setGeometry(5, 14, 208, 21);
     text->setAccessibleName(QStringLiteral("Chercher"));
     view.BindEdit(text, form.txCherche);
     view.BindWidgetKeyUp(text, [this](int key, ShiftState shift) { form.txChercheKeyUp(key, shift); });
-    b.Button(search, form.btnCherche, {6, 39, 209, 18}, Font(SansSerif, 8),
+    b.Button(search, form.btnCherche, {6, 39, 209, 18}, FontOf(SansSerif, 8),
              [this] { form.btnChercheClick(); });
 
-    QListWidget* events = b.List(p, form.lbxEvenements, {6, 68, 675, 210}, Font(SansSerif, 12), {},
+    QListWidget* events = b.List(p, form.lbxEvenements, {6, 68, 675, 210}, FontOf(SansSerif, 12), {},
                                  [this] { form.lbxEvenementsClick(); }, [this] { form.btnValEventClick(); });
     events->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     events->setCursor(Qt::PointingHandCursor);
@@ -374,30 +320,30 @@ void MainWindow::BuildEvenements(QWidget* p)
 void MainWindow::BuildEval(QWidget* p)
 {
     Builder b(view);
-    b.Label(p, form.lblBR_est, {1, 4, 153, 29}, {"La bonne réponse est :", Font(Arial, 9, Bold), Qt::AlignCenter, true},
+    b.Label(p, form.lblBR_est, {1, 4, 153, 29}, {"La bonne réponse est :", FontOf(Arial, 9, Bold), Qt::AlignCenter, true},
             QColor(0xFE, 0xAF, 0xC7));
     const TextRoom answer = WindowTextRooms().rightAnswer;
     b.Label(p, form.lblBonneRep, {{151, 4}, answer.size}, {"", answer.font, Qt::AlignLeft | Qt::AlignTop, true},
             QColor(0xFE, 0xBC, 0xC2));
-    b.Label(p, form.Label9, {9, 36, 50, 23}, {"Note :", Font(SansSerif, 12, Bold)});
-    b.Static(p, form.stNotation, {66, 35, 80, 23}, {"", Font(SansSerif, 12, Bold), Qt::AlignCenter}, Blanc, Rouge);
-    b.Button(p, form.btnContinuer2, {566, 35, 115, 25}, Font(SansSerif, 10, Bold),
+    b.Label(p, form.Label9, {9, 36, 50, 23}, {"Note :", FontOf(SansSerif, 12, Bold)});
+    b.Static(p, form.stNotation, {66, 35, 80, 23}, {"", FontOf(SansSerif, 12, Bold), Qt::AlignCenter}, Blanc, Rouge);
+    b.Button(p, form.btnContinuer2, {566, 35, 115, 25}, FontOf(SansSerif, 10, Bold),
              [this] { form.btnQuestionClick(); }, {16, 16});
-    b.Label(p, form.Label7, {1, 0, 67, 28}, {"Votre réponse  :", Font(SansSerif, 8, Bold), Qt::AlignCenter, true},
+    b.Label(p, form.Label7, {1, 0, 67, 28}, {"Votre réponse  :", FontOf(SansSerif, 8, Bold), Qt::AlignCenter, true},
             JaunePale);
-    b.Label(p, form.lblRepUser, {76, 0, 467, 27}, {"", Font(SansSerif, 10)}, JaunePale);
+    b.Label(p, form.lblRepUser, {76, 0, 467, 27}, {"", FontOf(SansSerif, 10)}, JaunePale);
 }
 
 void MainWindow::BuildBilan(QWidget* p)
 {
     Builder b(view);
-    b.Label(p, form.Label6, {23, 12, 275, 41}, {"Bilan de l'interrogation :", Font(Script, 24, Bold), Qt::AlignHCenter});
-    b.Label(p, form.lblApprec, {324, 10, 134, 40}, {"", Font(Script, 28, Bold), Qt::AlignHCenter}, {}, Rouge);
-    b.Label(p, form.lblAppreciation, {149, 50, 355, 47}, {"", Font(Script, 24, Bold), Qt::AlignHCenter}, {}, Rouge);
+    b.Label(p, form.Label6, {23, 12, 275, 41}, {"Bilan de l'interrogation :", FontOf(Script, 24, Bold), Qt::AlignHCenter});
+    b.Label(p, form.lblApprec, {324, 10, 134, 40}, {"", FontOf(Script, 28, Bold), Qt::AlignHCenter}, {}, Rouge);
+    b.Label(p, form.lblAppreciation, {149, 50, 355, 47}, {"", FontOf(Script, 24, Bold), Qt::AlignHCenter}, {}, Rouge);
     b.Image(p, form.imgBilanBof, {528, 10, 34, 34});
     b.Image(p, form.imgBilanBon, {565, 11, 34, 34});
     b.Image(p, form.imgBilanMal, {605, 11, 34, 34});
-    const QFont arial10 = Font(Arial, 10);
+    const QFont arial10 = FontOf(Arial, 10);
     const auto sized = [&](TTextControl& control, QPoint at, const char* caption) {
         QLabel* label = b.Label(p, control, {at, QSize(1, 1)}, {caption, arial10});
         label->adjustSize();
@@ -408,12 +354,12 @@ void MainWindow::BuildBilan(QWidget* p)
     QLabel* right = sized(form.Label10, {15, 84}, "Réponses justes :");
     QListWidget* bonnes = b.List(p, form.lbxBonnes, {13, 106, 664, 101}, arial10, QColor(0xC8, 0xFE, 0xA0));
     QLabel* wrong = sized(form.Label11, {16, 211}, "Réponses non valables :");
-    QListWidget* mauvaises = b.List(p, form.lbxMauvaises, {14, 230, 334, 102}, Font(Arial, 9, StrikeOut),
+    QListWidget* mauvaises = b.List(p, form.lbxMauvaises, {14, 230, 334, 102}, FontOf(Arial, 9, StrikeOut),
                                     QColor(0xFC, 0x96, 0xAF), {}, {}, [this] { form.lbxMauvaisesKeyDown(); });
     view.BindListMouse(mauvaises, form.lbxMauvaises, [this](int x, int y) { form.lbxMauvaisesMouseDown(x, y); },
                        [this] { form.lbxMauvaisesMouseUp(); });
     QLabel* corrected = sized(form.Label1, {358, 211}, "Corrigé :");
-    QListWidget* corrige = b.List(p, form.lbxCorrige, {358, 230, 318, 101}, Font(Arial, 9), QColor(0xFF, 0xE1, 0xE4),
+    QListWidget* corrige = b.List(p, form.lbxCorrige, {358, 230, 318, 101}, FontOf(Arial, 9), QColor(0xFF, 0xE1, 0xE4),
                                   {}, {}, [this] { form.lbxCorrigeKeyDown(); });
     view.BindListMouse(corrige, form.lbxCorrige, [this](int x, int y) { form.lbxCorrigeMouseDown(x, y); },
                        [this] { form.lbxCorrigeMouseUp(); });
@@ -449,7 +395,9 @@ void MainWindow::NameForAssistiveTechnologies()
 {
     WidgetOf<QWidget>(form.lbxDates)->setAccessibleName(QStringLiteral("Dates"));
     WidgetOf<QWidget>(form.lbxEvenements)->setAccessibleName(QStringLiteral("Evénements"));
-    WidgetOf<QWidget>(form.Image2)->setAccessibleName(QStringLiteral("Citation"));
+    WidgetOf<QWidget>(form.Image2)->setAccessibleName(Citation());
+    // The caption ends with a space, which a screen reader reads as a pause.
+    WidgetOf<QWidget>(form.btnReset)->setAccessibleName(form.btnReset.Caption.trimmed());
     const auto mark = [](const TTextControl& eval) {
         return [&eval] { return eval.Visible ? eval.Caption : QStringLiteral("Attente de la réponse"); };
     };
@@ -469,3 +417,5 @@ void MainWindow::NameForAssistiveTechnologies()
         QStringLiteral("Choisir dans la liste ou y rechercher un mot, puis"));
     view.BindSpeech([this] { return Annonce(form); });
 }
+
+}  // namespace dates_velmor

@@ -2,19 +2,19 @@
 // The quiz window: widgets built from the layout below, bound to the form.
 #include "form.h"
 #include "form_view.h"
+#include "window_fonts.h"
 
 #include <QWidget>
 
 #include <optional>
 
-// The faces the layout names, mapped to free ones that Linux has.
-void SubstituteFonts();
+namespace dates_velmor {
 
 class MainWindow : public QWidget {
 public:
     // `dialogs` replaces the real message boxes (tests); FormCreate has run
     // when the constructor returns.
-    MainWindow(const QString& programFolder, RandomSource& random, TApplication& application,
+    MainWindow(const DataSearchPath& dataFolders, RandomSource& random, TApplication& application,
                PictureBook pictures, Dialogs* dialogs = nullptr);
 
     TForm1& Form() { return form; }
@@ -43,3 +43,5 @@ private:
     TForm1 form;
     PictureBook pictures;
 };
+
+}  // namespace dates_velmor

@@ -1,5 +1,10 @@
 #pragma once
+
+namespace dates_velmor {
+
 // Names of the window's pictures, as the picture book knows them.
+#include <QStringList>
+
 namespace Images {
 inline constexpr char Icone[] = "icone";
 inline constexpr char Banniere[] = "banniere";
@@ -12,4 +17,14 @@ inline constexpr char Lecture[] = "lecture";
 inline constexpr char Question[] = "question";
 inline constexpr char FlecheCirculaire[] = "fleche_circulaire";
 inline constexpr char Porte[] = "porte";
+
+// The quotation's lines, as its picture draws them and a screen reader reads them.
+inline QStringList LignesCitation()
+{
+    return {QStringLiteral("« Marignan 1515 : la seule date d'histoire"),
+            QStringLiteral("que tout le monde retient, parce qu'elle"),
+            QStringLiteral("a le bon goût de bégayer. » (Hilaire Bredouille)")};
 }
+}
+
+}  // namespace dates_velmor

@@ -2,6 +2,8 @@
 
 #include "search.h"
 
+namespace dates_velmor {
+
 QString MajusculesAZ(const QString& texte)
 {
     QString resultat = texte;
@@ -24,13 +26,13 @@ void TForm1::btnChercheClick()
     const QString cle = MajusculesAZ(txCherche.Text);
     if (cle.isEmpty())
         return;
-    const Recherche recherche = ChercherSuivant(lbxEvenements.Items, cle, btnCherche.Tag);
-    btnCherche.Tag = recherche.reprise;
+    const Recherche recherche = ChercherSuivant(lbxEvenements.Items, cle, ReprisePourRecherche());
+    ReprisePourRecherche(recherche.reprise);
     if (recherche.trouve < 0)
         dialogs.Information(QStringLiteral("Recherche de ") + cle + QStringLiteral(" terminée."));
     lbxEvenements.ItemIndex = recherche.trouve;
     // Valider follows the selection, as a click in the list does.
-    if (btnQuestion.Tag == 1)
+    if (QuestionOuverte())
         btnValEvent.Enabled = recherche.trouve >= 0;
 }
 
@@ -39,3 +41,5 @@ void TForm1::txChercheKeyUp(int Key, ShiftState)
     if (Key == VK_RETURN)
         btnChercheClick();
 }
+
+}  // namespace dates_velmor

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace dates_velmor {
+
 // a-z become A-Z; every other character, accented letters included, stays.
 QString MajusculesAZ(const QString& texte);
 
@@ -14,3 +16,5 @@ struct Recherche {
 // Scans items from `reprise` for `cle` (already upper-cased, not empty). A find
 // resumes after it; reaching the end without one resumes at the top.
 Recherche ChercherSuivant(const QStringList& items, const QString& cle, int reprise);
+
+}  // namespace dates_velmor

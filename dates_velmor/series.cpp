@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace dates_velmor {
+
 namespace {
 // A sunken static text that fits its text keeps its border around it.
 constexpr int BordStatique = 4;
@@ -150,7 +152,7 @@ void TForm1::btnQuestionClick()
     stEvalEvent.Visible = false;
     for (TControl* button : std::initializer_list<TControl*>{&btnValEvent, &btnValiDate, &btnQuestion, &btnContinuer2})
         button->Enabled = false;
-    btnQuestion.Tag = 1;
+    QuestionOuverte(true);
 
     bool dateDonnee;
     if (rgOption.ItemIndex == 0) {
@@ -197,7 +199,7 @@ void TForm1::btnQuestionClick()
     lblNbQuestions.Caption = QStringLiteral("Question ") + IntToStr(nbPosees) + QStringLiteral(" sur ")
         + IntToStr(nbQuestionsSerie);
     txCherche.Text.clear();
-    btnCherche.Tag = 0;
+    ReprisePourRecherche(0);
     lblBR_est.Caption = QStringLiteral("Attente de la réponse");
     lblBonneRep.Caption.clear();
     lblBonneRep.Hint.clear();
@@ -215,7 +217,7 @@ void TForm1::lbxEvenementsClick()
 
 void TForm1::ChoisirLigne(const TListBox& list, TButton& valider)
 {
-    if (btnQuestion.Tag != 1)
+    if (!QuestionOuverte())
         return;
     // A click beside the lines clears the selection: nothing to validate then.
     valider.Enabled = list.ItemIndex >= 0;
@@ -225,7 +227,7 @@ void TForm1::ChoisirLigne(const TListBox& list, TButton& valider)
 
 void TForm1::btnValiDateClick()
 {
-    if (btnQuestion.Tag != 1 || lbxDates.ItemIndex < 0)
+    if (!QuestionOuverte() || lbxDates.ItemIndex < 0)
         return;
     Enregistrer(JugerDate(lbxDates.Item(lbxDates.ItemIndex), sDateCourante, stEvent.Caption), stEvalDate, imgDate,
                 btnValiDate);
@@ -233,7 +235,7 @@ void TForm1::btnValiDateClick()
 
 void TForm1::btnValEventClick()
 {
-    if (btnQuestion.Tag != 1 || lbxEvenements.ItemIndex < 0)
+    if (!QuestionOuverte() || lbxEvenements.ItemIndex < 0)
         return;
     Enregistrer(JugerEvenement(lbxEvenements.Item(lbxEvenements.ItemIndex), stDate.Caption, evenementsDate),
                 stEvalEvent, imgEvent, btnValEvent);
@@ -268,7 +270,7 @@ void TForm1::Enregistrer(const Jugement& jugement, TTextControl& mark, TImage& f
     btnQuestion.Enabled = true;
     btnContinuer2.Enabled = true;
     valider.Enabled = false;
-    btnQuestion.Tag = 0;
+    QuestionOuverte(false);
     stNotation.Caption = TexteScore(nbJustes, nbPosees);
     if (nbPosees == nbQuestionsSerie) {
         btnQuestion.Caption = QStringLiteral("&Résultats");
@@ -278,3 +280,5 @@ void TForm1::Enregistrer(const Jugement& jugement, TTextControl& mark, TImage& f
     }
     btnQuestion.SetFocus();
 }
+
+}  // namespace dates_velmor

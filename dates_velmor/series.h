@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace dates_velmor {
+
 // Line indices as a line list of decimal texts, with the same indices in a set
 // so that "already there" costs O(1): one type, so the two never drift apart.
 class LignesTirees {
@@ -54,3 +56,5 @@ struct Jugement {
 Jugement JugerDate(const QString& choisi, const QString& dateCourante, const QString& evenement);
 // A date is given; the chosen event must equal one of that date's events.
 Jugement JugerEvenement(const QString& choisi, const QString& date, const QStringList& evenementsDate);
+
+}  // namespace dates_velmor

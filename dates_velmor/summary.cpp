@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 
+namespace dates_velmor {
+
 namespace {
 struct Appreciation {
     const char* texte;
@@ -135,3 +137,5 @@ void TForm1::lbxSommaireExit()
 {
     lblItem.Visible = false;
 }
+
+}  // namespace dates_velmor

@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QSize>
 
+namespace dates_velmor {
+
 struct TextRoom {
     QFont font;
     QSize size;  // height 0: the text stands on one line
@@ -20,3 +22,5 @@ DataTextRooms WindowTextRooms();
 // The dates list's column: the layout's own, or the fewest whole ones side by
 // side that hold the widest date, never wider than the list shows.
 int DateColumnWidth(int widestDate);
+
+}  // namespace dates_velmor

@@ -58,8 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             question = form.nbCoups;
             montree = notee = false;
         }
-        if (form.bDonnees && form.nbCoups <= form.nbCoupsMax && form.btnQuestion.Tag == 0)
-            poses.insert(form.btnTirer.Tag);
+        if (form.bDonnees && form.nbCoups <= form.nbCoupsMax && !form.EnConsultation())
+            poses.insert(form.LigneAttendue());
         if (q % 3 != 2)
             RepondreDepuisLaLigne(form);
         if (q % 4 == 1) {

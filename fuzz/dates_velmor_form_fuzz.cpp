@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FixedMeasurer measurer;
     TApplication application;
     SeededRandom random(static_cast<std::uint32_t>(size));
-    TForm1 form(DatesEnvironment{folder, random, dialogs, measurer, application});
+    dates_velmor::TForm1 form(dates_velmor::DatesEnvironment{folder, random, dialogs, measurer, application});
     const auto appeler = [&](auto&& handler) { RunHandler(dialogs, application.Title, handler); };
     appeler([&] { form.FormCreate(); });
 

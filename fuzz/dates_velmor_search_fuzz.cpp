@@ -6,6 +6,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    using namespace dates_velmor;
     QStringList items =
         DecodeWindows1252(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size))).split(u'\n');
     const QString cle = MajusculesAZ(items.takeFirst());

@@ -2,12 +2,13 @@
 // rules find nothing wrong with its texts, the data file written from it
 // loads back through the program's loader as the same quiz.
 #include "checks.h"
-#include "data_file.h"
+#include "dates_file.h"
 #include "fuzz_support.h"
 #include "table.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    using namespace dates_velmor;
     QList<Probleme> problemes;
     const Quiz quiz =
         LireTableau(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)), problemes);

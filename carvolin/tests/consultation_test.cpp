@@ -129,7 +129,7 @@ TEST_F(Consultation, BonCodeMontreLeDepartementPointeEnRouge)
     form.btnQuestionClick();
     Code("6248");
     EXPECT_TRUE(form.bAcces);
-    EXPECT_EQ(form.btnQuestion.Tag, 1);
+    EXPECT_TRUE(form.EnConsultation());
     EXPECT_FALSE(form.cdrMdP.Visible);
     EXPECT_EQ(form.txMdP.Text, "");
     EXPECT_EQ(form.stNomActuel.Caption, "Aisne");
@@ -149,18 +149,18 @@ TEST_F(Consultation, BonCodeApresUnClicSurUnAutreDepartementLeMontreSurUnFormula
     TForm1& form = Creer();  // asks Ain
     form.cbbSp1.Text = "Belley";
     form.btnEvalClick();
-    ASSERT_EQ(form.imgSp1.Tag, 1);
+    ASSERT_TRUE(form.SousPrefectureJuste(0));
     form.imgCarteMouseDown(50, 20);  // Aisne, box unchecked
     form.btnQuestionClick();
     Code("6248");
     EXPECT_EQ(form.stNomActuel.Caption, "Aisne");
-    EXPECT_EQ(form.btnTirer.Tag, 2);
+    EXPECT_EQ(form.LigneAttendue(), 2);
     const QStringList sousPrefectures{QString::fromUtf8("Château-Thierry"), "Saint-Quentin", "Soissons", "Vervins"};
     for (int k = 0; k < 6; ++k) {
         EXPECT_EQ(form.tCbbSp[k]->Visible, k < 4) << k;
         EXPECT_EQ(form.tCbbSp[k]->Text, sousPrefectures.value(k)) << k;
         EXPECT_EQ(form.tImgSp[k]->Picture, "") << k;
-        EXPECT_EQ(form.tImgSp[k]->Tag, 0) << k;
+        EXPECT_FALSE(form.SousPrefectureJuste(k)) << k;
     }
     for (TComboBox* box : {&form.cbbNumero, &form.cbbRegion, &form.cbbPrefecture, &form.cbbSp1, &form.cbbSp4})
         EXPECT_EQ(box->FontColor, QColor(Qt::red)) << box->Text.toStdString();
@@ -298,14 +298,14 @@ TEST_F(Consultation, ConsulterCaseDecocheeFinitLaSerie)
     EXPECT_EQ(form.rTotal, 0);
     EXPECT_EQ(form.stScore.Caption, "0");
     EXPECT_EQ(form.iCourant, pointe);
-    EXPECT_EQ(form.btnTirer.Tag, pointe);
+    EXPECT_EQ(form.LigneAttendue(), pointe);
     EXPECT_EQ(form.stNomActuel.Caption, form.ExtraireNom(pointe));
     EXPECT_EQ(form.cbbNumero.FontColor, QColor(Qt::red));
     EXPECT_FALSE(form.gbxInterro.Visible);
     EXPECT_FALSE(form.cdrScore.Visible);
     EXPECT_TRUE(form.cbxAfficher.Checked);
     EXPECT_FALSE(form.cbbNoms.Visible);
-    EXPECT_EQ(form.btnQuestion.Tag, 1);
+    EXPECT_TRUE(form.EnConsultation());
     EXPECT_TRUE(form.btnTirer.Enabled);
 
     // A second press shows the list and resets nothing.
@@ -350,7 +350,7 @@ TEST_F(Consultation, ParNomParLaCartePuisInterrogerEtEvaluer)
     form.btnInterroClick();
     EXPECT_TRUE(form.gbxInterro.Visible);
     EXPECT_TRUE(form.cdrScore.Visible);
-    EXPECT_EQ(form.btnQuestion.Tag, 1);
+    EXPECT_TRUE(form.EnConsultation());
     form.cbbNumeroChange();
     EXPECT_FALSE(form.btnEval.Enabled);
     form.btnEvalClick();

@@ -2,6 +2,7 @@
 #include "fixture.h"
 
 #include <QDir>
+#include <QSet>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -196,6 +197,41 @@ INSTANTIATE_TEST_SUITE_P(
                  QString::fromUtf8("Le fichier \"%1\" décrit 0 département(s) ; une série en demande au moins 10."),
                  1}),
     [](const auto& info) { return std::string(info.param.nom); });
+
+// A load stopped by a bad line (the sixth: seven sub-prefectures) leaves in
+// each answer list what the lines before it gave, and nothing of those after.
+TEST(Chargement, UneLigneFausseLaisseDansLesListesCeQueDonnaientLesPrecedentes)
+{
+    QStringList lignes = LignesExemple();
+    lignes[5] += QString::fromUtf8("Étaples/");
+    FormFixture f;
+    f.Ecrire(Octets(lignes));
+    TForm1& form = f.Creer();
+    ASSERT_EQ(f.dialogs.errors.size(), 1);
+    QSet<QString> lues;  // every field the lines before the bad one give
+    for (int k = 1; k < 5; ++k) {
+        const Fiche fiche = LireFiche(lignes[k]);
+        lues << fiche.numero << fiche.nom << fiche.ancien << fiche.region << fiche.prefecture;
+        for (const QString& sousPrefecture : fiche.sousPrefectures)
+            lues << sousPrefecture;
+    }
+    for (int k = 1; k < lignes.size(); ++k) {
+        if (k == 5)
+            continue;
+        const Fiche fiche = LireFiche(lignes[k]);
+        const auto lue = [&](const QString& valeur) { return lues.contains(valeur); };
+        EXPECT_EQ(form.cbbNumero.Items.contains(fiche.numero), lue(fiche.numero)) << k;
+        EXPECT_EQ(form.cbbNoms.Items.contains(fiche.nom), lue(fiche.nom)) << k;
+        EXPECT_EQ(form.cbbPrefecture.Items.contains(fiche.prefecture), lue(fiche.prefecture)) << k;
+        EXPECT_EQ(form.cbbRegion.Items.contains(fiche.region), lue(fiche.region)) << k;
+        if (AncienNomReel(fiche))
+            EXPECT_EQ(form.cbbAncien.Items.contains(fiche.ancien), lue(fiche.ancien)) << k;
+        for (const QString& sousPrefecture : fiche.sousPrefectures)
+            for (const TComboBox* box : form.tCbbSp)
+                EXPECT_EQ(box->Items.contains(sousPrefecture), lue(sousPrefecture))
+                    << k << " " << qPrintable(sousPrefecture);
+    }
+}
 
 TEST(Chargement, RectanglesALaLimiteEtFichierSansAccentSontAcceptes)
 {

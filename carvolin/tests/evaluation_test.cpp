@@ -111,7 +111,7 @@ TEST_F(Question, ToutJusteDonneUnPointEtPasDeCorrige)
     EXPECT_TRUE(form.btnTirer.Enabled);
     EXPECT_FALSE(form.btnEval.Enabled);
     EXPECT_EQ(form.imgNumero.Picture, "juste");
-    EXPECT_EQ(form.imgSp3.Tag, 1);
+    EXPECT_TRUE(form.SousPrefectureJuste(2));
     EXPECT_EQ(form.stScore.Caption, "1");
     EXPECT_EQ(form.stNbQuest.Caption, "1");
 }
@@ -201,7 +201,7 @@ TEST_F(Question, ChoisirDansUneListeActiveEvaluer)
 TEST_F(Question, SaisieEnConsultationNActivePasEvaluer)
 {
     TForm1& form = Poser(1);
-    form.btnQuestion.Tag = 1;
+    form.EnConsultation(true);
     form.cbbNumeroChange();
     EXPECT_FALSE(form.btnEval.Enabled);
 }

@@ -56,7 +56,7 @@ TEST_F(Pointage, FlecheEtLegendeDuDepartementTire)
     EXPECT_EQ(form().lblLegende.Left, 10);
     EXPECT_TRUE(form().lblLegende.Visible);
     EXPECT_TRUE(form().Timer1.Enabled);
-    EXPECT_EQ(form().Timer1.Tag, 9);
+    EXPECT_EQ(form().ClignotementsRestants(), 9);
     EXPECT_GT(form().imgFleche.ZOrderStamp, 0);
     EXPECT_GT(form().lblLegende.ZOrderStamp, form().imgFleche.ZOrderStamp);
 }
@@ -79,7 +79,7 @@ TEST_F(Pointage, UnSecondPointageRelanceLeDecompte)
     EXPECT_FALSE(form().imgFleche.Visible);
     form().imgCarteMouseDown(50, 20);
     EXPECT_TRUE(form().imgFleche.Visible);
-    EXPECT_EQ(form().Timer1.Tag, 9);
+    EXPECT_EQ(form().ClignotementsRestants(), 9);
     for (int tick = 0; tick < 8; ++tick)
         form().Timer1Timer();
     EXPECT_TRUE(form().Timer1.Enabled);
@@ -98,7 +98,7 @@ TEST_F(Pointage, ClicHorsDesRectanglesRepointeLeDepartementPrecedent)
     form().imgCarteMouseDown(340, 340);
     EXPECT_EQ(form().iCourant, 2);
     EXPECT_EQ(form().cbbNoms.ItemIndex, 1);
-    EXPECT_EQ(form().Timer1.Tag, 9);
+    EXPECT_EQ(form().ClignotementsRestants(), 9);
     EXPECT_FALSE(form().cbbNoms.Visible);
 }
 

@@ -75,7 +75,7 @@ TEST_F(Serie, DemarrageTireLaPremiereQuestion)
     f.random.Queue({4});
     TForm1& form = f.Creer();
     EXPECT_EQ(form.stNomActuel.Caption, "Pas-de-Calais");
-    EXPECT_EQ(form.btnTirer.Tag, 5);
+    EXPECT_EQ(form.LigneAttendue(), 5);
     EXPECT_EQ(form.iCourant, 5);
     EXPECT_EQ(form.stNbQuest.Caption, "0");
     EXPECT_EQ(form.nbCoups, 1);
@@ -109,12 +109,12 @@ TEST_F(Serie, LignesSansSousPrefectureEtAncienNomRepete)
 TEST_F(Serie, DixQuestionsDifferentesPuisLeBilan)
 {
     f.Creer();
-    std::set<int> poses{form().btnTirer.Tag};
+    std::set<int> poses{form().LigneAttendue()};
     for (int q = 1; q < 10; ++q) {
         Evaluer(q % 2 == 0);
         ASSERT_TRUE(form().btnTirer.Enabled);
         form().btnTirerClick();
-        EXPECT_TRUE(poses.insert(form().btnTirer.Tag).second);
+        EXPECT_TRUE(poses.insert(form().LigneAttendue()).second);
     }
     EXPECT_EQ(poses.size(), 10u);
     EXPECT_EQ(*poses.begin(), 1);

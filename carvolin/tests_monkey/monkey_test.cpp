@@ -190,13 +190,13 @@ protected:
             drawn.clear();
         if (f.nbCoups == 0)
             return {};
-        if (f.btnQuestion.Tag != 0)
-            return QStringLiteral("a draw left the consulting flag at %1").arg(f.btnQuestion.Tag);
-        if (drawn.contains(f.btnTirer.Tag))
-            return QStringLiteral("line %1 drawn twice in the series").arg(f.btnTirer.Tag);
-        drawn.insert(f.btnTirer.Tag);
-        if (f.sTirages[f.btnTirer.Tag] != u'X')
-            return QStringLiteral("line %1 on the form is not marked drawn").arg(f.btnTirer.Tag);
+        if (f.EnConsultation())
+            return QStringLiteral("a draw left the consulting flag set");
+        if (drawn.contains(f.LigneAttendue()))
+            return QStringLiteral("line %1 drawn twice in the series").arg(f.LigneAttendue());
+        drawn.insert(f.LigneAttendue());
+        if (f.sTirages[f.LigneAttendue()] != u'X')
+            return QStringLiteral("line %1 on the form is not marked drawn").arg(f.LigneAttendue());
         return {};
     }
 

@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace carvolin {
 namespace {
@@ -165,7 +166,7 @@ TEST_P(AnswerBox, ChoosingAnItemRunsClickThenChange)
 TEST_P(AnswerBox, WhileConsultingOnlyTheClickHandlerEnablesEvaluation)
 {
     StartWithEveryRow();
-    form->btnQuestion.Tag = 1;  // the consulting flag silences the change handler
+    form->EnConsultation(true);  // the consulting flag silences the change handler
     Choose(Box(GetParam().box), Box(GetParam().box)->itemText(0));
     EXPECT_EQ(form->btnEval.Enabled, GetParam().hasClick);
 }
@@ -517,8 +518,6 @@ TEST_F(WindowTest, OneQuestionPlayedByKeyboardIsSpokenWhereTheFocusIs)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     const QString nom = W<QLabel>("stNomActuel")->text();
     EXPECT_TRUE(HeardAtFocus().contains(QStringLiteral("Question 1 sur 10 : ") + nom)) << qPrintable(HeardAtFocus());
-    Key(Qt::Key_Tab);
-    Key(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), Box("cbbNumero")) << qPrintable(QApplication::focusWidget()->objectName());
     Key(Qt::Key_Down);
     const QString numero = Box("cbbNumero")->currentText();
@@ -649,7 +648,7 @@ TEST_F(WindowTest, ANameTypedInTheNamesBoxConsultsNothing)
     Type(other);
     Key(Qt::Key_Tab);
     EXPECT_EQ(W<QLabel>("stNomActuel")->text(), shown);
-    EXPECT_EQ(form->iCourant, form->btnTirer.Tag);
+    EXPECT_EQ(form->iCourant, form->LigneAttendue());
 }
 
 // Evaluated from the keyboard while typing in a box: the focus moves on with
@@ -897,6 +896,259 @@ TEST_F(WindowTest, TheMarksAndTheHelpsCloseBoxShowTheFocus)
         Key(Qt::Key_Tab);
         ASSERT_FALSE(widget->hasFocus()) << c.name;
         EXPECT_EQ(widget->grab().toImage(), unfocused) << c.name;
+    }
+}
+
+// The first key a pupil presses answers the first question; the tab order
+// still starts at "Quitter".
+TEST_F(WindowTest, TheFirstFocusIsInTheNumberBoxAndTheTabOrderIsKept)
+{
+    Start();
+    EXPECT_TRUE(IsOrInside(QApplication::focusWidget(), Box("cbbNumero")))
+        << qPrintable(QApplication::focusWidget()->objectName());
+    Key(Qt::Key_Return);
+    Key(Qt::Key_Space);
+    EXPECT_FALSE(application.TerminateRequested);
+    Key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), W("btnRecommencer"));
+    Key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), W("btnQuitter"));
+}
+
+struct DeadAcceleratorCase {
+    const char* name;
+    QStringList arguments;
+    std::vector<Qt::Key> letters;  // of buttons greyed or hidden at the first question
+};
+
+class DeadAccelerators : public WindowTest, public ::testing::WithParamInterface<DeadAcceleratorCase> {};
+
+// Alt with the letter of a button that cannot be pressed does nothing: it
+// types nothing into the box that has the focus.
+TEST_P(DeadAccelerators, TypeNothingIntoTheFocusedBox)
+{
+    Start(GetParam().arguments);
+    QComboBox* numero = Box("cbbNumero");
+    QTest::mouseClick(numero->lineEdit(), Qt::LeftButton);
+    for (const Qt::Key letter : GetParam().letters)
+        Key(letter, Qt::AltModifier);
+    EXPECT_EQ(numero->currentText(), QString());
+    EXPECT_EQ(form->cbbNumero.Text, QString());
+    EXPECT_FALSE(W("btnEval")->isEnabled());
+    EXPECT_FALSE(W("cdrMdP")->isVisible());
+    EXPECT_FALSE(application.TerminateRequested);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, DeadAccelerators,
+    ::testing::Values(DeadAcceleratorCase{"greyed", {}, {Qt::Key_E, Qt::Key_S}},
+                      DeadAcceleratorCase{"locked", {QStringLiteral("/V")}, {Qt::Key_C, Qt::Key_D, Qt::Key_Q}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A control the help panel covers keeps no accelerator.
+TEST_F(WindowTest, WithTheHelpPanelOpenAltDDoesNothing)
+{
+    Start();
+    Key(Qt::Key_F1);
+    ASSERT_TRUE(W("cdrInfo")->isVisible());
+    Key(Qt::Key_D, Qt::AltModifier);
+    EXPECT_FALSE(W<QCheckBox>("cbxAfficher")->isChecked());
+    EXPECT_FALSE(form->cbxAfficher.Checked);
+    EXPECT_FALSE(W("cdrMdP")->isVisible());
+}
+
+// Escape abandons the code: the panel closes, the box is emptied, nothing is
+// refused; a box ticked to ask for the code is unticked again.
+TEST_F(WindowTest, EscapeEmptiesAndHidesTheCodePanel)
+{
+    Start();
+    Click("btnQuestion");
+    ASSERT_TRUE(W("cdrMdP")->isVisible());
+    Type(QStringLiteral("62"));
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(W("cdrMdP")->isVisible());
+    EXPECT_EQ(W<QLineEdit>("txMdP")->text(), QString());
+    EXPECT_EQ(QApplication::focusWidget(), W("btnQuestion"));
+    Click("cbxAfficher");
+    ASSERT_TRUE(W("cdrMdP")->isVisible());
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(W("cdrMdP")->isVisible());
+    EXPECT_FALSE(W<QCheckBox>("cbxAfficher")->isChecked());
+    EXPECT_TRUE(W("cbxAfficher")->isEnabled());
+    EXPECT_TRUE(dialogs.informations.isEmpty());
+    EXPECT_FALSE(form->bAcces);
+}
+
+class CodeLeftOpen : public WindowTest, public ::testing::WithParamInterface<const char*> {};
+
+// A code panel left open goes with its question: the next question or a new
+// series hides it and empties its box, and Enter in an answer box then
+// refuses no code.
+TEST_P(CodeLeftOpen, IsHiddenByTheNextDraw)
+{
+    Start();
+    const Fiche fiche = FicheNommee(W<QLabel>("stNomActuel")->text());
+    Choose(Box("cbbRegion"), fiche.region);
+    Click("btnEval");
+    ASSERT_TRUE(W("btnTirer")->isEnabled());
+    Click("btnQuestion");
+    ASSERT_TRUE(W("cdrMdP")->isVisible());
+    Type(QStringLiteral("62"));
+    Click(GetParam());
+    EXPECT_FALSE(W("cdrMdP")->isVisible());
+    EXPECT_EQ(W<QLineEdit>("txMdP")->text(), QString());
+    QTest::mouseClick(Box("cbbRegion")->lineEdit(), Qt::LeftButton);
+    Key(Qt::Key_Return);
+    EXPECT_TRUE(dialogs.informations.isEmpty());
+    EXPECT_TRUE(W("cbxAfficher")->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, CodeLeftOpen, ::testing::Values("btnTirer", "btnRecommencer"),
+                         [](const auto& info) { return std::string(info.param); });
+
+// While the code panel is open, Enter validates only from the panel.
+TEST_F(WindowTest, EnterValidatesTheCodeOnlyFromTheCodePanel)
+{
+    Start();
+    Click("btnQuestion");
+    Type(QStringLiteral("62"));
+    QTest::mouseClick(Box("cbbRegion")->lineEdit(), Qt::LeftButton);
+    Key(Qt::Key_Return);
+    EXPECT_TRUE(dialogs.informations.isEmpty());
+    EXPECT_TRUE(W("cdrMdP")->isVisible());
+    EXPECT_TRUE(W("cbxAfficher")->isEnabled());
+    QTest::mouseClick(W("txMdP"), Qt::LeftButton);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(dialogs.informations,
+              QStringList{QStringLiteral("Code d'accès non valable : accès aux données refusé.")});
+}
+
+// Escape that closes an open list closes only the list: the code panel and
+// the help panel stay, the code typed kept.
+TEST_F(WindowTest, EscapeThatClosesAListClosesNothingElse)
+{
+    Start();
+    Key(Qt::Key_F1);
+    Click("btnQuestion");
+    Type(QStringLiteral("62"));
+    QComboBox* region = Box("cbbRegion");
+    QTest::mouseClick(region->lineEdit(), Qt::LeftButton);
+    Key(Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(region->view()->isVisible());
+    Key(Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([region] { return !region->view()->isVisible(); }, 1000));
+    EXPECT_TRUE(W("cdrMdP")->isVisible());
+    EXPECT_EQ(W<QLineEdit>("txMdP")->text(), QStringLiteral("62"));
+    EXPECT_TRUE(W("cdrInfo")->isVisible());
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(W("cdrMdP")->isVisible());
+}
+
+// The spoken help says what Alt+C does in both cases.
+TEST_F(WindowTest, TheSpokenHelpTellsBothUsesOfAltC)
+{
+    Start();
+    Key(Qt::Key_F1);
+    const QString help = Notified(window);
+    const qsizetype altC = help.indexOf(QStringLiteral("Alt+C"));
+    ASSERT_GE(altC, 0) << qPrintable(help);
+    const QString sentence = help.mid(altC, help.indexOf(QStringLiteral("Alt+S")) - altC);
+    EXPECT_TRUE(sentence.contains(QStringLiteral("corrigé"))) << qPrintable(sentence);
+    EXPECT_TRUE(sentence.contains(QStringLiteral("consultation"))) << qPrintable(sentence);
+}
+
+// What a pupil hears of a consultation: the département and its data.
+TEST_F(WindowTest, TickingTheBoxWithAccessSpeaksTheDepartementAndItsData)
+{
+    Start({QStringLiteral("/O")});
+    Click("cbxAfficher");
+    const QString nom = W<QLabel>("stNomActuel")->text();
+    const Fiche fiche = FicheNommee(nom);
+    const QString heard = HeardAtFocus();
+    EXPECT_TRUE(heard.contains(QStringLiteral("|Consultation : %1. Numéro : %2. ").arg(nom, fiche.numero)))
+        << qPrintable(heard);
+    EXPECT_TRUE(heard.contains(QStringLiteral("Préfecture : ") + fiche.prefecture)) << qPrintable(heard);
+    EXPECT_TRUE(heard.endsWith(fiche.sousPrefectures.join(QStringLiteral(", ")) + u'.')) << qPrintable(heard);
+}
+
+// Alt+C twice opens the names list with the focus in it, read with the data;
+// each département walked to is read with its own.
+TEST_F(WindowTest, TheNamesListTakesTheFocusAndEachNameIsReadWithItsData)
+{
+    Start({QStringLiteral("/O")});
+    Accelerator(Qt::Key_C, "btnQuestion");
+    const QString nom = W<QLabel>("stNomActuel")->text();
+    EXPECT_TRUE(HeardAtFocus().contains(QStringLiteral("|Consultation : %1. Numéro : %2.")
+                                            .arg(nom, FicheNommee(nom).numero)))
+        << qPrintable(HeardAtFocus());
+    Accelerator(Qt::Key_C, "btnQuestion");
+    QComboBox* noms = Box("cbbNoms");
+    ASSERT_TRUE(noms->isVisible());
+    EXPECT_TRUE(IsOrInside(QApplication::focusWidget(), noms));
+    EXPECT_TRUE(HeardAtFocus().startsWith(QStringLiteral("Département à consulter|"))) << qPrintable(HeardAtFocus());
+    Key(Qt::Key_Down);
+    const QString suivant = W<QLabel>("stNomActuel")->text();
+    ASSERT_NE(suivant, nom);
+    const QString heard = HeardAtFocus() + Notified(window);
+    EXPECT_TRUE(heard.contains(QStringLiteral("Consultation : %1. Numéro : %2.")
+                                   .arg(suivant, FicheNommee(suivant).numero)))
+        << qPrintable(heard);
+}
+
+// A box the program emptied opens its list at the top, however far down the
+// list was left, and Down goes from there.
+TEST_F(WindowTest, AnEmptiedBoxOpensItsListAtTheTop)
+{
+    Start();
+    QComboBox* box = Box("cbbSp1");
+    Choose(box, box->itemText(box->count() - 1));
+    Click("btnEval");
+    Click("btnTirer");
+    ASSERT_TRUE(box->currentText().isEmpty());
+    QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+    Key(Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(box->view()->isVisible());
+    EXPECT_EQ(box->view()->indexAt(QPoint(4, 4)).row(), 0);
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(box->currentText(), box->itemText(0));
+}
+
+// Overtyping the item chosen leaves none chosen: Down starts from the top.
+TEST_F(WindowTest, OvertypingAChosenItemThenDownStartsFromTheTop)
+{
+    Start();
+    QComboBox* box = Box("cbbRegion");
+    Choose(box, box->itemText(2));
+    QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+    Key(Qt::Key_A, Qt::ControlModifier);
+    Type(QStringLiteral("x"));
+    Key(Qt::Key_Down);
+    EXPECT_EQ(box->currentText(), box->itemText(0));
+}
+
+TEST_F(WindowTest, AfterAFailedLoadTheQuestionMarkButtonShowsTheHelp)
+{
+    Start({}, QStringLiteral("6248"), 9);
+    ASSERT_EQ(dialogs.errors.size(), 1);
+    Click("btnAide");
+    EXPECT_TRUE(IsOrInside(TopAt({150, 400}), W("cdrInfo")));
+}
+
+// Every name a screen reader reads in the question panel, the marks' and
+// the evaluation group's included, is written as words are: no leading,
+// trailing or doubled space, no word broken by a hyphen and a space.
+TEST_F(WindowTest, EveryAccessibleNameOfTheQuestionPanelReadsAsWords)
+{
+    Start();
+    const Fiche fiche = FicheNommee(W<QLabel>("stNomActuel")->text());
+    Choose(Box("cbbRegion"), fiche.region);
+    Click("btnEval");
+    for (QWidget* widget : W("cdrCoup")->findChildren<QWidget*>()) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        const QString name = accessible ? accessible->text(QAccessible::Name) : QString();
+        EXPECT_EQ(name, name.simplified()) << qPrintable(widget->objectName());
+        EXPECT_FALSE(name.contains(QStringLiteral("- "))) << qPrintable(widget->objectName()) << qPrintable(name);
     }
 }
 

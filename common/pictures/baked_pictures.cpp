@@ -1,5 +1,6 @@
 #include "baked_pictures.h"
 
+#include "font_configuration.h"
 #include "picture_tools.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -87,6 +89,12 @@ int BakePictures(int argc, char* argv[], QPixmap (*draw)(const QString& name, in
                  std::span<const NeededFace> faces)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Drawn in the faces the programs draw with, whatever else is installed;
+    // a face only the pictures need, from where the system has it.
+    std::vector<const char*> families;
+    for (const NeededFace& face : faces)
+        families.push_back(face.family);
+    UseSmallFontConfiguration(families);
     QGuiApplication app(argc, argv);
     if (argc < 3) {
         std::fprintf(stderr, "usage: %s <folder> <name>...\n", argv[0]);

@@ -220,6 +220,18 @@ TEST(Texts, Utf8IsTellingOnlyWithAMultiByteCharacter)
     EXPECT_FALSE(LooksLikeUtf8(QString::fromUtf8("Rhône").toUtf8() + EncodeWindows1252(QString::fromUtf8("é"))));
 }
 
+TEST(Texts, TypeAheadGoesRoundFromTheGivenLineAndFindsNothingElse)
+{
+    const QStringList items = {QString::fromUtf8("Évreux"), QStringLiteral("Eu"), QString::fromUtf8("ÉVIAN")};
+    const struct {
+        const char* typed;
+        int from, found;
+    } cases[] = {{"ev", 0, 0}, {"ev", 1, 2}, {"Év", 2, 2}, {"EVR", 1, 0}, {"e", 2, 2}, {"evx", 0, -1}, {"", 1, 1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(TypeAheadMatch(items, QString::fromUtf8(c.typed), c.from), c.found) << c.typed << " " << c.from;
+    EXPECT_EQ(TypeAheadMatch({}, QStringLiteral("e"), 0), -1);
+}
+
 struct SeparatorCase {
     const char* locale;
     const char* separator;
@@ -316,6 +328,136 @@ INSTANTIATE_TEST_SUITE_P(
                       LookupCase{"exact_first", {"CARVOLIN.TXN", "carvolin.txn"}, "carvolin.txn"},
                       LookupCase{"absent", {"carvolin.txt"}, "carvolin.txn"}),
     [](const auto& info) { return std::string(info.param.nom); });
+
+// The four places, as a program in <root>/bin with its package's share beside it sees them.
+struct PlacesCase {
+    const char* nom;
+    QStringList present;  // "place/name", the places being user, machine, bin and share/carvolin
+    const char* read;     // "place/name" of the file read, or of the one reported missing
+    bool found;
+    QStringList passedOver;
+};
+
+void PrintTo(const PlacesCase& c, std::ostream* os)
+{
+    *os << c.nom;
+}
+
+class DataFileLookup : public ::testing::TestWithParam<PlacesCase> {};
+
+TEST_P(DataFileLookup, TheFirstPlaceThatHoldsTheFileWins)
+{
+    QTemporaryDir root;
+    const QStringList folders{root.filePath("user"), root.filePath("machine"), root.filePath("bin"),
+                              root.filePath("share/carvolin")};
+    ASSERT_TRUE(QDir(root.path()).mkpath("bin"));
+    for (const QString& entry : GetParam().present) {
+        const QString path = root.filePath(entry);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+        if (entry.endsWith('/')) {
+            ASSERT_TRUE(QDir().mkpath(path));
+            continue;
+        }
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const DataFileChoice chosen = FindDataFile(folders, "carvolin.txn");
+    EXPECT_EQ(chosen.path, root.filePath(GetParam().read));
+    EXPECT_EQ(chosen.found, GetParam().found);
+    EXPECT_EQ(chosen.passedOver, GetParam().passedOver);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, DataFileLookup,
+    ::testing::Values(
+        PlacesCase{"shipped_alone_as_before", {"bin/carvolin.txn"}, "bin/carvolin.txn", true, {}},
+        PlacesCase{"the_users_first", {"user/carvolin.txn", "machine/carvolin.txn", "bin/carvolin.txn"},
+                   "user/carvolin.txn", true, {}},
+        PlacesCase{"the_machines_before_the_shipped", {"machine/carvolin.txn", "bin/carvolin.txn"},
+                   "machine/carvolin.txn", true, {}},
+        PlacesCase{"the_packaged_one", {"share/carvolin/carvolin.txn"}, "share/carvolin/carvolin.txn", true, {}},
+        PlacesCase{"an_emptied_user_folder", {"user/", "bin/carvolin.txn"}, "bin/carvolin.txn", true, {}},
+        PlacesCase{"a_folder_under_the_name_is_no_file", {"user/carvolin.txn/", "bin/carvolin.txn"},
+                   "bin/carvolin.txn", true, {}},
+        PlacesCase{"case_ignored_in_each_place", {"user/CARVOLIN.TXN", "bin/carvolin.txn"}, "user/CARVOLIN.TXN",
+                   true, {}},
+#ifndef Q_OS_WIN
+        // Two names that are one file on Windows' case-blind file system.
+        PlacesCase{"two_names_in_one_place_said", {"bin/carvolin.txn", "bin/CARVOLIN.TXN"}, "bin/carvolin.txn",
+                   true, {"CARVOLIN.TXN"}},
+#endif
+        PlacesCase{"missing_beside_the_program", {}, "bin/carvolin.txn", false, {}},
+        PlacesCase{"missing_in_the_package", {"share/carvolin/", "user/"}, "share/carvolin/carvolin.txn", false,
+                   {}}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+// The environment a test sets, put back as it was.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const QByteArray& value)
+        : name(name), was(qEnvironmentVariableIsSet(name)), old(qgetenv(name))
+    {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    ~ScopedVariable()
+    {
+        if (was)
+            qputenv(name, old);
+        else
+            qunsetenv(name);
+    }
+
+private:
+    const char* name;
+    bool was;
+    QByteArray old;
+};
+
+// The variable that names the user's own data folder.
+#ifdef Q_OS_WIN
+constexpr char kUserData[] = "APPDATA";
+#else
+constexpr char kUserData[] = "XDG_DATA_HOME";
+#endif
+
+TEST(DataPlaces, UserMachineThenShippedWithTheProgramsFolderName)
+{
+    const ScopedVariable machine("QUIZ_MACHINE_DATA_DIR", QByteArray());
+#ifdef Q_OS_WIN
+    const ScopedVariable user(kUserData, "C:\\Users\\prof\\AppData\\Roaming");
+    const ScopedVariable machineBase("PROGRAMDATA", "C:\\ProgramData");
+    const QString userFolder = "C:/Users/prof/AppData/Roaming/dates_velmor";
+    const QString machineFolder = "C:/ProgramData/dates_velmor";
+#else
+    const ScopedVariable home("HOME", "/home/prof");
+    const ScopedVariable user(kUserData, QByteArray());
+    const QString userFolder = "/home/prof/.local/share/dates_velmor";
+    const QString machineFolder = "/usr/local/share/dates_velmor";
+#endif
+    const QList<DataPlace> places = DataPlaces("dates_velmor", "/usr/bin");
+    ASSERT_EQ(places.size(), 4);
+    EXPECT_EQ(DataSearchPath(places).folders,
+              QStringList({userFolder, machineFolder, "/usr/bin", "/usr/share/dates_velmor"}));
+    EXPECT_EQ(places[0].kind, DataPlaceKind::User);
+    EXPECT_EQ(places[1].kind, DataPlaceKind::Machine);
+    EXPECT_EQ(places[2].kind, DataPlaceKind::Shipped);
+    EXPECT_EQ(places[3].kind, DataPlaceKind::Packaged);
+    EXPECT_EQ(InstallFolder("dates_velmor", false), userFolder);
+    EXPECT_EQ(InstallFolder("dates_velmor", true), machineFolder);
+}
+
+TEST(DataPlaces, FollowTheUsersDataHomeAndTheTestsMachineFolder)
+{
+    const ScopedVariable user(kUserData, "/tmp/eleve/donnees");
+    const ScopedVariable machine("QUIZ_MACHINE_DATA_DIR", "/tmp/machine");
+    EXPECT_EQ(DataSearchPath(DataPlaces("carvolin", "/opt/quiz/bin/")).folders,
+              QStringList({"/tmp/eleve/donnees/carvolin", "/tmp/machine/carvolin", "/opt/quiz/bin",
+                           "/opt/quiz/share/carvolin"}));
+    EXPECT_EQ(InstallFolder("carvolin", true), "/tmp/machine/carvolin");
+}
 
 TEST(Handler, FullStopAddedAfterLettersAndDigitsOnly)
 {

@@ -1,5 +1,7 @@
-// The small font configuration chooses what the system's would, for the faces
-// and the settings the windows draw with.
+// The small font configuration chooses the faces the windows draw with from
+// the packages the programs depend on, whatever else is installed (Debian's
+// fonts-liberation2 has faces of the same names), rendered as the system's
+// settings say.
 #include "font_configuration.h"
 
 #include <QTemporaryDir>
@@ -29,8 +31,13 @@ struct Wanted {
     int slant;
 };
 
-// What a text drawn in that face gets: the file, and how it is rendered.
-std::string Chosen(FcConfig* config, const Wanted& wanted)
+struct Choice {
+    std::string file, face, rendering;
+};
+
+// What a text drawn in that face gets: the file, the family and style it
+// holds, and how it is rendered.
+Choice Chosen(FcConfig* config, const Wanted& wanted)
 {
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(wanted.family));
@@ -43,15 +50,29 @@ std::string Chosen(FcConfig* config, const Wanted& wanted)
     FcPattern* match = FcFontMatch(config, pattern, &result);
     FcPatternDestroy(pattern);
     if (!match)
-        return "no match";
-    FcChar8* text = FcPatternFormat(
-        match, reinterpret_cast<const FcChar8*>(
-                   "%{file} antialias=%{antialias} hinting=%{hinting} hintstyle=%{hintstyle} "
-                   "autohint=%{autohint} rgba=%{rgba} lcdfilter=%{lcdfilter} embolden=%{embolden}"));
-    std::string chosen(reinterpret_cast<const char*>(text));
-    FcStrFree(text);
+        return {"no match", "", ""};
+    const auto format = [match](const char* what) {
+        FcChar8* text = FcPatternFormat(match, reinterpret_cast<const FcChar8*>(what));
+        std::string formatted(reinterpret_cast<const char*>(text));
+        FcStrFree(text);
+        return formatted;
+    };
+    Choice chosen{format("%{file}"), format("%{family[0]} %{style[0]}"),
+                  format("antialias=%{antialias} hinting=%{hinting} hintstyle=%{hintstyle} autohint=%{autohint} "
+                         "rgba=%{rgba} lcdfilter=%{lcdfilter} embolden=%{embolden}")};
     FcPatternDestroy(match);
     return chosen;
+}
+
+// The file is one of the packages' the programs depend on.
+bool FromTheFreeFaces(const std::string& file)
+{
+    for (const char* face : kFreeFaceFiles) {
+        const std::string folder(face, std::string(face).rfind('/') + 1);
+        if (file.rfind(folder, 0) == 0 && file.find('/', folder.size()) == std::string::npos)
+            return true;
+    }
+    return false;
 }
 
 const Wanted kWanted[] = {
@@ -66,14 +87,20 @@ const Wanted kWanted[] = {
     {"Dancing Script", FC_WEIGHT_BOLD, FC_SLANT_ROMAN},
 };
 
-TEST(SmallFontConfiguration, ChoosesTheFaceAndRenderingTheSystemWould)
+TEST(SmallFontConfiguration, ChoosesTheDependedOnPackagesFaceTheSystemWouldWithItsRendering)
 {
     const Config system = System();
     const Config small = Small();
     ASSERT_TRUE(small);
-    for (const Wanted& wanted : kWanted)
-        EXPECT_EQ(Chosen(small.get(), wanted), Chosen(system.get(), wanted))
-            << wanted.family << " weight " << wanted.weight << " slant " << wanted.slant;
+    for (const Wanted& wanted : kWanted) {
+        const Choice ours = Chosen(small.get(), wanted);
+        const Choice systems = Chosen(system.get(), wanted);
+        EXPECT_TRUE(FromTheFreeFaces(ours.file)) << ours.file;
+        EXPECT_EQ(ours.face, systems.face) << wanted.family << " weight " << wanted.weight << " slant " << wanted.slant;
+        EXPECT_EQ(ours.rendering, systems.rendering) << wanted.family;
+    }
+    // Liberation Sans is fonts-liberation's, also beside fonts-liberation2.
+    EXPECT_EQ(Chosen(small.get(), kWanted[0]).file, kFreeFaceFiles[0]);
 }
 
 TEST(SmallFontConfiguration, KeepsTheUsersOwnSettings)
@@ -89,8 +116,8 @@ TEST(SmallFontConfiguration, KeepsTheUsersOwnSettings)
     const Config small = Small();
     qputenv("XDG_CONFIG_HOME", before);
     ASSERT_TRUE(small);
-    EXPECT_NE(Chosen(small.get(), kWanted[0]).find("antialias=False"), std::string::npos)
-        << Chosen(small.get(), kWanted[0]);
+    EXPECT_NE(Chosen(small.get(), kWanted[0]).rendering.find("antialias=False"), std::string::npos)
+        << Chosen(small.get(), kWanted[0]).rendering;
 }
 
 TEST(SmallFontConfiguration, NoneWhenAFaceIsMissing)

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -116,6 +117,66 @@ TEST_F(ViewTest, AnItemTakenWithTheKeysInTheOpenListIsAChoice)
     ASSERT_TRUE(RealInput::ChooseWithKeys(box, 1));
     EXPECT_EQ(clicks, QStringList{QStringLiteral("Gex")});
     EXPECT_EQ(control.ItemIndex, 1);
+}
+
+// A pupil's letters without accents or capitals, typed key by key.
+struct TypeAheadCase {
+    QStringList items;
+    const char* typed;
+    const char* reached;
+};
+
+const TypeAheadCase kTypeAhead[] = {
+    {{"Eu", "Évreux", "Exmes"}, "evr", "Évreux"},
+    {{"Exécution de Louis XVI", "Édit de Nantes", "Entrevue du Camp du Drap d'or"}, "edit", "Édit de Nantes"},
+    {{"Exécution de Louis XVI", "Édit de Nantes"}, "exe", "Exécution de Louis XVI"},
+    {{"Ode", "Œuvres de Molière", "Orléans"}, "oeu", "Œuvres de Molière"},
+};
+
+void TypeKeys(QWidget* window, const char* typed)
+{
+    for (const char* c = typed; *c; ++c)
+        RealInput::Key(window, Qt::Key(Qt::Key_A + (*c - 'a')));
+}
+
+// Type-ahead in the open list: Enter then chooses the item reached.
+TEST_F(ViewTest, TypeAheadInTheOpenListFoldsAccentsAndCase)
+{
+    for (const TypeAheadCase& c : kTypeAhead) {
+        control.Items = c.items;
+        Show();
+        box->setFocus(Qt::TabFocusReason);
+        Key(Qt::Key_Down, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return box->view()->isVisible(); }, 1000)) << c.typed;
+        TypeKeys(&window, c.typed);
+        Key(Qt::Key_Return);
+        EXPECT_EQ(control.Text, QString::fromUtf8(c.reached)) << c.typed;
+        QTest::qWait(QApplication::keyboardInputInterval() + 50);  // the next letters are a new search
+    }
+}
+
+// In a list box type-ahead walks to the line; Enter chooses it.
+TEST_F(ViewTest, TypeAheadInAListFoldsAccentsAndCase)
+{
+    TListBox listControl;
+    QStringList chosen;
+    auto* list = new QListWidget(&window);
+    list->setGeometry(220, 10, 170, 120);
+    view.BindListBox(list, listControl, [&] { chosen << listControl.Item(listControl.ItemIndex); }, {});
+    for (const TypeAheadCase& c : kTypeAhead) {
+        listControl.Items = c.items;
+        listControl.ItemIndex = -1;
+        chosen.clear();
+        Show();
+        list->setFocus(Qt::OtherFocusReason);
+        TypeKeys(&window, c.typed);
+        ASSERT_NE(list->currentItem(), nullptr) << c.typed;
+        EXPECT_EQ(list->currentItem()->text(), QString::fromUtf8(c.reached)) << c.typed;
+        EXPECT_TRUE(chosen.isEmpty()) << c.typed;
+        Key(Qt::Key_Return);
+        EXPECT_EQ(chosen, QStringList{QString::fromUtf8(c.reached)}) << c.typed;
+        QTest::qWait(QApplication::keyboardInputInterval() + 50);  // the next letters are a new search
+    }
 }
 
 TEST_F(ViewTest, EachArrowKeyOnTheClosedBoxIsAChoice)

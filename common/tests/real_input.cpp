@@ -103,3 +103,17 @@ void Wheel(QWidget* widget, int notches)
 }
 
 }  // namespace RealInput
+
+namespace RealInput {
+
+void DeliverQueued(QWidget* window, std::initializer_list<QueuedKey> keys)
+{
+    for (const QueuedKey& queued : keys) {
+        auto* event = new QKeyEvent(queued.type, queued.key, Qt::NoModifier, QString(), queued.markedRepeat);
+        event->setTimestamp(queued.time);
+        QCoreApplication::postEvent(window->window()->windowHandle(), event);
+    }
+    QCoreApplication::sendPostedEvents();
+}
+
+}  // namespace RealInput

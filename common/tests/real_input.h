@@ -2,8 +2,11 @@
 // A person's input on real widgets, delivered as the system delivers it: keys
 // to the window that takes them (an open drop-down list is a window of its
 // own), clicks on the widget under the pointer, the wheel over a widget.
+#include <QEvent>
 #include <QPoint>
 #include <Qt>
+
+#include <initializer_list>
 
 class QComboBox;
 class QWidget;
@@ -25,5 +28,22 @@ void QuickClicks(QWidget* window, QPoint first, QPoint second);
 // The wheel turned over the middle of the widget (up when positive): the
 // widget seen there receives it and passes it on to its parents if unused.
 void Wheel(QWidget* widget, int notches);
+
+}  // namespace RealInput
+
+namespace RealInput {
+
+// A key event as the system gives it: its time in milliseconds, and whether
+// the platform marked it as an auto-repeat.
+struct QueuedKey {
+    QEvent::Type type;
+    Qt::Key key;
+    unsigned long time;
+    bool markedRepeat = false;
+};
+
+// Key events that queued up while the event loop was blocked, delivered to
+// the window in their order once it runs again.
+void DeliverQueued(QWidget* window, std::initializer_list<QueuedKey> keys);
 
 }  // namespace RealInput

@@ -10,6 +10,7 @@
 namespace {
 constexpr char kPanel[] = "quizPanel";
 constexpr char kNotification[] = "quizNotification";
+constexpr char kSecret[] = "quizSecret";
 
 class Panel : public QAccessibleWidget {
 public:
@@ -65,6 +66,21 @@ public:
     }
 };
 
+// A box whose text must never leave the program: a password field with no
+// text interface, so that the characters typed, which Qt's own interface puts
+// into its text-change events whatever the echo, never reach the bus.
+class Secret : public QAccessibleWidget {
+public:
+    explicit Secret(QWidget* widget) : QAccessibleWidget(widget, QAccessible::EditableText) {}
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = true;
+        state.passwordEdit = true;
+        return state;
+    }
+};
+
 QAccessibleInterface* PanelsAndWindows(const QString& className, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
@@ -72,6 +88,8 @@ QAccessibleInterface* PanelsAndWindows(const QString& className, QObject* object
         return nullptr;
     if (widget->property(kNotification).toBool())
         return new QAccessibleWidget(widget, QAccessible::Notification);
+    if (widget->property(kSecret).toBool())
+        return new Secret(widget);
     if (className == QLatin1String("QComboBox"))
         return new AnswerBox(static_cast<QComboBox*>(widget));
     if (widget->isWindow())
@@ -94,6 +112,13 @@ void ExposeContainersAsPanels()
 void ExposeAsPanel(QWidget* label)
 {
     label->setProperty(kPanel, true);
+}
+
+void ExposeAsSecret(QWidget* edit)
+{
+    // The factory is there before anything asks for the box's interface.
+    ExposeContainersAsPanels();
+    edit->setProperty(kSecret, true);
 }
 
 void ExposeAsNotification(QWidget* widget)

@@ -12,6 +12,11 @@ void ExposeContainersAsPanels();
 // reader may ask for its kind from then on.
 void ExposeAsPanel(QWidget* label);
 
+// Marks an edit box whose text is secret: a screen reader is told it is a
+// password field and is given none of its characters. Right after the box is
+// made, before anything asks for its accessible interface.
+void ExposeAsSecret(QWidget* edit);
+
 // Marks an empty widget whose showing a screen reader speaks: its name.
 void ExposeAsNotification(QWidget* widget);
 

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QString>
 
+#include <vector>
+
 namespace {
 constexpr char kSystemRules[] = "/etc/fonts/conf.d";
 
@@ -64,9 +66,52 @@ FcConfig* SmallFontConfiguration(std::span<const char* const> faceFiles)
     return config;
 }
 
-bool UseSmallFontConfiguration()
+namespace {
+// A file of the family in the configuration, or nothing.
+QByteArray FileOf(FcConfig* config, const char* family)
 {
-    FcConfig* config = SmallFontConfiguration(kFreeFaceFiles);
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+    FcObjectSet* file = FcObjectSetBuild(FC_FILE, nullptr);
+    FcFontSet* fonts = FcFontList(config, pattern, file);
+    QByteArray found;
+    FcChar8* path = nullptr;
+    if (fonts && fonts->nfont > 0 && FcPatternGetString(fonts->fonts[0], FC_FILE, 0, &path) == FcResultMatch)
+        found = reinterpret_cast<const char*>(path);
+    if (fonts)
+        FcFontSetDestroy(fonts);
+    FcObjectSetDestroy(file);
+    FcPatternDestroy(pattern);
+    return found;
+}
+
+// The free faces' files, and one file of each other family that only the
+// system's configuration has.
+std::vector<QByteArray> FaceFiles(std::span<const char* const> otherFamilies)
+{
+    std::vector<QByteArray> files(std::begin(kFreeFaceFiles), std::end(kFreeFaceFiles));
+    if (otherFamilies.empty())
+        return files;
+    FcConfig* free = SmallFontConfiguration(kFreeFaceFiles);
+    FcConfig* system = FcInitLoadConfigAndFonts();
+    for (const char* family : otherFamilies)
+        if (!free || FileOf(free, family).isEmpty())
+            if (const QByteArray file = FileOf(system, family); !file.isEmpty())
+                files.push_back(file);
+    if (free)
+        FcConfigDestroy(free);
+    FcConfigDestroy(system);
+    return files;
+}
+}  // namespace
+
+bool UseSmallFontConfiguration(std::span<const char* const> otherFamilies)
+{
+    const std::vector<QByteArray> faces = FaceFiles(otherFamilies);
+    std::vector<const char*> files;
+    for (const QByteArray& face : faces)
+        files.push_back(face.constData());
+    FcConfig* config = SmallFontConfiguration(files);
     if (!config)
         return false;
     const bool used = FcConfigSetCurrent(config);

@@ -1,8 +1,13 @@
 #pragma once
 #ifdef _WIN32
+#include <span>
+
 // Windows keeps one table of faces for the whole system, which its text
 // drawing reads itself: there is no configuration to make smaller.
-inline bool UseSmallFontConfiguration() { return false; }
+inline bool UseSmallFontConfiguration(std::span<const char* const> = {})
+{
+    return false;
+}
 #else
 // Fontconfig otherwise reads the system's whole configuration, dozens of XML
 // files, and the cache of every installed face on each start: the largest cost
@@ -32,7 +37,8 @@ inline constexpr const char* kFreeFaceFiles[] = {
 FcConfig* SmallFontConfiguration(std::span<const char* const> faceFiles);
 
 // Before the application object: makes the small configuration for the free
-// faces the current one; the system's stays when a face is missing. True when
-// the small one is in use.
-bool UseSmallFontConfiguration();
+// faces the current one, with a folder of each other family named that only
+// the system's configuration has (a face only the pictures are drawn in); the
+// system's stays when a free face is missing. True when the small one is in use.
+bool UseSmallFontConfiguration(std::span<const char* const> otherFamilies = {});
 #endif

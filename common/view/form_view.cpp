@@ -1,16 +1,19 @@
 #include "form_view.h"
 
 #include "../handler.h"
+#include "../texts.h"
 #include "accelerators.h"
 #include "accessibility.h"
 #include "up_down_box.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAbstractListModel>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
@@ -43,6 +46,18 @@ public:
         if (!index.isValid() || index.row() >= items.size() || (role != Qt::DisplayRole && role != Qt::EditRole))
             return {};
         return items[index.row()];
+    }
+
+    // Qt's type-ahead in the open list asks for the first item from a row on
+    // that begins with the typed letters: found here accents and case aside.
+    QModelIndexList match(const QModelIndex& start, int role, const QVariant& value, int hits,
+                          Qt::MatchFlags flags) const override
+    {
+        if (role != Qt::DisplayRole || hits != 1 || (flags & Qt::MatchTypeMask) != Qt::MatchStartsWith
+            || flags.testFlag(Qt::MatchCaseSensitive) || !flags.testFlag(Qt::MatchWrap))
+            return QAbstractListModel::match(start, role, value, hits, flags);
+        const int row = TypeAheadMatch(items, value.toString(), start.row());
+        return row < 0 ? QModelIndexList() : QModelIndexList{index(row)};
     }
 
     void Show(const QStringList& wanted)
@@ -227,7 +242,11 @@ void FormView::Render()
         focus->setFocus(Qt::OtherFocusReason);
     if (assignAccelerators)
         assignAccelerators();
-    if (!fresh.isEmpty() && !(withFocus && Presented(QApplication::focusWidget()) == target)) {
+    // Before the window is first shown, the focus asked for comes with the
+    // window: the news waits there.
+    const bool heardWithFocus =
+        withFocus && (Presented(QApplication::focusWidget()) == target || !target->window()->isVisible());
+    if (!fresh.isEmpty() && !heardWithFocus) {
         Undescribe();
         Announce(fresh);
     }
@@ -413,6 +432,25 @@ void FormView::BindComboBox(QComboBox* widget, TComboBox& control, std::function
     connect(edit, &QLineEdit::editingFinished, this, [leaving] { *leaving = false; });
     widget->setInsertPolicy(QComboBox::NoInsert);
     widget->setCompleter(nullptr);
+    // Leaving a box drops the selection Tab made on entering it; a screen
+    // reader told of that change says "text unselected" at every Tab, so it
+    // is dropped silently. The box hands its focus events to the edit itself.
+    new EventHook(widget, [edit](QEvent* event) {
+        if (event->type() != QEvent::FocusOut || !edit->hasSelectedText())
+            return false;
+        // As the edit itself: a list opening or the window losing its
+        // activation leaves the selection.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            QObject* control = nullptr;
+            for (QObject* child : edit->children())
+                if (child->inherits("QWidgetLineControl"))
+                    control = child;
+            const QSignalBlocker silent(control);
+            edit->deselect();
+        }
+        return false;
+    });
     auto* items = new ItemsModel(widget);
     widget->setModel(items);
     // The wheel turns only the box that has the focus, and gives it none.
@@ -476,6 +514,33 @@ bool IsChoiceKey(const QKeyEvent* key)
     return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space)
         && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
+
+bool IsTyped(const QKeyEvent* key)
+{
+    return !key->text().isEmpty() && key->text().front().isPrint()
+        && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+// Qt's type-ahead, on the texts as TypeAheadMatch compares them: the letters
+// typed within the keyboard input interval make one search, a new one starts
+// after the current line, and one letter again and again goes round the
+// lines it begins.
+class TypeAhead {
+public:
+    int Next(const QStringList& items, int current, const QString& text)
+    {
+        const bool fresh = !typedAt.isValid() || typedAt.elapsed() > QApplication::keyboardInputInterval();
+        typedAt.start();
+        typed = fresh ? text : typed + text;
+        const bool sameKey = typed.size() > 1 && typed.count(typed.back()) == typed.size();
+        const int from = current < 0 ? 0 : current + ((fresh || sameKey) ? 1 : 0);
+        return TypeAheadMatch(items, sameKey ? typed.left(1) : typed, from);
+    }
+
+private:
+    QString typed;
+    QElapsedTimer typedAt;
+};
 }
 
 void FormView::BindListBox(QListWidget* widget, TListBox& control, std::function<void()> onClick,
@@ -492,9 +557,12 @@ void FormView::BindListBox(QListWidget* widget, TListBox& control, std::function
     // A key moves the selection without choosing: the list handles it again
     // here with the choice held back, then the key is consumed.
     auto walking = std::make_shared<bool>(false);
-    new EventHook(widget, [widget, choose, walking](QEvent* event) {
+    auto keys = std::make_shared<int>(0);
+    new EventHook(widget, [widget, &control, choose, walking, keys, typeAhead = std::make_shared<TypeAhead>()](
+                              QEvent* event) {
         if (event->type() != QEvent::KeyPress || *walking)
             return false;
+        ++*keys;
         auto* key = static_cast<QKeyEvent*>(event);
         if (IsChoiceKey(key)) {
             const int row = widget->currentRow();
@@ -507,10 +575,52 @@ void FormView::BindListBox(QListWidget* widget, TListBox& control, std::function
             choose(row);
             return true;
         }
+        if (IsTyped(key)) {
+            if (const int row = typeAhead->Next(control.Items, widget->currentRow(), key->text()); row >= 0) {
+                *walking = true;
+                widget->setCurrentRow(row);
+                *walking = false;
+            }
+            return true;
+        }
+        // From no line, Qt moves every key to the first; End and Page Down go
+        // from there, as the desktop's lists do.
+        if (widget->currentRow() < 0 && widget->count() > 0
+            && (key->key() == Qt::Key_End || key->key() == Qt::Key_PageDown))
+            widget->selectionModel()->setCurrentIndex(widget->model()->index(0, 0), QItemSelectionModel::NoUpdate);
         *walking = true;
         QCoreApplication::sendEvent(widget, event);
         *walking = false;
         return true;
+    });
+    // A list reached by Tab reads its current line, or the first, walked to
+    // as by the arrow keys. Qt tells a screen reader of the list itself once
+    // its focus-in is over, which would leave the line unheard: after it.
+    new EventHook(widget, [this, widget, walking, keys, onWalk](QEvent* event) {
+        if (event->type() != QEvent::FocusIn)
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)
+            return false;
+        QTimer::singleShot(0, widget, [this, widget, walking, keys, onWalk, seen = *keys] {
+            if (!widget->hasFocus() || *keys != seen || widget->count() == 0)
+                return;
+            const int before = widget->currentRow();
+            const int row = std::max(before, 0);
+            if (!widget->item(row)->isSelected()) {
+                *walking = true;
+                widget->setCurrentRow(row);
+                *walking = false;
+            } else if (onWalk) {
+                Call(onWalk);
+            }
+            if (before == row) {
+                QAccessibleEvent read(widget, QAccessible::Focus);
+                read.setChild(row);
+                QAccessible::updateAccessibility(&read);
+            }
+        });
+        return false;
     });
     connect(widget, &QListWidget::itemSelectionChanged, this, [this, widget, &control, choose, walking, onWalk] {
         const auto selected = widget->selectedItems();
@@ -543,6 +653,11 @@ void FormView::BindListBox(QListWidget* widget, TListBox& control, std::function
                 widget->scrollToItem(widget->item(control.ItemIndex));
             }
         }
+        // A list the form leaves without a line keeps no current one either,
+        // which Enter or Space would choose; nor does Qt give it one when it
+        // takes the focus.
+        if (control.ItemIndex < 0)
+            widget->setCurrentIndex(QModelIndex());
         // The first visible line, which a press on the list reads.
         const QListWidgetItem* top = widget->itemAt(2, 2);
         control.TopIndex = top ? widget->row(top) : 0;
@@ -731,11 +846,24 @@ void FormView::BindMouseDown(QWidget* widget, std::function<void(int x, int y)> 
 void FormView::BindKeyUp(QWidget* window, std::function<void(int key, ShiftState shift)> onKeyUp)
 {
     PlatformWindow(window);
-    new EventHook(qApp, window, [this, window, onKeyUp](QObject* receiver, QEvent* event) {
-        if (event->type() != QEvent::KeyRelease || !IsWindowOrItsList(receiver, window))
+    // A key whose press closed an open list (Escape, Enter) is the list's:
+    // its release, which the window then receives, is not seen.
+    auto closedAList = std::make_shared<QSet<int>>();
+    new EventHook(qApp, window, [this, window, onKeyUp, closedAList](QObject* receiver, QEvent* event) {
+        if ((event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+            || !IsWindowOrItsList(receiver, window))
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->isAutoRepeat())
+            return false;
+        const bool inList = receiver != window->windowHandle();
+        if (event->type() == QEvent::KeyPress) {
+            if (inList)
+                closedAList->insert(key->key());
+            return false;
+        }
+        const bool listStillOpen = inList && static_cast<QWindow*>(receiver)->isVisible();
+        if (closedAList->remove(key->key()) && !listStillOpen)
             return false;
         Call([&] { onKeyUp(VirtualKey(key->key()), ShiftOf(key->modifiers())); });
         return false;
@@ -744,7 +872,13 @@ void FormView::BindKeyUp(QWidget* window, std::function<void(int key, ShiftState
 
 void FormView::BindWidgetKeyUp(QWidget* widget, std::function<void(int key, ShiftState shift)> onKeyUp)
 {
-    new EventHook(widget, [this, onKeyUp, pressed = QSet<int>()](QEvent* event) mutable {
+    // No system starts repeating a held key sooner than this.
+    constexpr quint64 kShortestRepeatDelay = 100;
+    struct Times {
+        quint64 down = 0, release = 0;
+        bool repeating = false;
+    };
+    new EventHook(widget, [this, onKeyUp, pressed = QSet<int>(), times = QHash<int, Times>()](QEvent* event) mutable {
         if (event->type() == QEvent::FocusOut) {
             pressed.clear();
             return false;
@@ -752,9 +886,24 @@ void FormView::BindWidgetKeyUp(QWidget* widget, std::function<void(int key, Shif
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->isAutoRepeat())
+        const bool press = event->type() == QEvent::KeyPress;
+        Times& last = times[key->key()];
+        // The system repeats a held key as a release and a press at one
+        // instant; when the event loop was busy, Qt does not mark them all as
+        // repeats.
+        const bool repeat = key->isAutoRepeat()
+            || (press && key->timestamp() != 0 && key->timestamp() == last.release
+                && (last.repeating || last.release >= last.down + kShortestRepeatDelay));
+        if (press) {
+            last.repeating = repeat;
+            if (!repeat)
+                last.down = key->timestamp();
+        } else {
+            last.release = key->timestamp();
+        }
+        if (repeat)
             return false;
-        if (event->type() == QEvent::KeyPress)
+        if (press)
             pressed.insert(key->key());
         else if (pressed.remove(key->key()))
             Call([&] { onKeyUp(VirtualKey(key->key()), ShiftOf(key->modifiers())); });
@@ -773,6 +922,8 @@ void FormView::BindDefaultButton(QWidget* window, QAbstractButton* button)
         const QWidget* focus = QApplication::focusWidget();
         if (focus != button && qobject_cast<const QPushButton*>(focus))
             return false;
+        if (!focus || !button->parentWidget()->isAncestorOf(focus))
+            return false;
         if (!button->isVisible() || !button->isEnabled())
             return false;
         button->click();
@@ -783,6 +934,16 @@ void FormView::BindDefaultButton(QWidget* window, QAbstractButton* button)
 void FormView::BindAccelerators(QWidget* window, QList<QAbstractButton*> byRank)
 {
     assignAccelerators = [window, byRank = std::move(byRank)] { AssignAccelerators(window, byRank); };
+    // What no accelerator took (a greyed, hidden or covered button's letter)
+    // does nothing, as on the desktop, rather than type its letter; AltGr
+    // characters come with Ctrl or without Alt and are typed.
+    new EventHook(PlatformWindow(window), [](QEvent* event) {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        return key->modifiers().testFlag(Qt::AltModifier) && !key->modifiers().testFlag(Qt::ControlModifier)
+            && !key->text().isEmpty() && key->text().front().isPrint();
+    });
 }
 
 void FormView::BindAccessibleName(QWidget* widget, std::function<QString()> name, bool tabStop)

@@ -55,7 +55,10 @@ public:
     void BindCheckBox(QCheckBox* widget, TCheckBox& control);
     // onClick follows a change of selection by a click, or Enter or Space on
     // the current line; the arrow keys and type-ahead move the selection and
-    // keep the focus in the list without choosing, then run onWalk.
+    // keep the focus in the list without choosing, then run onWalk, as does
+    // Tab reaching the list, which walks to its current line or the first
+    // and has a screen reader read it. A list without a chosen line has no
+    // current one.
     void BindListBox(QListWidget* widget, TListBox& control, std::function<void()> onClick,
                      std::function<void()> onDoubleClick, std::function<void()> onWalk = {});
     // The keyboard focus leaving the widget for another of the window's.
@@ -72,17 +75,24 @@ public:
     // The window sees every key release (auto-repeats excepted) before the
     // focused widget, also while one of its drop-down lists is open, with a
     // virtual-key code: letters and digits give their
-    // capital's code, F1 gives 112, Enter 13. The key is not consumed.
+    // capital's code, F1 gives 112, Enter 13. The key is not consumed. A key
+    // whose press closed an open list (Escape, Enter) was the list's: its
+    // release is not seen.
     void BindKeyUp(QWidget* window, std::function<void(int key, ShiftState shift)> onKeyUp);
     // The key releases of one widget (auto-repeats excepted), each counted only
     // when its press went to that widget too: the release of a key that closed
     // a message box reaches the widget the focus comes back to, and is not its.
+    // A held key comes up once: a press at the very instant of a release that
+    // came a repeat delay after the key went down, or after a repeat, is a
+    // repeat, marked as one or not.
     void BindWidgetKeyUp(QWidget* widget, std::function<void(int key, ShiftState shift)> onKeyUp);
-    // Enter without modifiers clicks button while it is visible and enabled,
-    // unless the focus is on another push button or a drop-down list is open.
+    // Enter without modifiers clicks button while it is visible and enabled
+    // and the focus is in the button's panel, unless the focus is on another
+    // push button or a drop-down list is open.
     void BindDefaultButton(QWidget* window, QAbstractButton* button);
     // After every render, each accelerator letter goes to one of these buttons
     // (accelerators.h): the first by rank that a person can see and press.
+    // Alt with a letter that no button takes does nothing.
     void BindAccelerators(QWidget* window, QList<QAbstractButton*> byRank);
     // The accessible name follows the form's state after every handler; a
     // tab stop takes the keyboard focus while it has a name.
@@ -92,6 +102,9 @@ public:
     // accessible description of the control that the handler gives the focus
     // to (until it loses it), else by a notification shown for a screen reader.
     void BindSpeech(std::function<QString()> news);
+    // The news is told again after the handler running, changed or not: a
+    // key that asks for it (F1 for the help) is answered every time.
+    void RepeatNews() { spoken.clear(); }
     // The group's buttons carry the item indexes as ids; a click sets ItemIndex.
     // The group is one Tab stop, its chosen item; an arrow key moves round the
     // items and chooses the one it moves to, as a click does.

@@ -38,7 +38,7 @@ double BestMilliseconds(int events, int runs)
     RecordingDialogs dialogs;
     FixedMeasurer measurer;
     TApplication application;
-    TForm1 form(DatesEnvironment{dir.path(), random, dialogs, measurer, application});
+    dates_velmor::TForm1 form(dates_velmor::DatesEnvironment{dir.path(), random, dialogs, measurer, application});
     form.FormCreate();
     std::vector<double> times;
     for (int r = 0; r < runs; ++r) {

@@ -1,4 +1,5 @@
 #include "pictures.h"
+#include "pictures_names.h"
 
 #include "glyphs.h"
 #include "picture_book.h"
@@ -65,11 +66,7 @@ QImage Quotation(int ratio)
     QImage image = BlankImage(size, ratio, QColor(200, 228, 255));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    const QStringList lines = {
-        QString::fromUtf8("« Marignan 1515 : la seule date d'histoire"),
-        QString::fromUtf8("que tout le monde retient, parce qu'elle"),
-        QString::fromUtf8("a le bon goût de bégayer. » (Hilaire Bredouille)"),
-    };
+    const QStringList lines = dates_velmor::Images::LignesCitation();
     const QRect box = QRect(QPoint(), size).adjusted(16, 14, -16, -14);
     painter.setFont(FittedFont(Script(), lines, box.size()));
     painter.setPen(Qt::black);

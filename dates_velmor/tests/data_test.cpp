@@ -7,6 +7,8 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
+namespace dates_velmor::test {
+
 namespace {
 const QByteArray Head = "libre 0\r\nlibre 1\r\n";
 const QByteArray Separator = "---- Ev\xe9nements";
@@ -182,3 +184,5 @@ TEST(ShippedFile, LoadsWithoutFaultWithDistinctDates)
     EXPECT_EQ(QSet<QString>(dates.begin(), dates.end()).size(), dates.size());
 }
 }
+
+}  // namespace dates_velmor::test

@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+namespace dates_velmor::test {
+
 namespace {
 
 TEST(DenseScreen, EveryPictureHasTwiceItsPixels)
@@ -22,7 +24,9 @@ TEST(DenseScreen, EveryPictureHasTwiceItsPixels)
 
 }  // namespace
 
+}  // namespace dates_velmor::test
+
 int main(int argc, char* argv[])
 {
-    return RunDenseScreenTests(argc, argv, SubstituteFonts);
+    return RunDenseScreenTests(argc, argv, dates_velmor::SubstituteFonts);
 }

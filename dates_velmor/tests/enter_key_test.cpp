@@ -11,6 +11,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace dates_velmor::test {
+
 namespace {
 class EnterKey : public testing::Test {
 protected:
@@ -68,3 +70,5 @@ TEST_F(EnterKey, PressesCommencerValiderAndContinuer)
     EXPECT_TRUE(dialogs.informations.isEmpty());
 }
 }  // namespace
+
+}  // namespace dates_velmor::test

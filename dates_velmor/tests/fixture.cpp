@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+namespace dates_velmor::test {
+
 QString BaseFolder()
 {
     return QStringLiteral(DATES_TEST_DATA "/base");
@@ -56,3 +58,5 @@ void FormFixture::AnswerEvent(const QString& text)
     form.lbxEvenementsClick();
     form.btnValEventClick();
 }
+
+}  // namespace dates_velmor::test

@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QTemporaryDir>
 
+namespace dates_velmor::test {
+
 // The small file of tests/data/base: 8 dates (lines 2 to 9, two of them
 // "1789"), the separator at line 10, 11 events (lines 11 to 21).
 inline constexpr int BaseEvents = 11;
@@ -39,3 +41,5 @@ struct FormFixture {
     void AnswerDate(const QString& text);
     void AnswerEvent(const QString& text);
 };
+
+}  // namespace dates_velmor::test

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace dates_velmor::test {
+
 namespace {
 TEST(MajusculesAZ, FoldsOnlyTheUnaccentedLetters)
 {
@@ -66,14 +68,14 @@ TEST_F(Search, WalksThroughTheMatchesThenEnds)
     for (const int expected : {2, 5, 9}) {
         Press("roi");
         EXPECT_EQ(form.lbxEvenements.ItemIndex, expected);
-        EXPECT_EQ(form.btnCherche.Tag, expected + 1);
+        EXPECT_EQ(form.ReprisePourRecherche(), expected + 1);
         EXPECT_TRUE(form.btnValEvent.Enabled);
     }
     EXPECT_TRUE(f.dialogs.informations.isEmpty());
     Press("roi");
     EXPECT_EQ(f.dialogs.informations, QStringList{"Recherche de ROI terminée."});
     EXPECT_EQ(form.lbxEvenements.ItemIndex, -1);
-    EXPECT_EQ(form.btnCherche.Tag, 0);
+    EXPECT_EQ(form.ReprisePourRecherche(), 0);
     Press("roi");
     EXPECT_EQ(form.lbxEvenements.ItemIndex, 2);
 }
@@ -83,12 +85,12 @@ TEST_F(Search, OnlyTheLastItemMatches)
     Place({11}, QStringLiteral("Napoléon"));
     Press(QStringLiteral("napoléon"));
     EXPECT_EQ(form.lbxEvenements.ItemIndex, 11);
-    EXPECT_EQ(form.btnCherche.Tag, 12);
+    EXPECT_EQ(form.ReprisePourRecherche(), 12);
     EXPECT_TRUE(f.dialogs.informations.isEmpty());
     Press(QStringLiteral("napoléon"));
     EXPECT_EQ(f.dialogs.informations, QStringList{QStringLiteral("Recherche de NAPOLéON terminée.")});
     EXPECT_EQ(form.lbxEvenements.ItemIndex, -1);
-    EXPECT_EQ(form.btnCherche.Tag, 0);
+    EXPECT_EQ(form.ReprisePourRecherche(), 0);
     Press(QStringLiteral("napoléon"));
     EXPECT_EQ(form.lbxEvenements.ItemIndex, 11);
 }
@@ -105,7 +107,7 @@ TEST_F(Search, NoMatchEndsAtEveryPressAndDisablesValider)
     EXPECT_FALSE(form.btnValEvent.Enabled);  // nothing selected, nothing to validate
     const int right = form.nbJustes;
     form.btnValEventClick();  // nothing selected: nothing happens
-    EXPECT_EQ(form.btnQuestion.Tag, 1);
+    EXPECT_TRUE(form.QuestionOuverte());
     EXPECT_EQ(form.nbJustes, right);
 }
 
@@ -141,7 +143,7 @@ TEST_F(Search, AnEmptyTextChangesNothing)
     Press("roi");
     Press("");
     EXPECT_EQ(form.lbxEvenements.ItemIndex, 4);
-    EXPECT_EQ(form.btnCherche.Tag, 5);
+    EXPECT_EQ(form.ReprisePourRecherche(), 5);
     EXPECT_TRUE(f.dialogs.informations.isEmpty());
 }
 
@@ -167,3 +169,5 @@ TEST_F(Search, AfterTheValidationAFindOnlySelects)
     EXPECT_FALSE(form.btnValEvent.Enabled);
 }
 }
+
+}  // namespace dates_velmor::test

@@ -4,6 +4,8 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
+namespace dates_velmor::test {
+
 namespace {
 constexpr int DateDonnee = 0;
 constexpr int EvenementDonne = 1;
@@ -26,7 +28,7 @@ QSet<QString> Asked(const TForm1& form)
 
 void PlayToTheEnd(FormFixture& f)
 {
-    while (f.form.nbPosees < f.form.nbQuestionsSerie || f.form.btnQuestion.Tag == 1) {
+    while (f.form.nbPosees < f.form.nbQuestionsSerie || f.form.QuestionOuverte()) {
         if (f.form.cdrDates.Visible)
             f.AnswerDate(f.form.lbxDates.Items[0]);
         else
@@ -141,7 +143,7 @@ TEST_F(Series, DateGivenAnyEventOfTheDateIsRight)
     EXPECT_TRUE(form.btnQuestion.Enabled);
     EXPECT_TRUE(form.btnContinuer2.Enabled);
     EXPECT_FALSE(form.btnValEvent.Enabled);
-    EXPECT_EQ(form.btnQuestion.Tag, 0);
+    EXPECT_FALSE(form.QuestionOuverte());
 }
 
 TEST_F(Series, DateGivenEventOfAnotherDateIsWrong)
@@ -213,7 +215,7 @@ TEST_F(Series, NothingToValidateChangesNothing)
     f.Start(EvenementDonne, 5, {12});
     form.btnValiDateClick();  // no date selected
     EXPECT_FALSE(form.stEvalDate.Visible);
-    EXPECT_EQ(form.btnQuestion.Tag, 1);
+    EXPECT_TRUE(form.QuestionOuverte());
 
     f.AnswerDate(QStringLiteral("1789"));
     const QStringList right = form.lbxBonnes.Items;
@@ -317,3 +319,5 @@ TEST(Texts, ScoreAndEventsOfADate)
     EXPECT_EQ(JoindreEvenements({"a", "c"}), QStringLiteral("a ; c ; "));
 }
 }
+
+}  // namespace dates_velmor::test

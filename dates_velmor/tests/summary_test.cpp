@@ -5,6 +5,8 @@
 #include <QRect>
 #include <gtest/gtest.h>
 
+namespace dates_velmor::test {
+
 namespace {
 struct AppreciationCase {
     int questions;
@@ -116,6 +118,24 @@ TEST_F(Summary, IsSpokenInSentencesThatEndOnce)
     EXPECT_FALSE(spoken.contains(QStringLiteral("!."))) << qPrintable(spoken);
 }
 
+// A teacher's event that ends in ";" as the list separator does: the spoken
+// correction still ends in one full stop, after the event.
+TEST(Annonces, ACorrectionWhoseEventEndsInASemicolonEndsInOneFullStop)
+{
+    const DataFolder folder("libre 0\r\nlibre 1\r\n1598\r\n1685\r\n---- Ev\xe9nements\r\n"
+                            "!Edit de Nantes ;\r\n\"R\xe9vocation de l'\xe9" "dit de Nantes\r\n");
+    FormFixture f(folder.Path());
+    f.random.Queue({0, 1});
+    f.form.FormCreate();
+    f.Start(0, 5, {5});  // 1598 given
+    f.AnswerEvent(QString::fromUtf8("Révocation de l'édit de Nantes"));
+    ASSERT_EQ(f.form.stEvalEvent.Caption, QStringLiteral("Erreur"));
+    const QString spoken = Annonce(f.form);
+    EXPECT_TRUE(spoken.startsWith(QStringLiteral("Erreur. La bonne réponse est : 1598 : Edit de Nantes. ")))
+        << qPrintable(spoken);
+    EXPECT_FALSE(spoken.contains(u';')) << qPrintable(spoken);
+}
+
 struct PhraseCase {
     const char* text;
     const char* phrase;
@@ -184,3 +204,5 @@ TEST_F(Summary, APressBelowTheLastLineOrOnAnEmptyListShowsNothing)
     EXPECT_FALSE(form.lblItem.Visible);
 }
 }
+
+}  // namespace dates_velmor::test

@@ -5,6 +5,7 @@
 #include "main_window.h"
 #include "text_rooms.h"
 #include "pictures.h"
+#include "real_input.h"
 #include "summary.h"
 #include "texts.h"
 #include "up_down_box.h"
@@ -25,6 +26,8 @@
 #include <QTimer>
 #include <QTest>
 #include <gtest/gtest.h>
+
+namespace dates_velmor::test {
 
 namespace {
 // The real window on the small data file, its message boxes recorded.
@@ -264,7 +267,7 @@ TEST_F(Window, TheInformationMessageChangesNothingElse)
 TEST_F(Window, QuitterEndsInTheMiddleOfAQuestion)
 {
     Click(form().btnCommencer);
-    ASSERT_EQ(form().btnQuestion.Tag, 1);
+    ASSERT_TRUE(form().QuestionOuverte());
     Click(form().btnFin);
     EXPECT_TRUE(application.TerminateRequested);
     EXPECT_TRUE(dialogs.informations.isEmpty());
@@ -316,6 +319,40 @@ TEST_F(Window, EnterReleasedInTheSearchBoxSearchesOnce)
     EXPECT_EQ(QApplication::focusWidget(), text);
 }
 
+// Enter held while the event loop was blocked: the system's repeats, each a
+// release and a press at one instant, queued up and not all marked as repeats.
+TEST_F(Window, EnterHeldWhileTheProgramWasBusySearchesOnce)
+{
+    using RealInput::QueuedKey;
+    const QEvent::Type down = QEvent::KeyPress, up = QEvent::KeyRelease;
+    const Qt::Key enter = Qt::Key_Return;
+    struct Case {
+        const char* what;
+        std::initializer_list<QueuedKey> keys;
+        int found;
+    } cases[] = {
+        {"no repeat marked",
+         {{down, enter, 1000}, {up, enter, 1500}, {down, enter, 1500}, {up, enter, 1533}, {down, enter, 1533},
+          {up, enter, 1600}},
+         0},
+        {"some repeats marked",
+         {{down, enter, 1000}, {up, enter, 1500, true}, {down, enter, 1500, true}, {up, enter, 1533},
+          {down, enter, 1533}, {up, enter, 1566, true}, {down, enter, 1566, true}, {up, enter, 1600}},
+         0},
+        // Two strokes are two searches, however close: Marignan, then Waterloo.
+        {"two strokes", {{down, enter, 1000}, {up, enter, 1080}, {down, enter, 1090}, {up, enter, 1170}}, 4},
+    };
+    TypeInTheSearchBox("bataille");
+    for (const Case& c : cases) {
+        form().btnCherche.Tag = 0;
+        form().lbxEvenements.ItemIndex = -1;
+        window->View().Render();
+        RealInput::DeliverQueued(window.get(), c.keys);
+        EXPECT_EQ(form().lbxEvenements.ItemIndex, c.found) << c.what;
+        EXPECT_TRUE(dialogs.informations.isEmpty()) << c.what;
+    }
+}
+
 TEST_F(WindowWithMessageBoxes, TheEnterThatClosesTheEndMessageDoesNotSearchAgain)
 {
     QLineEdit* text = TypeInTheSearchBox("bataille");
@@ -351,7 +388,7 @@ TEST_F(Window, TheFocusGoesWhereTheNextStepIsTaken)
     ClickRow(form().lbxDates, 2);
     EXPECT_EQ(QApplication::focusWidget(), W(form().btnValiDate));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    ASSERT_EQ(form().btnQuestion.Tag, 0);
+    ASSERT_FALSE(form().QuestionOuverte());
     EXPECT_EQ(QApplication::focusWidget(), W(form().btnQuestion));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);  // Continuer
@@ -399,7 +436,7 @@ TEST_F(Window, EveryAcceleratorShownClicksItsButton)
     ASSERT_EQ(form().nbPosees, 1);
     ClickRow(form().lbxDates, 1);
     alt(Qt::Key_V);
-    ASSERT_EQ(form().btnQuestion.Tag, 0);
+    ASSERT_FALSE(form().QuestionOuverte());
     // Both "Co&ntinuer" are shown: Alt+N goes on.
     ASSERT_TRUE(W(form().btnContinuer2)->isVisible() && W(form().btnQuestion)->isVisible());
     alt(Qt::Key_N);
@@ -427,6 +464,20 @@ TEST_F(Window, EveryAcceleratorShownClicksItsButton)
     alt(Qt::Key_C);  // "&Commencer" is hidden
     EXPECT_TRUE(form().cdrBilan.Visible);
     EXPECT_EQ(form().nbJustes, 5);
+}
+
+// Alt with the letter of a greyed or hidden button types nothing into the
+// search box that has the focus.
+TEST_F(Window, AnAcceleratorWithNoButtonToPressTypesNothing)
+{
+    QLineEdit* text = TypeInTheSearchBox("bataille");
+    ASSERT_FALSE(W(form().btnValEvent)->isEnabled());
+    const int posees = form().nbPosees;
+    for (const Qt::Key letter : {Qt::Key_V, Qt::Key_N})
+        QTest::keyClick(window->windowHandle(), letter, Qt::AltModifier);
+    EXPECT_EQ(form().nbPosees, posees);
+    EXPECT_EQ(text->text(), QStringLiteral("bataille"));
+    EXPECT_EQ(form().txCherche.Text, QStringLiteral("bataille"));
 }
 
 TEST_F(Window, AWholeSeriesToTheSummary)
@@ -481,6 +532,27 @@ protected:
         }
         ASSERT_TRUE(W(form().cdrBilan)->isVisible());
     }
+    // Tab reaches the list on its first line, then Down walks the others:
+    // each line is shown whole as it is reached.
+    void WalkByKeyboard(const TListBox& list)
+    {
+        auto* widget = W<QListWidget>(list);
+        ASSERT_GE(widget->count(), 2);
+        auto* item = W<QLabel>(form().lblItem);
+        for (int tab = 0; tab < 10 && QApplication::focusWidget() != widget; ++tab)
+            QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), widget);
+        QCoreApplication::processEvents();  // the event loop runs on once the focus came
+        for (int row = 0; row < widget->count(); ++row) {
+            if (row > 0)
+                QTest::keyClick(window->windowHandle(), Qt::Key_Down);
+            ASSERT_EQ(list.ItemIndex, row);
+            EXPECT_TRUE(item->isVisible()) << row;
+            EXPECT_EQ(item->text(), list.Items[row]);
+            EXPECT_GE(item->width(), item->fontMetrics().horizontalAdvance(item->text())) << row;
+            EXPECT_EQ(QApplication::focusWidget(), widget);
+        }
+    }
 };
 
 TEST_F(WrongSeries, PressingAWrongAnswerShowsItWholeUntilTheRelease)
@@ -501,24 +573,21 @@ TEST_F(WrongSeries, PressingAWrongAnswerShowsItWholeUntilTheRelease)
 
 TEST_F(WrongSeries, WalkingTheCorrectionsByKeyboardShowsEachLineWholeUntilTheFocusLeaves)
 {
-    auto* corrections = W<QListWidget>(form().lbxCorrige);
-    ASSERT_GE(corrections->count(), 2);
-    auto* item = W<QLabel>(form().lblItem);
-    for (int tab = 0; tab < 10 && QApplication::focusWidget() != corrections; ++tab)
-        QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), corrections);
-    EXPECT_FALSE(item->isVisible());
-    for (int row = 0; row < 2; ++row) {
-        QTest::keyClick(window->windowHandle(), Qt::Key_Down);
-        const int current = form().lbxCorrige.ItemIndex;
-        ASSERT_GE(current, 0);
-        EXPECT_TRUE(item->isVisible());
-        EXPECT_EQ(item->text(), form().lbxCorrige.Items[current]);
-        EXPECT_GE(item->width(), item->fontMetrics().horizontalAdvance(item->text()));
-        EXPECT_EQ(QApplication::focusWidget(), corrections);
-    }
+    WalkByKeyboard(form().lbxCorrige);
     QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
-    EXPECT_FALSE(item->isVisible());
+    EXPECT_FALSE(W(form().lblItem)->isVisible());
+}
+
+TEST_F(WrongSeries, WalkingTheWrongAnswersByKeyboardShowsEachLineWholeTheFirstIncluded)
+{
+    WalkByKeyboard(form().lbxMauvaises);
+    // Back to the list, on the line left.
+    QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+    QTest::keyClick(window->windowHandle(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form().lbxMauvaises.ItemIndex, form().lbxMauvaises.Count() - 1);
+    EXPECT_TRUE(W(form().lblItem)->isVisible());
+    EXPECT_EQ(W<QLabel>(form().lblItem)->text(), form().lbxMauvaises.Items.last());
 }
 
 void ExpectWhole(const QLabel* label)
@@ -827,17 +896,15 @@ TEST_F(KeyboardOnly, ASeriesOfEventsGivenAfterANewSeries)
     ASSERT_TRUE(form().cdrOptions.Visible);
     ChooseKind(1);
     Alt(Qt::Key_C);
-    // Space takes the line the list starts on, the first date (1515); End
+    // The list starts on no line: Down goes to the first date (1515); End
     // walks to the last one (1900), Home to the first, Up to the one above,
     // and Space chooses it.
-    const Qt::Key walked[] = {Qt::Key_unknown, Qt::Key_End, Qt::Key_Home, Qt::Key_End, Qt::Key_Up};
+    const Qt::Key walked[] = {Qt::Key_Down, Qt::Key_End, Qt::Key_Home, Qt::Key_End, Qt::Key_Up};
     for (int q = 0; q < 5; ++q) {
         ASSERT_EQ(Focus(), W(form().lbxDates)) << q;
-        if (walked[q] != Qt::Key_unknown) {
-            Key(walked[q]);
-            ASSERT_EQ(Focus(), W(form().lbxDates)) << q;
-            ASSERT_FALSE(form().btnValiDate.Enabled) << q;
-        }
+        Key(walked[q]);
+        ASSERT_EQ(Focus(), W(form().lbxDates)) << q;
+        ASSERT_FALSE(form().btnValiDate.Enabled) << q;
         Key(Qt::Key_Space);
         ASSERT_GE(form().lbxDates.ItemIndex, 0) << q;
         Alt(Qt::Key_V);
@@ -849,6 +916,43 @@ TEST_F(KeyboardOnly, ASeriesOfEventsGivenAfterANewSeries)
     EXPECT_EQ(W<QLabel>(form().lblAppreciation)->text(), QStringLiteral("Passable."));
     EXPECT_EQ(form().lbxBonnes.Items, QStringList({QStringLiteral("1515 : Bataille de Marignan"),
                                                    QStringLiteral("1900 : Paris")}));
+}
+
+// A question with an event given starts the dates list on no line, whatever
+// the line chosen before it, in the same series or the one before.
+TEST_F(KeyboardOnly, EnterAtOnceInTheDatesListChoosesNothing)
+{
+    random.Queue({0, 1, 0, 2});  // events given: lines 12 and 13
+    ChooseKind(1);
+    Alt(Qt::Key_C);
+    auto* dates = W<QListWidget>(form().lbxDates);
+    for (int q = 0; q < 2; ++q) {
+        ASSERT_EQ(Focus(), dates) << q;
+        Key(Qt::Key_Return);
+        EXPECT_EQ(form().lbxDates.ItemIndex, -1) << q;
+        EXPECT_FALSE(form().btnValiDate.Enabled) << q;
+        EXPECT_EQ(dates->currentRow(), -1) << q;
+        Key(Qt::Key_End);
+        Key(Qt::Key_Return);
+        ASSERT_EQ(form().lbxDates.ItemIndex, dates->count() - 1) << q;
+        Alt(Qt::Key_V);
+        if (q == 0)
+            Alt(Qt::Key_N);
+    }
+    for (int i = 0; i < BaseEvents; ++i)  // the new series' shuffle, then its first line
+        random.Queue({i});
+    random.Queue({3});
+    for (int tabs = 0; tabs < 20 && Focus() != W(form().btnReset); ++tabs)
+        Key(Qt::Key_Tab);
+    Key(Qt::Key_Space);
+    ASSERT_TRUE(form().cdrOptions.Visible);
+    Alt(Qt::Key_C);
+    ASSERT_EQ(Focus(), dates);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(form().lbxDates.ItemIndex, -1);
+    EXPECT_FALSE(form().btnValiDate.Enabled);
+    Key(Qt::Key_Down);  // from no line, the first
+    EXPECT_EQ(dates->currentRow(), 0);
 }
 
 // The arrows and type-ahead walk the list without choosing; Enter chooses the
@@ -903,6 +1007,29 @@ TEST_F(Window, OnTheSummaryTabReachesOnlyWhatIsInFront)
         EXPECT_TRUE(reached.contains(W(*summary)));
 }
 
+// The options screen, at start-up and after "Nouvelle série ", is told with
+// the quotation the picture shows.
+TEST_F(KeyboardOnly, TheOptionsScreenIsToldWithItsQuotation)
+{
+    const QString options = QStringLiteral("Choisir le type des questions et leur nombre");
+    const QString quotation = QStringLiteral("Citation : « Marignan 1515 : la seule date d'histoire que tout le monde "
+                                             "retient, parce qu'elle a le bon goût de bégayer. » (Hilaire Bredouille)");
+    ASSERT_EQ(Focus(), W(form().btnCommencer));
+    EXPECT_TRUE(HeardAtFocus().contains(options)) << qPrintable(HeardAtFocus());
+    EXPECT_TRUE(HeardAtFocus().endsWith(quotation)) << qPrintable(HeardAtFocus());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(W(form().Image2))->text(QAccessible::Name), quotation);
+    Alt(Qt::Key_C);
+    ASSERT_FALSE(HeardAtFocus().contains(options));
+    for (int tabs = 0; tabs < 20 && Focus() != W(form().btnReset); ++tabs)
+        Key(Qt::Key_Tab);
+    // Its caption's final space is no pause for the ear.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Focus())->text(QAccessible::Name), QStringLiteral("Nouvelle série"));
+    Key(Qt::Key_Space);
+    ASSERT_TRUE(form().cdrOptions.Visible);
+    EXPECT_TRUE(Notified(*window).startsWith(options)) << qPrintable(Notified(*window));
+    EXPECT_TRUE(Notified(*window).endsWith(quotation)) << qPrintable(Notified(*window));
+}
+
 TEST_F(Window, ContainersArePanelsAndOnlyTheWindowIsAFrame)
 {
     for (QWidget* widget : window->findChildren<QWidget*>()) {
@@ -942,7 +1069,9 @@ TEST(ShippedWindow, TheRoomsTheDataAreCheckedAgainstAreTheWindows)
 }
 }
 
+}  // namespace dates_velmor::test
+
 int main(int argc, char* argv[])
 {
-    return RunWidgetTests(argc, argv, SubstituteFonts);
+    return RunWidgetTests(argc, argv, dates_velmor::SubstituteFonts);
 }

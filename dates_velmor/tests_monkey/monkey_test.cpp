@@ -25,6 +25,8 @@
 #include <memory>
 #include <tuple>
 
+namespace dates_velmor::test {
+
 namespace {
 
 constexpr int kEvents = 1500;
@@ -126,7 +128,7 @@ protected:
             return QStringLiteral("a series of %1 started").arg(f.nbQuestionsSerie);
         // While a question is open its own answer is not counted yet.
         const QString notation = qobject_cast<QLabel*>(W(f.stNotation))->text();
-        const int done = f.nbPosees - (f.btnQuestion.Tag == 1 ? 1 : 0);
+        const int done = f.nbPosees - (f.QuestionOuverte() ? 1 : 0);
         if (notation != f.stNotation.Caption || (!notation.isEmpty() && notation != TexteScore(f.nbJustes, done)))
             return QStringLiteral("the score shows \"%1\" with %2 right of %3 asked")
                 .arg(notation)
@@ -140,7 +142,7 @@ protected:
         const std::tuple<const TControl*, const TListBox*, const TButton*> questions[] = {
             {&f.cdrDates, &f.lbxDates, &f.btnValiDate}, {&f.cdrEvenements, &f.lbxEvenements, &f.btnValEvent}};
         for (const auto& [panel, list, valider] : questions)
-            if (panel->Visible && valider->Enabled && (f.btnQuestion.Tag != 1 || list->ItemIndex < 0))
+            if (panel->Visible && valider->Enabled && (!f.QuestionOuverte() || list->ItemIndex < 0))
                 return QStringLiteral("Valider enabled with no line to validate");
         if (!dialogs.errors.isEmpty())
             return QStringLiteral("error box: ") + dialogs.errors.join(u'\n');
@@ -245,7 +247,9 @@ INSTANTIATE_TEST_SUITE_P(Window, DatesMonkey,
 
 }  // namespace
 
+}  // namespace dates_velmor::test
+
 int main(int argc, char* argv[])
 {
-    return RunWidgetTests(argc, argv, SubstituteFonts);
+    return RunWidgetTests(argc, argv, dates_velmor::SubstituteFonts);
 }

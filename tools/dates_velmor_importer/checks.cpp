@@ -9,6 +9,8 @@
 
 #include <utility>
 
+namespace dates_velmor {
+
 namespace {
 QString Guillemets(const QString& texte)
 {
@@ -208,3 +210,5 @@ QList<Probleme> VerifierTextes(const Quiz& quiz)
 {
     return Verification(quiz, nullptr).Tout();
 }
+
+}  // namespace dates_velmor

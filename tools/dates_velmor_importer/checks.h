@@ -4,6 +4,8 @@
 #include "quiz.h"
 #include "text_rooms.h"
 
+namespace dates_velmor {
+
 inline constexpr int NbCaracteresMax = 80;
 
 // What Windows-1252 cannot hold or a text should not carry (a control
@@ -16,3 +18,5 @@ QString DefautCaracteres(const QString& texte);
 QList<Probleme> VerifierQuiz(const Quiz& quiz, const DataTextRooms& rooms);
 // The same, but for what is measured.
 QList<Probleme> VerifierTextes(const Quiz& quiz);
+
+}  // namespace dates_velmor

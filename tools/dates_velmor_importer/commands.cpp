@@ -1,7 +1,7 @@
 #include "commands.h"
 
 #include "checks.h"
-#include "data_file.h"
+#include "dates_file.h"
 #include "line_list.h"
 #include "table.h"
 
@@ -9,6 +9,8 @@
 #include <QSaveFile>
 
 #include <algorithm>
+
+namespace dates_velmor {
 
 namespace {
 QString Nom(const QString& chemin)
@@ -142,3 +144,5 @@ Compte Exporter(const QString& fichier, const QString& tableau, bool remplacer)
         return echec;
     return {0, {}, QStringLiteral("%1 : %2 écrits").arg(tableau, Contenu(quiz))};
 }
+
+}  // namespace dates_velmor

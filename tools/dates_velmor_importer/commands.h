@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QStringList>
 
+namespace dates_velmor {
+
 struct Compte {
     int code = 0;          // the exit status: 0 done, 1 refused
     QStringList erreurs;   // one line each, for the error stream
@@ -23,3 +25,5 @@ Compte Importer(const QString& tableau, const QString& fichier, bool remplacer, 
 Compte Verifier(const QString& fichier, const DataTextRooms& rooms);
 // Data file -> table, to be edited in a spreadsheet and imported again.
 Compte Exporter(const QString& fichier, const QString& tableau, bool remplacer);
+
+}  // namespace dates_velmor

@@ -3,11 +3,14 @@
 #include "commands.h"
 #include "console.h"
 #include "font_configuration.h"
-#include "main_window.h"
+#include "quiet_start.h"
+#include "window_fonts.h"
 
 #include <QGuiApplication>
 
 #include <cstdio>
+
+namespace dates_velmor {
 
 namespace {
 const char Usage[] =
@@ -40,9 +43,12 @@ int AfficherUsage(std::FILE* flux, int code)
 }
 }
 
+}  // namespace dates_velmor
+
 int main(int argc, char* argv[])
 {
     PrepareConsoleOutput();
+    using namespace dates_velmor;
     for (int i = 1; i < argc; ++i)
         if (qstrcmp(argv[i], "--aide") == 0 || qstrcmp(argv[i], "--help") == 0)
             return AfficherUsage(stdout, 0);
@@ -53,6 +59,7 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
     UseSmallFontConfiguration();
+    QuietToolkitStart();
     QGuiApplication application(argc, argv);
     SubstituteFonts();
 

@@ -1,5 +1,7 @@
 #include "quiz.h"
 
+namespace dates_velmor {
+
 QString Decrire(const QString& nomFichier, const Probleme& probleme)
 {
     const Lieu& lieu = probleme.lieu;
@@ -11,3 +13,5 @@ QString Decrire(const QString& nomFichier, const Probleme& probleme)
     return QStringLiteral("%1, ligne %2, cellule %3%2 : %4")
         .arg(nomFichier, ligne, QString(QChar::fromLatin1(lieu.colonne)), probleme.texte);
 }
+
+}  // namespace dates_velmor

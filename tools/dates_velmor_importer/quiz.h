@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+namespace dates_velmor {
+
 // A line counted from 1 (0: the whole file) and, in a table, the column of
 // the cell ('A' the date, 'B' the event; 0 in a data file).
 struct Lieu {
@@ -33,3 +35,5 @@ using Quiz = QList<DateSource>;
 // "cours.csv, ligne 12, cellule B12 : texte", or without the cell, or
 // without the line for the whole file.
 QString Decrire(const QString& nomFichier, const Probleme& probleme);
+
+}  // namespace dates_velmor

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <optional>
 
+namespace dates_velmor {
+
 namespace {
 struct Rangee {
     int ligne;
@@ -185,3 +187,5 @@ QByteArray EcrireTableau(const Quiz& quiz)
             texte += Cellule(date.texte) + u';' + Cellule(evenement.texte) + QStringLiteral("\r\n");
     return texte.toUtf8();
 }
+
+}  // namespace dates_velmor

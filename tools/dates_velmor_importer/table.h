@@ -6,6 +6,8 @@
 
 #include <QByteArray>
 
+namespace dates_velmor {
+
 // The quiz the table holds, the problems of its shape (cells, quotes,
 // encoding) added to `problemes`; the texts themselves are not judged here.
 Quiz LireTableau(const QByteArray& octets, QList<Probleme>& problemes);
@@ -13,3 +15,5 @@ Quiz LireTableau(const QByteArray& octets, QList<Probleme>& problemes);
 // The quiz as a table a spreadsheet opens as it is: UTF-8 with its mark, ";"
 // between the cells, a header line.
 QByteArray EcrireTableau(const Quiz& quiz);
+
+}  // namespace dates_velmor

@@ -113,9 +113,6 @@ listing() {
 }
 registry() { run reg query "$1" >/dev/null 2>&1; }
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\CarvolinDatesHistoire'
-# A teacher's own data file, where the user's data go, outlives the programs.
-teacher="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Dates_Velmor"
-mkdir -p "$teacher" && printf '1515\tMarignan\r\n' >"$teacher/dates_velmor.txt"
 listing >"$work/before.txt"
 run "$setup" /S
 wineserver -w
@@ -132,11 +129,15 @@ registry "$key" || fail "the uninstaller is not in the applications list"
 first_screen "$installed/carvolin.exe" "$work/installed_carvolin.png"
 first_screen "$installed/dates_velmor.exe" "$work/installed_dates_velmor.png"
 du -sk "$installed" | cut -f1 | xargs printf 'installed: %s kB\n'
+# A teacher's own data file, in the user's data folder, outlives the programs.
+teacher="users/$(id -un)/AppData/Roaming/dates_velmor"
+mkdir -p "$WINEPREFIX/drive_c/$teacher"
+cp "$source/dates_velmor/dates_velmor.txt" "$WINEPREFIX/drive_c/$teacher/dates_velmor.txt"
 run "$installed/desinstaller.exe" /S
 # The uninstaller runs from a copy of itself, which it starts and leaves.
 wineserver -w
 registry "$key" && fail "the uninstaller left its entry in the applications list"
-left="$(listing | comm -13 "$work/before.txt" -)"
+left="$(listing | grep -v "^\./$teacher" | comm -13 "$work/before.txt" -)"
 [ -z "$left" ] || fail "the uninstaller left: $left"
-[ -s "$teacher/dates_velmor.txt" ] || fail "the uninstaller took the teacher's data file"
+[ -s "$WINEPREFIX/drive_c/$teacher/dates_velmor.txt" ] || fail "the uninstaller took the teacher's data file"
 echo "== Windows: all passed"

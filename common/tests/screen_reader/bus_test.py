@@ -8,6 +8,7 @@ import os
 import re
 import subprocess
 import sys
+import tempfile
 import time
 
 import pyatspi
@@ -23,10 +24,12 @@ class Heard:
     def __init__(self):
         self.events = []
         pyatspi.Registry.registerEventListener(
-            self.on_event, "object:state-changed:focused", "object:state-changed:showing")
+            self.on_event, "object:state-changed:focused", "object:state-changed:showing",
+            "object:text-changed", "object:text-selection-changed")
 
     def on_event(self, event):
-        if not event.detail1:
+        text_changed = event.type.startswith(("object:text-changed", "object:text-selection-changed"))
+        if not event.detail1 and not text_changed:
             return
         try:
             source = event.source
@@ -41,6 +44,8 @@ class Heard:
                 "checked": source.getState().contains(pyatspi.STATE_CHECKED),
                 "windows": window_ancestors(source),
                 "active": top_level_active(source),
+                "text": str(event.any_data) if text_changed else "",
+                "selections": selections_of(source) if text_changed else 0,
             }
         except Exception as error:  # the object may be gone already
             entry = {"kind": event.type, "error": str(error)}
@@ -83,6 +88,13 @@ def value_of(accessible):
     return ""
 
 
+def selections_of(accessible):
+    try:
+        return accessible.queryText().getNSelections()
+    except Exception:
+        return 0
+
+
 def window_ancestors(accessible):
     """Roles of the ancestors below the top-level window that are windows."""
     found = []
@@ -121,9 +133,9 @@ class Report:
 def describe(event):
     if event is None:
         return "(no such event)"
-    return "(%s %r name=%r value=%r description=%r windows=%r)" % (
-        event.get("role"), event.get("kind"),
-        event.get("name"), event.get("value"), event.get("description"), event.get("windows"))
+    return "(%s %r name=%r value=%r description=%r text=%r windows=%r)" % (
+        event.get("role"), event.get("kind"), event.get("name"), event.get("value"),
+        event.get("description"), event.get("text"), event.get("windows"))
 
 
 def heard_in_window(event):
@@ -140,13 +152,14 @@ def type_text(text):
     subprocess.run(["xdotool", "type", "--delay", "60", text], check=True)
 
 
-def start(program, app_name, title, heard):
+def start(program, app_name, title, heard, log=None, settings=None):
     """Starts the program and gives its window the keyboard, as a window
     manager does; returns the first focus event."""
     environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
-                       QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QUIZ_RANDOM_SEED="1")
+                       QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QUIZ_RANDOM_SEED="1", **(settings or {}))
     since = heard.mark()
-    process = subprocess.Popen([program], env=environment, stdout=subprocess.DEVNULL)
+    process = subprocess.Popen([program], env=environment, stdout=log or subprocess.DEVNULL,
+                               stderr=log)
     subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", title, "windowfocus", "--sync"],
                    check=True, timeout=30, stdout=subprocess.DEVNULL)
     first = heard.wait(since, lambda e: e["kind"].endswith("focused") and e["app"] == app_name, 30)
@@ -162,21 +175,20 @@ def notification_of(app_name):
                       and e["role"] == pyatspi.ROLE_NOTIFICATION)
 
 
+CODE = "5173"
+
+
 def play_carvolin(program, heard, report):
     app = "Carvolin"
-    process, first = start(program, app, "Carvolin", heard)
+    log = tempfile.TemporaryFile()
+    process, first = start(program, app, "Carvolin", heard, log, {"CARVOLIN_CODE_ACCES": CODE})
     try:
         question = re.compile(r"Question 1 sur 10 : (.+?)\. Trouver son numéro")
-        report.check("Carvolin: the first question is read with the first focused control", first,
-                     lambda e: heard_in_window(e) and question.search(e["description"]))
+        report.check("Carvolin: the first focus is the number box, read with the first question", first,
+                     lambda e: heard_in_window(e) and question.search(e["description"])
+                     and e["role"] == pyatspi.ROLE_COMBO_BOX and e["name"] == "Numéro")
         heard.settle()
 
-        since = heard.mark()
-        key("Tab", "Tab")
-        box = heard.wait(since, lambda e: focus_of(app)(e) and e["name"] == "Numéro")
-        report.check("Carvolin: Tab reaches the number box, named by its field, with keyboard words", box,
-                     lambda e: e["role"] == pyatspi.ROLE_COMBO_BOX and heard_in_window(e)
-                     and "Flèches" in e["description"] and "Cliquer" not in e["description"])
         key("Down")
         heard.settle()
         since = heard.mark()
@@ -185,8 +197,18 @@ def play_carvolin(program, heard, report):
         key("Tab")
         filled = heard.wait(since, lambda e: focus_of(app)(e) and e["role"] == pyatspi.ROLE_COMBO_BOX
                             and e["value"] != "")
-        report.check("Carvolin: a filled box keeps its field as name and gives its text as value", filled,
-                     lambda e: e["name"] == "Numéro" and e["value"] not in ("", "Numéro"))
+        report.check("Carvolin: a filled box keeps its field as name, gives its text as value, and keyboard words",
+                     filled, lambda e: e["name"] == "Numéro" and e["value"] not in ("", "Numéro")
+                     and heard_in_window(e) and "Flèches" in e["description"] and "Cliquer" not in e["description"])
+        since = heard.mark()
+        key("shift+Tab")
+        heard.settle()
+        key("Tab")
+        heard.settle()
+        unselected = [e for e in heard.events[since:] if e["kind"] == "object:text-selection-changed"
+                      and e.get("app") == app and not e["selections"]]
+        report.check("Carvolin: Tab and Shift+Tab across a filled box tell no unselection",
+                     unselected[0] if unselected else {}, lambda e: not unselected)
 
         since = heard.mark()
         key("alt+e")
@@ -207,11 +229,18 @@ def play_carvolin(program, heard, report):
         report.check("Carvolin: after Question suivante the focus is in the number box, the question read",
                      second, lambda e: e["name"] == "Numéro" and heard_in_window(e))
 
-        since = heard.mark()
-        key("F1")
-        help_shown = heard.wait(since, notification_of(app))
-        report.check("Carvolin: the help panel is told for the keyboard", help_shown,
-                     lambda e: "Echap ferme cette aide" in e["name"])
+        # F1, then F1 again with the number box's list open.
+        for what, opening in (("the help panel is told for the keyboard", None),
+                              ("F1 with a list open tells the help again", "alt+Down")):
+            if opening:
+                key(opening)
+                heard.settle()
+            since = heard.mark()
+            key("F1")
+            help_shown = heard.wait(since, notification_of(app))
+            report.check("Carvolin: " + what, help_shown, lambda e: "Echap ferme cette aide" in e["name"])
+        key("Escape")
+        heard.settle()
         since = heard.mark()
         for _ in range(16):
             key("Tab")
@@ -226,9 +255,37 @@ def play_carvolin(program, heard, report):
         back = heard.wait(since, notification_of(app))
         report.check("Carvolin: Escape closes the help panel, the question told again", back,
                      lambda e: "Question 2 sur 10" in e["name"])
+        play_carvolin_code(app, heard, report)
     finally:
         process.terminate()
         process.wait(10)
+    log.seek(0)
+    printed = log.read().decode("utf-8", "replace")
+    report.check("Carvolin: the access code is never in the program's output", {},
+                 lambda e: CODE not in printed, printed[-500:])
+
+
+def play_carvolin_code(app, heard, report):
+    """The code typed and validated: the bus carries none of its digits."""
+    since = heard.mark()
+    key("alt+c")
+    box = heard.wait(since, lambda e: focus_of(app)(e) and e["name"] == "Code d'accès")
+    report.check("Carvolin: Alt+C with Corrigé greyed opens the code box, a password field", box,
+                 lambda e: e["role"] == pyatspi.ROLE_PASSWORD_TEXT and heard_in_window(e))
+    typing = heard.mark()
+    type_text(CODE)
+    key("BackSpace")
+    type_text(CODE[-1])
+    heard.settle(1.0)
+    typed = [e for e in heard.events[typing:] if "error" not in e and e["app"] == app]
+    key("Return")
+    heard.wait(heard.mark(), lambda e: focus_of(app)(e) and e["name"] == "Question suivante")
+    heard.settle()
+    leaked = [e for e in typed if e["kind"].startswith("object:text-changed") and re.search(r"\d", e["text"])]
+    leaked += [e for e in heard.events[since:] if "error" not in e and e["app"] == app
+               and CODE in e["name"] + e["description"] + e["value"] + e["text"]]
+    report.check("Carvolin: no digit of the code typed, erased or validated reaches the bus",
+                 leaked[0] if leaked else {}, lambda e: not leaked)
 
 
 def play_dates(program, heard, report):
@@ -283,9 +340,102 @@ def play_dates(program, heard, report):
                      lambda e: heard_in_window(e)
                      and re.match(r"(Exact|Erreur)\. La bonne réponse est : .+\. Note : \d+ / 1\.",
                                   e["description"]))
+        if judged is not None:
+            play_dates_to_the_summary(app, program, heard, report, judged["description"].startswith("Exact"))
     finally:
         process.terminate()
         process.wait(10)
+
+
+def dates_of_events(program):
+    """The shipped data file beside the program: each event's dates."""
+    with open(os.path.join(os.path.dirname(program), "dates_velmor.txt"), "rb") as data:
+        lines = re.split(rb"\r\n|\r|\n", data.read())
+    # Windows-1252, the five bytes it leaves unassigned taken as themselves.
+    text = lambda line: "".join(bytes([b]).decode("cp1252", errors="ignore") or chr(b) for b in line)
+    separator = next(i for i, line in enumerate(lines) if text(line).lower() == "---- evénements")
+    dates = [text(line) for line in lines[2:separator]]
+    found = {}
+    for line in lines[separator + 1:]:
+        if line:
+            found.setdefault(text(line[1:]), set()).add(dates[line[0] - 33])
+    return found
+
+
+def play_dates_to_the_summary(app, program, heard, report, right_so_far):
+    """Questions 2 to 5 by keyboard, one answer right in the whole series, so
+    that the right answers' list holds a single line; then its lines, and the
+    wrong answers', are heard as Tab reaches them."""
+    dates_of = dates_of_events(program)
+    asked = re.compile(r"Question (\d) sur 5\. (?:A quel moment a eu lieu cet événement \? (.+)"
+                       r"|Que s'est-il passé en (.+) \?)$")
+    rights = 1 if right_so_far else 0
+    for number in range(2, 6):
+        since = heard.mark()
+        key("alt+n")
+        question = heard.wait(since, lambda e: focus_of(app)(e) and asked.match(e["description"]))
+        if not report.check("Dates_Velmor: question %d is read where the focus goes" % number, question):
+            return
+        _, event, date = asked.match(question["description"]).groups()
+        answer_right = rights == 0
+        if event is not None:
+            right = dates_of[event]
+            if answer_right:
+                type_text(sorted(right)[0])
+            else:
+                key("Home")
+                line = heard.wait(since, lambda e: focus_of(app)(e) and e["role"] == pyatspi.ROLE_LIST_ITEM)
+                if line is not None and line["name"] in right:
+                    key("Down")
+            key("Return")
+        elif answer_right:
+            type_text(next(text for text, dates in dates_of.items() if date in dates))
+            key("Return", "shift+Tab")
+        else:
+            since = heard.mark()
+            key("shift+Tab")
+            line = heard.wait(since, lambda e: focus_of(app)(e) and e["role"] == pyatspi.ROLE_LIST_ITEM)
+            if line is not None and date in dates_of.get(line["name"], ()):
+                key("Down")
+            key("Return")
+        since = heard.mark()
+        key("space")
+        judged = heard.wait(since, lambda e: focus_of(app)(e) and e["name"] in ("Continuer", "Résultats"))
+        if not report.check("Dates_Velmor: answer %d is judged" % number, judged,
+                            lambda e: e["description"].startswith("Exact" if answer_right else "Erreur")):
+            return
+        rights += answer_right
+    since = heard.mark()
+    key("Return")
+    summary = heard.wait(since, lambda e: focus_of(app)(e) and "Bilan" in e["description"]) \
+        or heard.wait(since, notification_of(app), 1)
+    report.check("Dates_Velmor: the summary is told", summary,
+                 lambda e: "1 / 5" in e["description"] + e["name"])
+    for name, lines in (("Réponses justes :", 1), ("Réponses non valables :", 4)):
+        since = heard.mark()
+        for _ in range(8):
+            key("Tab")
+            reached = heard.wait(since, lambda e: focus_of(app)(e) and e["name"] == name, 1)
+            if reached:
+                break
+        # Told after the list, or the list's own news would leave it unheard.
+        after = heard.events.index(reached) + 1 if reached else heard.mark()
+        line = heard.wait(after, lambda e: focus_of(app)(e) and e["role"] == pyatspi.ROLE_LIST_ITEM)
+        report.check("Dates_Velmor: Tab to the list of %d line(s) %s reads its first line" % (lines, name), line,
+                     lambda e: re.match(r"-?\d+ ?:", e["name"]) and heard_in_window(e))
+    since = heard.mark()
+    for _ in range(8):
+        key("Tab")
+        button = heard.wait(since, lambda e: focus_of(app)(e) and e["name"].startswith("Nouvelle"), 1)
+        if button:
+            break
+    report.check("Dates_Velmor: Nouvelle série is named without its caption's final space", button,
+                 lambda e: e["name"] == "Nouvelle série")
+    since = heard.mark()
+    key("space")
+    options = heard.wait(since, notification_of(app))
+    report.check("Dates_Velmor: the options screen is told again, with its quotation", options,
+                 lambda e: e["name"].startswith("Choisir le type des questions") and "Citation : «" in e["name"])
 
 
 def main():

@@ -1,11 +1,13 @@
 // The commands on real files: never an overwrite unasked, never a half file.
 #include "commands.h"
-#include "main_window.h"
+#include "text_rooms.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+namespace dates_velmor::test {
 
 inline void PrintTo(const QString& texte, std::ostream* os) { *os << texte.toStdString(); }
 
@@ -123,3 +125,5 @@ TEST_F(Commands, ExportThenImportGivesTheFileBack)
     EXPECT_EQ(Contenu("a.txt"), Contenu("b.txt"));
 }
 }
+
+}  // namespace dates_velmor::test

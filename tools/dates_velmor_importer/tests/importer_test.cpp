@@ -1,16 +1,20 @@
 // Reading tables, every refusal with its place, and the shipped data.
 #include "checks.h"
 #include "commands.h"
-#include "data_file.h"
-#include "main_window.h"
+#include "dates_file.h"
 #include "table.h"
 #include "widget_test_main.h"
+#include "window_fonts.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringEncoder>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+
+namespace dates_velmor::test {
 
 inline void PrintTo(const QString& texte, std::ostream* os) { *os << texte.toStdString(); }
 
@@ -262,9 +266,33 @@ TEST(ShippedData, YearsGoForwardAndEveryTextFits)
         EXPECT_TRUE(annee) << date.texte.toStdString();
     }
 }
+
+// "Mai 68" asked for its year answers itself: no event names its year, nor
+// the year's last two digits standing alone.
+TEST(ShippedData, NoEventGivesItsYearAway)
+{
+    QList<Probleme> problemes;
+    const Quiz quiz = LireFichierDates(Lire(SHIPPED_FILE), problemes);
+    ASSERT_TRUE(problemes.isEmpty());
+    for (const DateSource& date : quiz) {
+        const int annee = std::abs(date.texte.toInt());
+        QStringList revelateurs{QString::number(annee)};
+        if (annee >= 100)
+            revelateurs << QStringLiteral("%1").arg(annee % 100, 2, 10, QChar(u'0'));
+        for (const EvenementSource& evenement : date.evenements) {
+            const QStringList nombres = evenement.texte.split(QRegularExpression(QStringLiteral("\\D+")),
+                                                              Qt::SkipEmptyParts);
+            for (const QString& revelateur : revelateurs)
+                EXPECT_FALSE(nombres.contains(revelateur))
+                    << (date.texte + QStringLiteral(" : ") + evenement.texte).toStdString();
+        }
+    }
 }
+}
+
+}  // namespace dates_velmor::test
 
 int main(int argc, char* argv[])
 {
-    return RunWidgetTests(argc, argv, SubstituteFonts);
+    return RunWidgetTests(argc, argv, dates_velmor::SubstituteFonts);
 }

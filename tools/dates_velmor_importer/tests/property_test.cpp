@@ -3,15 +3,17 @@
 #include "commands.h"
 #include "data.h"
 #include "form.h"
-#include "main_window.h"
 #include "random.h"
 #include "series.h"
 #include "test_support.h"
 #include "texts.h"
+#include "window_fonts.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+namespace dates_velmor::test {
 
 namespace {
 using Paires = QList<std::pair<QString, QStringList>>;
@@ -134,3 +136,5 @@ TEST(HandWrittenTable, BecomesAQuizThePupilPlays)
     EXPECT_EQ(form.lblBonneRep.Caption, QStringLiteral("1598 : Édit de Nantes ; Paix de Vervins avec l'Espagne ; "));
 }
 }
+
+}  // namespace dates_velmor::test

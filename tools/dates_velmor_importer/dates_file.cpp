@@ -1,8 +1,10 @@
-#include "data_file.h"
+#include "dates_file.h"
 
 #include "data.h"
 #include "line_list.h"
 #include "texts.h"
+
+namespace dates_velmor {
 
 namespace {
 const QString Titre = QStringLiteral("Dates_Velmor — dates et événements d'histoire");
@@ -49,3 +51,5 @@ Quiz LireFichierDates(const QByteArray& octets, QList<Probleme>& problemes)
     }
     return quiz;
 }
+
+}  // namespace dates_velmor

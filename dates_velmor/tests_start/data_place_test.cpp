@@ -1,0 +1,66 @@
+// Dates_Velmor started as its main routine starts it, with a temporary home
+// and machine folder: its first question comes from the file of the first
+// place that holds one.
+#include "baked_pictures.h"
+#include "data.h"
+#include "data_places_fixture.h"
+#include "main_window.h"
+#include "texts.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+dates_velmor::MainWindow* window = nullptr;
+
+QByteArray FichierDe(const QString& proprietaire)
+{
+    QString texte = QStringLiteral("Quiz de la %1\r\n\r\n").arg(proprietaire);
+    const int nbDates = 6;
+    for (int d = 1; d <= nbDates; ++d)
+        texte += QStringLiteral("An %1 de la %2\r\n").arg(d).arg(proprietaire);
+    texte += QStringLiteral("---- Evénements\r\n");
+    for (int d = 1; d <= nbDates; ++d)
+        texte += QChar(32 + d) + QStringLiteral("Fait %1 de la %2\r\n").arg(d).arg(proprietaire);
+    return EncodeWindows1252(texte);
+}
+
+TEST(DataPlace, TheFirstQuestionComesFromTheFirstPlaceThatHoldsAFile)
+{
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QTest::mouseClick(window->WidgetOf<QPushButton>(window->Form().btnCommencer), Qt::LeftButton);
+    const dates_velmor::TForm1& form = window->Form();
+    const QString question = form.stEvent.Visible && !form.stEvent.Caption.isEmpty() ? form.stEvent.Caption
+                                                                                      : form.stDate.Caption;
+    ASSERT_FALSE(question.isEmpty());
+    const QString proprietaire = DataPlacesFixture::ExpectedOwner();
+    if (proprietaire.isEmpty()) {
+        EXPECT_GT(form.nbEvenements, 100);
+        EXPECT_FALSE(question.contains(QStringLiteral(" de la "))) << question.toStdString();
+    } else {
+        EXPECT_EQ(form.nbEvenements, 6);
+        EXPECT_TRUE(question.endsWith(QStringLiteral(" de la ") + proprietaire)) << question.toStdString();
+    }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    const DataPlacesFixture places(QString::fromLatin1(dates_velmor::NomProgramme),
+                                   QString::fromLatin1(dates_velmor::NomFichierDates), FichierDe);
+    QApplication application(argc, argv);
+    dates_velmor::SubstituteFonts();
+    const std::unique_ptr<RandomSource> random = ProgramRandom();
+    TApplication quiz;
+    dates_velmor::MainWindow started(dates_velmor::PlacesDonnees(QCoreApplication::applicationDirPath()), *random, quiz,
+                                     BakedPicture);
+    window = &started;
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

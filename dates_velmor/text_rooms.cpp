@@ -1,0 +1,33 @@
+#include "text_rooms.h"
+
+#include "summary.h"
+#include "window_fonts.h"
+
+#include <algorithm>
+
+namespace dates_velmor {
+
+namespace {
+// The dates list's eight columns: the list's width plus 5, divided by 8.
+constexpr int DateListWidth = 679;
+constexpr int DateColumn = (DateListWidth + 5) / 8;
+// What a column leaves its text, the item's margins taken off.
+constexpr int DateColumnMargins = 8;
+// The list's sunken border, on each side.
+constexpr int DateListFrame = 1;
+}
+
+int DateColumnWidth(int widestDate)
+{
+    const int columns = std::max(1, (widestDate + DateColumnMargins + DateColumn - 1) / DateColumn);
+    return std::min(columns * DateColumn, DateListWidth - 2 * DateListFrame);
+}
+
+DataTextRooms WindowTextRooms()
+{
+    return {{FontOf(SansSerif, 12), {DateListWidth - 2 * DateListFrame - DateColumnMargins, 0}},
+            {FontOf(Arial, 12, Bold), {531, 54}},
+            {FontOf(Arial, 9), {LargeurItem, 0}}};
+}
+
+}  // namespace dates_velmor
