@@ -43,7 +43,7 @@ mkdir -p "$work/build"
     -xplatform win32-g++ -qt-host-path /usr -nomake examples -nomake tests \
     -no-icu -no-opengl -no-dbus -qt-zlib -qt-pcre -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz \
     -no-feature-sql -no-feature-network -no-feature-printsupport -no-feature-concurrent -no-feature-xml \
-    -no-feature-vulkan -no-feature-androiddeployqt -no-feature-tabletevent -no-feature-direct2d \
+    -no-feature-vulkan -no-feature-androiddeployqt -no-feature-tabletevent \
     -- -DCMAKE_TOOLCHAIN_FILE="$here/mingw64.cmake" -DQT_HOST_PATH_CMAKE_DIR="$(dirname "$(dirname "$(readlink -f /usr/lib/*/cmake/Qt6HostInfo/Qt6HostInfoConfig.cmake)")")" >&2
  cmake --build . --parallel "$jobs" >&2
  cmake --install . >&2)

@@ -1,7 +1,7 @@
 # cmake -DSOURCE=<source tree> -DQT_LICENCES=<folder> -DOUTPUT=<file> -P licences.cmake
 # Writes the licences of everything the setup program installs into one text,
 # which it shows before installing and leaves beside the programs.
-set(rule "\n================================================================================\n")
+set(rule "\n============================================================\n")
 
 function(append_part title)
   file(APPEND ${OUTPUT} "${rule}${title}${rule}\n")

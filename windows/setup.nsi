@@ -38,6 +38,7 @@ VIAddVersionKey /LANG=1036 "LegalCopyright" "${PUBLISHER}, GNU GPL v3 ou ultéri
 !define MUI_ICON "${BUILD}\carvolin\carvolin.ico"
 !define MUI_UNICON "${BUILD}\carvolin\carvolin.ico"
 !define MUI_ABORTWARNING
+!define MUI_WELCOMEPAGE_TITLE_3LINES
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_LICENSE "${HERE}\licences.txt"
 !insertmacro MULTIUSER_PAGE_INSTALLMODE
