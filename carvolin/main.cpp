@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "aide_commande.h"
 #include "command_line.h"
+#include "console.h"
 #include "desktop_identity.h"
 #include "font_configuration.h"
 #include "program.h"
@@ -9,6 +10,7 @@
 
 int main(int argc, char* argv[])
 {
+    PrepareConsoleOutput();
     if (const auto answered = AnswerHelpOrVersion(argc, argv, {"carvolin", carvolin::AideCommande}))
         return *answered;
     UseSmallFontConfiguration();

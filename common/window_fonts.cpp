@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window_fonts.h"
 
+#include <QFontDatabase>
+
 #include <utility>
 
 namespace {
-// The faces the layouts name, and the free look-alikes Linux has.
+// The faces the layouts name, and the free look-alikes drawn where they are
+// missing: Linux lacks them all, Windows only the script face.
 constexpr std::pair<const char*, const char*> kFreeFaces[] = {
+#ifndef Q_OS_WIN
     {kWindowFace, "Liberation Sans"},
     {kSansSerif, "Liberation Sans"},
     {kArial, "Liberation Sans"},
     {kArialBlack, "DejaVu Sans"},
+#endif
     {kScript, "Dancing Script"},
 };
 
@@ -52,6 +57,11 @@ QFont FontOf(const Font& wanted)
 
 void SubstituteFreeFaces()
 {
+#ifdef Q_OS_WIN
+    // Windows has no free script face: Dates_Velmor carries its own.
+    for (const char* face : {":/faces/DancingScript-Regular.otf", ":/faces/DancingScript-Bold.otf"})
+        QFontDatabase::addApplicationFont(QString::fromLatin1(face));
+#endif
     for (const auto& [named, free] : kFreeFaces)
         QFont::insertSubstitution(QString::fromLatin1(named), QString::fromLatin1(free));
 }

@@ -2,6 +2,7 @@
 #include "aide_commande.h"
 #include "baked_pictures.h"
 #include "command_line.h"
+#include "console.h"
 #include "data.h"
 #include "desktop_identity.h"
 #include "font_configuration.h"
@@ -15,6 +16,7 @@
 
 int main(int argc, char* argv[])
 {
+    PrepareConsoleOutput();
     if (const auto answered = AnswerHelpOrVersion(argc, argv, {"dates_velmor", dates_velmor::AideCommande}))
         return *answered;
     UseSmallFontConfiguration();

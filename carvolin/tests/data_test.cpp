@@ -269,7 +269,16 @@ TEST_P(NomDuFichier, TrouveQuelleQueSoitLaCasseEtNommeDansLesMessages)
     const auto renommer = [](FormFixture& f) {
         const QString trouve = f.dir.filePath(GetParam());
         if (trouve != f.Chemin()) {
-            EXPECT_TRUE(QFile::rename(f.Chemin(), trouve));
+            // Written again rather than renamed: Wine keeps the old case of a
+            // name whose case alone changes.
+            QFile ancien(f.Chemin());
+            EXPECT_TRUE(ancien.open(QIODevice::ReadOnly));
+            const QByteArray octets = ancien.readAll();
+            ancien.close();
+            EXPECT_TRUE(QFile::remove(f.Chemin()));
+            QFile nouveau(trouve);
+            EXPECT_TRUE(nouveau.open(QIODevice::WriteOnly));
+            nouveau.write(octets);
         }
         return trouve;
     };

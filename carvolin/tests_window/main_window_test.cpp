@@ -1173,9 +1173,13 @@ TEST(BakedPictures, EachIsThePictureAsDrawnAtBothRatios)
             const QImage baked = BakedPictureAt(QString::fromLatin1(name), ratio).toImage();
             ASSERT_FALSE(baked.isNull()) << name << " " << ratio;
             EXPECT_EQ(baked.devicePixelRatio(), ratio) << name;
+#ifndef Q_OS_WIN
+            // A Windows build embeds what the host build drew, in faces
+            // Windows may lack: its pictures are checked against Linux's screen.
             EXPECT_EQ(baked.convertToFormat(QImage::Format_ARGB32),
                       CarvolinPicture(QString::fromLatin1(name), ratio).toImage().convertToFormat(QImage::Format_ARGB32))
                 << name << " " << ratio;
+#endif
             // Drawn from the pixels embedded in the program: nothing decoded, nothing copied.
             const QResource embedded(QStringLiteral(":/pictures/%1%2.pixels")
                                          .arg(QString::fromLatin1(name), ratio == 1 ? QString() : QStringLiteral("@2x")));

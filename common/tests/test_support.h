@@ -13,6 +13,14 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <ostream>
+
+// GoogleTest shows texts as texts, not as their bytes.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
 class RecordingDialogs : public Dialogs {
 public:
     void Information(const QString& text) override { informations << text; }

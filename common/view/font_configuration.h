@@ -1,5 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#ifdef _WIN32
+#include <span>
+
+// Windows keeps one table of faces for the whole system, which its text
+// drawing reads itself: there is no configuration to make smaller.
+inline bool UseSmallFontConfiguration(std::span<const char* const> = {})
+{
+    return false;
+}
+#else
 // Fontconfig otherwise reads the system's whole configuration, dozens of XML
 // files, and the cache of every installed face on each start: the largest cost
 // of painting a first text. The small configuration holds only the folders of
@@ -32,3 +42,4 @@ FcConfig* SmallFontConfiguration(std::span<const char* const> faceFiles);
 // the system's configuration has (a face only the pictures are drawn in); the
 // system's stays when a free face is missing. True when the small one is in use.
 bool UseSmallFontConfiguration(std::span<const char* const> otherFamilies = {});
+#endif

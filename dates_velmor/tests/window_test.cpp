@@ -809,9 +809,13 @@ TEST_F(Window, EveryPictureIsEmbeddedAsDrawn)
             const QImage baked = BakedPictureAt(name, ratio).toImage();
             ASSERT_FALSE(baked.isNull()) << name.toStdString() << " " << ratio;
             EXPECT_EQ(baked.devicePixelRatio(), ratio) << name.toStdString();
+#ifndef Q_OS_WIN
+            // A Windows build embeds what the host build drew, in faces
+            // Windows may lack: its pictures are checked against Linux's screen.
             EXPECT_EQ(baked.convertToFormat(QImage::Format_ARGB32),
                       DatesPicture(name, ratio).toImage().convertToFormat(QImage::Format_ARGB32))
                 << name.toStdString() << " " << ratio;
+#endif
         }
     }
     EXPECT_FALSE(window->windowIcon().isNull());

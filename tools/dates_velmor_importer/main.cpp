@@ -4,6 +4,7 @@
 // program reads it; an existing data file can be checked or exported.
 #include "command_line.h"
 #include "commands.h"
+#include "console.h"
 #include "data.h"
 #include "font_configuration.h"
 #include "quiet_start.h"
@@ -62,7 +63,7 @@ QString Aide(const QString&)
 
 void Ecrire(std::FILE* flux, const QString& texte)
 {
-    std::fputs((texte + u'\n').toLocal8Bit().constData(), flux);
+    std::fputs((texte + u'\n').toUtf8().constData(), flux);
 }
 
 int AfficherUsage(std::FILE* flux, int code)
@@ -81,6 +82,7 @@ bool Option(QStringList& arguments, const char* option)
 
 int main(int argc, char* argv[])
 {
+    PrepareConsoleOutput();
     using namespace dates_velmor;
     if (const auto answered = AnswerHelpOrVersion(argc, argv, {"dates_velmor-importer", Aide}))
         return *answered;
@@ -88,9 +90,11 @@ int main(int argc, char* argv[])
         if (qstrcmp(argv[i], "--aide") == 0 || qstrcmp(argv[i], "--help") == 0)
             return AfficherUsage(stdout, 0);
     // The checks measure texts in the window's fonts, found as the program
-    // finds them; that needs no display.
+    // finds them; that needs no display (Windows finds them without one).
+#ifndef Q_OS_WIN
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     UseSmallFontConfiguration();
     QuietToolkitStart();
     QGuiApplication application(argc, argv);

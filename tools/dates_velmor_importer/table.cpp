@@ -2,6 +2,7 @@
 #include "table.h"
 
 #include "spreadsheet.h"
+#include "texts.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -30,7 +31,7 @@ QString Decoder(const QByteArray& octets, QList<Probleme>& problemes)
     const QString texte = utf8.decode(octets);
     if (!utf8.hasError())
         return texte;
-    return QStringDecoder("windows-1252").decode(octets);
+    return DecodeWindows1252(octets);
 }
 
 bool FinDeLigne(QChar c)

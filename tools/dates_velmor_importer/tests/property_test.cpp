@@ -12,7 +12,6 @@
 #include "window_fonts.h"
 
 #include <QFile>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -75,7 +74,7 @@ QByteArray Enregistrer(const QString& texte, int encodage)
     switch (encodage) {
     case 0: return texte.toUtf8();
     case 1: return "\xef\xbb\xbf" + texte.toUtf8();
-    default: return QStringEncoder("windows-1252").encode(texte);
+    default: return EncodeWindows1252(texte);
     }
 }
 
