@@ -161,19 +161,41 @@ QByteArray Ligne(const char* numero, const char* annee)
            "</t></is></c><c t=\"inlineStr\"><is><t>Fait</t></is></c></row>";
 }
 
+// Each row as its number and its cells.
+QStringList Lues(const QByteArray& classeur)
+{
+    QList<Probleme> problemes;
+    QStringList lues;
+    for (const Rangee& rangee : LireClasseur(classeur, {}, problemes))
+        lues << QStringLiteral("%1 %2").arg(rangee.ligne).arg(rangee.cellules.join(u'|'));
+    EXPECT_TRUE(problemes.isEmpty());
+    return lues;
+}
+
 // A row without its number is the one after the row before it.
 TEST(Classeur, RowsKeepTheNumbersTheSheetGivesThem)
 {
-    QList<Probleme> problemes;
-    const QList<Rangee> rangees =
-        LireClasseur(Xlsx(Ligne("3", "1515") + "<row><c t=\"inlineStr\"><is><t>1789</t></is></c></row>" +
-                          Ligne("9", "1804")),
-                     {}, problemes);
-    QStringList lues;
-    for (const Rangee& rangee : rangees)
-        lues << QStringLiteral("%1 %2").arg(rangee.ligne).arg(rangee.cellules.join(u'|'));
-    EXPECT_EQ(lues, QStringList({"3 1515|Fait", "4 1789", "9 1804|Fait"}));
-    EXPECT_TRUE(problemes.isEmpty());
+    EXPECT_EQ(Lues(Xlsx(Ligne("3", "1515") + "<row><c t=\"inlineStr\"><is><t>1789</t></is></c></row>" +
+                        Ligne("9", "1804"))),
+              QStringList({"3 1515|Fait", "4 1789", "9 1804|Fait"}));
+}
+
+// Rows and cells repeated as often as a number can say lie beyond the last
+// read, and what follows them too.
+TEST(Classeur, RepeatedPastTheLargestNumberIsBeyondTheSheet)
+{
+    const QByteArray contenu =
+        "<office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+        "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
+        "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\"><office:body><office:spreadsheet>"
+        "<table:table table:name=\"F\"><table:table-row><table:table-cell><text:p>1515</text:p></table:table-cell>"
+        "<table:table-cell table:number-columns-repeated=\"2147483647\"/>"
+        "<table:table-cell><text:p>Fait</text:p></table:table-cell></table:table-row>"
+        "<table:table-row table:number-rows-repeated=\"2147483647\"/>"
+        "<table:table-row><table:table-cell><text:p>1789</text:p></table:table-cell></table:table-row>"
+        "</table:table></office:spreadsheet></office:body></office:document-content>";
+    EXPECT_EQ(Lues(Zip({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"}, {"content.xml", contenu}})),
+              QStringList({"1 1515"}));
 }
 
 class Binaire : public testing::TestWithParam<CasBinaire> {};
