@@ -213,8 +213,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasBinaire{"cut_spreadsheet", Fixture("chapitre.ods").left(200),
                    "cours.csv : ce fichier zip est illisible ou abîmé"},
         CasBinaire{"part_cut_short", Fixture("damaged.xlsx"), "cours.csv : ce fichier zip est illisible ou abîmé"},
-        // Rows 5, 2, 3, 5 then 6: a sheet edited by hand, its later rows' dates
-        // hidden or refused, which are not said.
+        // Rows 5, 2, 3, 5, then 6 to 8: a sheet edited by hand; its hidden
+        // row 7 is not said either.
         CasBinaire{"rows_out_of_order", Fixture("rows-out-of-order.xlsx"),
                    "cours.csv, ligne 2 : ce classeur est abîmé : sa feuille donne cette ligne après la ligne 5 ; "
                    "ouvrez-le dans le tableur et enregistrez-le de nouveau"},
