@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     int precedente = 0;
     for (const Rangee& rangee : rangees) {
         Verifier(rangee.ligne >= 1 && rangee.ligne <= 100000 && rangee.cellules.size() <= 26);
-        Verifier(rangee.ligne >= precedente || data[0] % 3 == 2);
+        Verifier(rangee.ligne > precedente);
         precedente = rangee.ligne;
     }
     QuizDesRangees(rangees, problemes);

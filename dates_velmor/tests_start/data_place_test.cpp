@@ -40,13 +40,15 @@ TEST(DataPlace, TheFirstQuestionComesFromTheFirstPlaceThatHoldsAFile)
                                                                                       : form.stDate.Caption;
     ASSERT_FALSE(question.isEmpty());
     const QString proprietaire = DataPlacesFixture::ExpectedOwner();
-    if (proprietaire.isEmpty()) {
+    // Each text of a place's file ends with its owner; the shipped file's
+    // texts are history, many of them with " de la " inside.
+    for (const QString& owner : {QStringLiteral("professeure"), QStringLiteral("machine")})
+        EXPECT_EQ(question.endsWith(QStringLiteral(" de la ") + owner), owner == proprietaire)
+            << owner.toStdString() << " : " << question.toStdString();
+    if (proprietaire.isEmpty())
         EXPECT_GT(form.nbEvenements, 100);
-        EXPECT_FALSE(question.contains(QStringLiteral(" de la "))) << question.toStdString();
-    } else {
+    else
         EXPECT_EQ(form.nbEvenements, 6);
-        EXPECT_TRUE(question.endsWith(QStringLiteral(" de la ") + proprietaire)) << question.toStdString();
-    }
 }
 
 }  // namespace

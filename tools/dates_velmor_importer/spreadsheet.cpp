@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 
 namespace dates_velmor {
 
@@ -19,9 +20,12 @@ namespace {
 // sheet's repeated empty rows cost nothing.
 constexpr int kLignesMax = 100000;
 constexpr int kColonnesMax = 26;
+// Excel's last row: a sheet numbered beyond it was not written by a spreadsheet.
+constexpr int kLignesExcel = 1048576;
 // A part larger than this once unzipped is refused rather than inflated.
 constexpr qint64 kPartieMax = 64 * 1024 * 1024;
 
+const QString kReenregistrer = QStringLiteral("ouvrez-le dans le tableur et enregistrez-le de nouveau");
 const QString kOds = QStringLiteral("application/vnd.oasis.opendocument.spreadsheet");
 
 QString Guillemets(const QString& texte)
@@ -135,6 +139,9 @@ QString TexteDuNombre(double valeur, const QString& affiche)
 struct Lecteur {
     QList<Rangee> rangees;
     QList<Probleme>& problemes;
+    // Why the sheet is no table a spreadsheet wrote: what was read of it is
+    // not shown.
+    std::optional<Probleme> abime = {};
 
     // A cell of row `ligne`, column `colonne`, counted from 0.
     void Poser(int ligne, int colonne, const QString& texte)
@@ -277,9 +284,9 @@ void RangeesOds(QXmlStreamReader& xml, Lecteur& lecteur, int& ligne)
                 CelluleOds(xml, rangee, premiere, colonne);
             else
                 xml.skipCurrentElement();
-            colonne = std::min(colonne + repetees, kColonnesMax);
+            colonne = static_cast<int>(std::min<qint64>(qint64{colonne} + repetees, kColonnesMax));
         }
-        ligne = std::min(ligne + repetee, kLignesMax + 1);
+        ligne = static_cast<int>(std::min<qint64>(qint64{ligne} + repetee, kLignesMax + 1));
         if (rangee.rangees.isEmpty())
             continue;
         if (masquee) {
@@ -450,7 +457,25 @@ void FeuilleXlsx(const QByteArray& partie, const ClasseurXlsx& classeur, Lecteur
         if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"row")
             continue;
         const QXmlStreamAttributes a = xml.attributes();
-        ligne = a.hasAttribute(QLatin1StringView("r")) ? a.value(QLatin1StringView("r")).toInt() : ligne + 1;
+        if (a.hasAttribute(QLatin1StringView("r"))) {
+            // A spreadsheet writes its rows in order, each numbered once.
+            bool nombre = false;
+            const QStringView numero = a.value(QLatin1StringView("r"));
+            const int dite = numero.toInt(&nombre);
+            if (!nombre || dite < 1 || dite > kLignesExcel) {
+                lecteur.abime = Probleme{{}, QStringLiteral("ce classeur est abîmé : une ligne de sa feuille est "
+                                                            "numérotée %1 ; %2").arg(Guillemets(numero.toString()), kReenregistrer)};
+                return;
+            }
+            if (dite <= ligne) {
+                lecteur.abime = Probleme{{dite, 0}, QStringLiteral("ce classeur est abîmé : sa feuille donne cette ligne "
+                                                                   "après la ligne %1 ; %2").arg(ligne).arg(kReenregistrer)};
+                return;
+            }
+            ligne = dite;
+        } else {
+            ++ligne;
+        }
         const bool masquee = a.value(QLatin1StringView("hidden")) == u"1" || a.value(QLatin1StringView("hidden")) == u"true";
         Lecteur rangee{{}, lecteur.problemes};
         int colonne = -1;
@@ -525,6 +550,7 @@ bool EstUnZip(const QByteArray& octets)
 QList<Rangee> LireClasseur(const QByteArray& octets, const QString& feuille, QList<Probleme>& problemes)
 {
     const Conteneur zip(octets);
+    const qsizetype avant = problemes.size();
     Lecteur lecteur{{}, problemes};
     QStringList noms;
     const QByteArray type = zip.Partie(QStringLiteral("mimetype")).trimmed();
@@ -552,6 +578,11 @@ QList<Rangee> LireClasseur(const QByteArray& octets, const QString& feuille, QLi
     }
     if (zip.Abime()) {
         problemes.append({{}, QStringLiteral("ce fichier zip est illisible ou abîmé")});
+        return {};
+    }
+    if (lecteur.abime) {
+        problemes.resize(avant);
+        problemes.append(*lecteur.abime);
         return {};
     }
     return lecteur.rangees;

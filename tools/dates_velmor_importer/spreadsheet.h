@@ -14,7 +14,8 @@ bool EstUnZip(const QByteArray& octets);
 // The rows of the sheet named `feuille` (the first when empty), numbered as
 // the spreadsheet numbers them; hidden and empty rows left out. A cell held
 // as a date, a sheet not found or a container that is neither spreadsheet
-// adds its problem.
+// adds its problem; a damaged file, or a sheet whose rows are not numbered in
+// order, gives no rows and its one problem.
 QList<Rangee> LireClasseur(const QByteArray& octets, const QString& feuille, QList<Probleme>& problemes);
 
 }  // namespace dates_velmor

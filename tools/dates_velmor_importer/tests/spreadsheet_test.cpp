@@ -134,14 +134,68 @@ struct CasBinaire {
 
 void PrintTo(const CasBinaire& c, std::ostream* os) { *os << c.nom; }
 
-QByteArray Zip(const char* nom, const QByteArray& contenu)
+QByteArray Zip(const QList<std::pair<const char*, QByteArray>>& parties)
 {
     QBuffer tampon;
     tampon.open(QIODevice::WriteOnly);
     QZipWriter zip(&tampon);
-    zip.addFile(QString::fromUtf8(nom), contenu);
+    for (const auto& [nom, contenu] : parties)
+        zip.addFile(QString::fromUtf8(nom), contenu);
     zip.close();
     return tampon.data();
+}
+
+// A workbook whose one sheet holds `lignes`, each row a year and its event.
+QByteArray Xlsx(const QByteArray& lignes)
+{
+    return Zip({{"xl/workbook.xml", "<workbook xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                                    "relationships\"><sheets><sheet name=\"F\" r:id=\"rId1\"/></sheets></workbook>"},
+                {"xl/_rels/workbook.xml.rels",
+                 "<Relationships><Relationship Id=\"rId1\" Target=\"worksheets/sheet1.xml\"/></Relationships>"},
+                {"xl/worksheets/sheet1.xml", "<worksheet><sheetData>" + lignes + "</sheetData></worksheet>"}});
+}
+
+QByteArray Ligne(const char* numero, const char* annee)
+{
+    return QByteArray("<row r=\"") + numero + "\"><c t=\"inlineStr\"><is><t>" + annee +
+           "</t></is></c><c t=\"inlineStr\"><is><t>Fait</t></is></c></row>";
+}
+
+// Each row as its number and its cells.
+QStringList Lues(const QByteArray& classeur)
+{
+    QList<Probleme> problemes;
+    QStringList lues;
+    for (const Rangee& rangee : LireClasseur(classeur, {}, problemes))
+        lues << QStringLiteral("%1 %2").arg(rangee.ligne).arg(rangee.cellules.join(u'|'));
+    EXPECT_TRUE(problemes.isEmpty());
+    return lues;
+}
+
+// A row without its number is the one after the row before it.
+TEST(Classeur, RowsKeepTheNumbersTheSheetGivesThem)
+{
+    EXPECT_EQ(Lues(Xlsx(Ligne("3", "1515") + "<row><c t=\"inlineStr\"><is><t>1789</t></is></c></row>" +
+                        Ligne("9", "1804"))),
+              QStringList({"3 1515|Fait", "4 1789", "9 1804|Fait"}));
+}
+
+// Rows and cells repeated as often as a number can say lie beyond the last
+// read, and what follows them too.
+TEST(Classeur, RepeatedPastTheLargestNumberIsBeyondTheSheet)
+{
+    const QByteArray contenu =
+        "<office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+        "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
+        "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\"><office:body><office:spreadsheet>"
+        "<table:table table:name=\"F\"><table:table-row><table:table-cell><text:p>1515</text:p></table:table-cell>"
+        "<table:table-cell table:number-columns-repeated=\"2147483647\"/>"
+        "<table:table-cell><text:p>Fait</text:p></table:table-cell></table:table-row>"
+        "<table:table-row table:number-rows-repeated=\"2147483647\"/>"
+        "<table:table-row><table:table-cell><text:p>1789</text:p></table:table-cell></table:table-row>"
+        "</table:table></office:spreadsheet></office:body></office:document-content>";
+    EXPECT_EQ(Lues(Zip({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"}, {"content.xml", contenu}})),
+              QStringList({"1 1515"}));
 }
 
 class Binaire : public testing::TestWithParam<CasBinaire> {};
@@ -159,7 +213,24 @@ INSTANTIATE_TEST_SUITE_P(
         CasBinaire{"cut_spreadsheet", Fixture("chapitre.ods").left(200),
                    "cours.csv : ce fichier zip est illisible ou abîmé"},
         CasBinaire{"part_cut_short", Fixture("damaged.xlsx"), "cours.csv : ce fichier zip est illisible ou abîmé"},
-        CasBinaire{"other_zip", Zip("notes.txt", "1515;Marignan\n"),
+        // Rows 5, 2, 3, 5, then 6 to 8: a sheet edited by hand; its hidden
+        // row 7 is not said either.
+        CasBinaire{"rows_out_of_order", Fixture("rows-out-of-order.xlsx"),
+                   "cours.csv, ligne 2 : ce classeur est abîmé : sa feuille donne cette ligne après la ligne 5 ; "
+                   "ouvrez-le dans le tableur et enregistrez-le de nouveau"},
+        CasBinaire{"row_numbered_twice", Xlsx(Ligne("2", "1515") + Ligne("2", "1789")),
+                   "cours.csv, ligne 2 : ce classeur est abîmé : sa feuille donne cette ligne après la ligne 2 ; "
+                   "ouvrez-le dans le tableur et enregistrez-le de nouveau"},
+        CasBinaire{"row_zero", Xlsx(Ligne("0", "1515")),
+                   "cours.csv : ce classeur est abîmé : une ligne de sa feuille est numérotée « 0 » ; "
+                   "ouvrez-le dans le tableur et enregistrez-le de nouveau"},
+        CasBinaire{"row_beyond_the_last", Xlsx(Ligne("1", "1515") + Ligne("1048577", "1789")),
+                   "cours.csv : ce classeur est abîmé : une ligne de sa feuille est numérotée « 1048577 » ; "
+                   "ouvrez-le dans le tableur et enregistrez-le de nouveau"},
+        CasBinaire{"row_beyond_a_number", Xlsx(Ligne("99999999999", "1515")),
+                   "cours.csv : ce classeur est abîmé : une ligne de sa feuille est numérotée « 99999999999 » ; "
+                   "ouvrez-le dans le tableur et enregistrez-le de nouveau"},
+        CasBinaire{"other_zip", Zip({{"notes.txt", "1515;Marignan\n"}}),
                    "cours.csv : ce fichier zip n'est ni un classeur LibreOffice (.ods) ni un classeur Excel (.xlsx) : "
                    "enregistrez le tableau dans l'un d'eux, ou en CSV"},
         CasBinaire{"old_excel", QByteArray("\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1\0\0", 10),
