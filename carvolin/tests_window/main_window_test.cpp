@@ -6,6 +6,7 @@
 #include "form.h"
 #include "heard.h"
 #include "main_window.h"
+#include "named_widget.h"
 #include "baked_pictures.h"
 #include "pictures.h"
 #include "real_input.h"
@@ -99,9 +100,7 @@ protected:
     template <class Widget = QWidget>
     Widget* W(const char* name) const
     {
-        auto* widget = window.Find<Widget>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
+        return NamedWidget<Widget>(window, name);
     }
     QComboBox* Box(const char* name) const { return W<QComboBox>(name); }
     void Click(const char* name) const { QTest::mouseClick(W(name), Qt::LeftButton); }

@@ -6,6 +6,7 @@
 #include "data.h"
 #include "main_window.h"
 #include "monkey.h"
+#include "named_widget.h"
 #include "series.h"
 #include "test_support.h"
 #include "texts.h"
@@ -69,14 +70,11 @@ protected:
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        // Names for the report; the window's own widgets carry none.
-        for (const auto& [name, control] : Controls())
-            W(*control)->setObjectName(QString::fromLatin1(name));
         monkey = std::make_unique<Monkey>(*window, GetParam().seed);
     }
 
     TForm1& F() const { return window->Form(); }
-    QWidget* W(const TControl& control) const { return window->WidgetOf<QWidget>(control); }
+    QWidget* W(const char* name) const { return NamedWidget(*window, name); }
 
     QString NextEvent()
     {
@@ -105,7 +103,7 @@ protected:
         }
         case 4: {
             // A word of an event, which the search may find.
-            auto* search = qobject_cast<QLineEdit*>(W(F().txCherche));
+            auto* search = qobject_cast<QLineEdit*>(W("txCherche"));
             if (!search->isVisible() || F().lbxEvenements.Items.isEmpty())
                 break;
             const QStringList words = m.OneOf(F().lbxEvenements.Items).split(u' ');
@@ -128,7 +126,7 @@ protected:
         if (f.nbPosees > 0 && f.nbQuestionsSerie < std::min(5, f.nbEvenements))
             return QStringLiteral("a series of %1 started").arg(f.nbQuestionsSerie);
         // While a question is open its own answer is not counted yet.
-        const QString notation = qobject_cast<QLabel*>(W(f.stNotation))->text();
+        const QString notation = qobject_cast<QLabel*>(W("stNotation"))->text();
         const int done = f.nbPosees - (f.QuestionOuverte() ? 1 : 0);
         if (notation != f.stNotation.Caption || (!notation.isEmpty() && notation != TexteScore(f.nbJustes, done)))
             return QStringLiteral("the score shows \"%1\" with %2 right of %3 asked")
@@ -148,7 +146,7 @@ protected:
         if (!dialogs.errors.isEmpty())
             return QStringLiteral("error box: ") + dialogs.errors.join(u'\n');
         for (const auto& [name, control] : Controls()) {
-            if (QString fault = Monkey::MirrorFault(W(*control), *control); !fault.isEmpty())
+            if (QString fault = Monkey::MirrorFault(W(name), *control); !fault.isEmpty())
                 return fault;
         }
         return {};
@@ -176,7 +174,7 @@ protected:
         const QWidget* seen = window->childAt(kWherePanelsLie);
         const char* front = "none";
         for (const auto& [panel, name] : panels)
-            if (seen && (seen == W(*panel) || W(*panel)->isAncestorOf(seen)))
+            if (seen && (seen == W(name) || W(name)->isAncestorOf(seen)))
                 front = name;
         for (const auto& [panel, name] : panels)
             if (panel == expected && qstrcmp(front, name) != 0)
