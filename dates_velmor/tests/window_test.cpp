@@ -328,6 +328,7 @@ TEST_F(Window, EnterHeldWhileTheProgramWasBusySearchesOnce)
     using RealInput::QueuedKey;
     const QEvent::Type down = QEvent::KeyPress, up = QEvent::KeyRelease;
     const Qt::Key enter = Qt::Key_Return;
+    // clang-format off
     struct Case {
         const char* what;
         std::initializer_list<QueuedKey> keys;
@@ -344,6 +345,7 @@ TEST_F(Window, EnterHeldWhileTheProgramWasBusySearchesOnce)
         // Two strokes are two searches, however close: Marignan, then Waterloo.
         {"two strokes", {{down, enter, 1000}, {up, enter, 1080}, {down, enter, 1090}, {up, enter, 1170}}, 4},
     };
+    // clang-format on
     TypeInTheSearchBox("bataille");
     for (const Case& c : cases) {
         form().btnCherche.Tag = 0;

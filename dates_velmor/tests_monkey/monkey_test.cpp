@@ -35,6 +35,7 @@ constexpr int kEvents = 1500;
 
 // Fewer events than the longest series; two dates written alike ("1789"), one
 // date with two events, one with none.
+// clang-format off
 const char* const kSmallData[] = {
     "Essai du singe", "deux lignes libres", "1515", "1789", "1815", "1789", "-52", "1900",
     "---- Evénements",
@@ -46,6 +47,7 @@ const char* const kSmallData[] = {
     "%Reddition de Vercingétorix à Alésia",
     "#Congrès de Vienne",
 };
+// clang-format on
 
 struct Case {
     const char* name;
@@ -138,8 +140,10 @@ protected:
             return QStringLiteral("event lines asked %1 for %2 questions").arg(asked.join(u',')).arg(f.nbPosees);
         if (QString fault = PanelFault(); !fault.isEmpty())
             return fault;
+        // clang-format off
         const std::tuple<const TControl*, const TListBox*, const TButton*> questions[] = {
             {&f.cdrDates, &f.lbxDates, &f.btnValiDate}, {&f.cdrEvenements, &f.lbxEvenements, &f.btnValEvent}};
+        // clang-format on
         for (const auto& [panel, list, valider] : questions)
             if (panel->Visible && valider->Enabled && (!f.QuestionOuverte() || list->ItemIndex < 0))
                 return QStringLiteral("Valider enabled with no line to validate");
@@ -156,9 +160,11 @@ protected:
     QString PanelFault()
     {
         const TForm1& f = F();
+        // clang-format off
         const std::pair<const TTextControl*, const char*> panels[] = {
             {&f.cdrOptions, "cdrOptions"}, {&f.cdrDates, "cdrDates"},
             {&f.cdrEvenements, "cdrEvenements"}, {&f.cdrBilan, "cdrBilan"}};
+        // clang-format on
         const TTextControl* expected = nullptr;
         if (f.cdrOptions.Visible) {
             if (f.cdrDates.Visible || f.cdrEvenements.Visible || f.cdrBilan.Visible)
