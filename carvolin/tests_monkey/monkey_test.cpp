@@ -207,17 +207,17 @@ protected:
     {
         const TForm1& f = *form;
 #define NAMED(control) std::pair<const char*, const TControl*>(#control, &f.control)
-        return {
-            NAMED(Image1), NAMED(Image2), NAMED(btnQuestion), NAMED(btnInterro), NAMED(btnRecommencer),
-            NAMED(btnTirer), NAMED(btnQuitter), NAMED(btnAide), NAMED(cdrScore), NAMED(StaticText4), NAMED(stScore),
-            NAMED(stNbQuest), NAMED(cdrCarte), NAMED(imgCarte), NAMED(imgFleche), NAMED(lblLegende),
-            NAMED(StaticText3), NAMED(cbxAfficher), NAMED(cdrInfo), NAMED(StaticText2), NAMED(Label21), NAMED(cdrMdP),
-            NAMED(txMdP), NAMED(btnMdP), NAMED(cdrCoup), NAMED(stNomActuel), NAMED(Label2), NAMED(cbbNoms),
-            NAMED(cbbNumero), NAMED(cbbAncien), NAMED(cbbRegion), NAMED(cbbPrefecture), NAMED(cbbSp1), NAMED(cbbSp2),
-            NAMED(cbbSp3), NAMED(cbbSp4), NAMED(cbbSp5), NAMED(cbbSp6), NAMED(imgNumero), NAMED(imgAncien),
-            NAMED(imgRegion), NAMED(imgPref), NAMED(imgSp1), NAMED(imgSp2), NAMED(imgSp3), NAMED(imgSp4),
-            NAMED(imgSp5), NAMED(imgSp6), NAMED(gbxInterro), NAMED(stEval), NAMED(stPoint), NAMED(btnEval),
-            NAMED(btnCorrige), NAMED(imgJuste), NAMED(imgErreur)};
+        return {NAMED(Image1),      NAMED(Image2),        NAMED(btnQuestion), NAMED(btnInterro), NAMED(btnRecommencer),
+                NAMED(btnTirer),    NAMED(btnQuitter),    NAMED(btnAide),     NAMED(cdrScore),   NAMED(StaticText4),
+                NAMED(stScore),     NAMED(stNbQuest),     NAMED(cdrCarte),    NAMED(imgCarte),   NAMED(imgFleche),
+                NAMED(lblLegende),  NAMED(StaticText3),   NAMED(cbxAfficher), NAMED(cdrInfo),    NAMED(StaticText2),
+                NAMED(Label21),     NAMED(cdrMdP),        NAMED(txMdP),       NAMED(btnMdP),     NAMED(cdrCoup),
+                NAMED(stNomActuel), NAMED(Label2),        NAMED(cbbNoms),     NAMED(cbbNumero),  NAMED(cbbAncien),
+                NAMED(cbbRegion),   NAMED(cbbPrefecture), NAMED(cbbSp1),      NAMED(cbbSp2),     NAMED(cbbSp3),
+                NAMED(cbbSp4),      NAMED(cbbSp5),        NAMED(cbbSp6),      NAMED(imgNumero),  NAMED(imgAncien),
+                NAMED(imgRegion),   NAMED(imgPref),       NAMED(imgSp1),      NAMED(imgSp2),     NAMED(imgSp3),
+                NAMED(imgSp4),      NAMED(imgSp5),        NAMED(imgSp6),      NAMED(gbxInterro), NAMED(stEval),
+                NAMED(stPoint),     NAMED(btnEval),       NAMED(btnCorrige),  NAMED(imgJuste),   NAMED(imgErreur)};
 #undef NAMED
     }
 
