@@ -17,6 +17,7 @@ namespace {
 using Handler = void (TForm1::*)();
 
 // In the order the view renders them.
+// clang-format off
 const Binding<TForm1> kBindings[] = {
     {"Image1", &TForm1::Image1},
     {"Image2", &TForm1::Image2},
@@ -68,6 +69,7 @@ const Binding<TForm1> kScoreBindings[] = {
     {"btnQuestion", &TForm1::btnQuestion, &TForm1::btnQuestionClick},
     {"btnInterro", &TForm1::btnInterro, &TForm1::btnInterroClick},
 };
+// clang-format on
 
 // "&Consulter" and "&Corrigé" share their letter: it goes to the first, in
 // the window's order, that can be pressed.

@@ -23,6 +23,7 @@ constexpr Font kSmallArial{11, false, false, false, false, kArial};
 constexpr char kAnswerHint[] = "Cliquer la petite flèche de droite pour dérouler la liste des réponses proposées";
 // Rows in creation order: a parent's children are created, and stacked, in
 // the order they appear here.
+// clang-format off
 const Row kLayout[] = {
     {.name = "Image1", .kind = Kind::Picture, .x = 6, .y = 3, .w = 91, .h = 73},
     {.name = "Image2", .kind = Kind::Picture, .x = 103, .y = 5, .w = 678, .h = 70},
@@ -215,6 +216,7 @@ const TabList kTabOrder[] = {
     {"cdrMdP", {"txMdP", "btnMdP"}},
     {"cdrInfo", {"StaticText2", "StaticText1"}},
 };
+// clang-format on
 
 // The mark pictures, in the order of the answer fields.
 const char* const kMarks[] = {"imgNumero", "imgAncien", "imgRegion", "imgPref", "imgSp1",

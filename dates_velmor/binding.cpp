@@ -17,6 +17,7 @@ namespace dates_velmor {
 namespace {
 
 // In the order of the layout, which the view renders them in.
+// clang-format off
 const Binding<TForm1> kBindings[] = {
     {"Shape2", &TForm1::Shape2},
     {"Image1", &TForm1::Image1},
@@ -84,6 +85,7 @@ const Binding<TForm1> kLastBindings[] = {
     {"Label7", &TForm1::Label7},
     {"lblRepUser", &TForm1::lblRepUser},
 };
+// clang-format on
 
 // The step's command first: after the last answer Alt+R gives the results,
 // while the question is open it searches.

@@ -28,6 +28,7 @@ constexpr QSize kWideGlyph{27, 24};
 // the order they appear here. The texts the form fills in (the buttons', the
 // results') are the form's; the dates list, the event given and the two
 // wrapped answers take their fonts and rooms from text_rooms.h.
+// clang-format off
 const Row kLayout[] = {
     {.name = "Shape2", .kind = Kind::Shape, .x = 1, .y = 0, .w = 708, .h = 461, .fontColour = kNoir,
      .border = Border::Single},
@@ -159,6 +160,7 @@ const TabList kTabOrder[] = {
           "lbxMauvaises", "lbxCorrige", "btnContinuer2", "btnCommencer", "btnQuestion", "btnReset", "btnFin",
           "btnInfo"}},
 };
+// clang-format on
 }  // namespace
 
 std::span<const Row> LayoutRows() { return kLayout; }

@@ -30,6 +30,7 @@ TEST_P(CarvolinPictureSize, HasItsSizeAndIsDrawnAgainAt2x)
     ExpectDrawnAt2x(picture.toImage(), CarvolinPicture(GetParam().name, 2).toImage(), GetParam().name);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     EveryPicture, CarvolinPictureSize,
     testing::Values(
@@ -48,6 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         PictureSize{"icone", {16, 16}},
         PictureSize{"petite_carte", {48, 38}}),
     PictureTestName);
+// clang-format on
 
 TEST(CarvolinPicture, ArrowTipIsTheRedBottomRightPixel)
 {

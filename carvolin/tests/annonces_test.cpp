@@ -17,6 +17,7 @@ TEST_F(Annonces, LaQuestionDitCeQuiEstDemande)
         int ligne;
         const char* annonce;
     };
+    // clang-format off
     const Cas cas[] = {
         {1, "Question 1 sur 10 : Ain. Trouver son numéro, sa région, sa préfecture et ses 3 sous-préfectures."},
         {3, "Question 1 sur 10 : Alpes-de-Haute-Provence. Trouver son numéro, son ancien nom, sa région, sa "
@@ -24,6 +25,7 @@ TEST_F(Annonces, LaQuestionDitCeQuiEstDemande)
         {9, "Question 1 sur 10 : Corse-du-Sud. Trouver son numéro, sa région, sa préfecture et sa sous-préfecture."},
         {4, "Question 1 sur 10 : Paris. Trouver son numéro, sa région et sa préfecture."},
     };
+    // clang-format on
     for (const Cas& c : cas) {
         FormFixture fixture;
         fixture.random.Queue({c.ligne - 1});

@@ -214,6 +214,7 @@ TEST_P(ReponsesMontrees, LaQuestionNeRapportePlusRien)
     EXPECT_EQ(form.stPoint.Caption, "");
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Chemins, ReponsesMontrees,
     ::testing::Values(
@@ -230,6 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
                        form.imgCarteMouseDown(20, 20);  // Ain, the département asked
                    }}),
     [](const auto& info) { return std::string(info.param.nom); });
+// clang-format on
 
 struct CodeRefuse {
     const char* nom;
@@ -394,6 +396,7 @@ TEST_P(ReglageDuCode, QuatreChiffresSinonLeDefaut)
     EXPECT_FALSE(r.avertissement.contains(GetParam().valeur) && QString(GetParam().valeur).size() > 0);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Valeurs, ReglageDuCode,
                          ::testing::Values(ReglageCas{"", false, "6248", false}, ReglageCas{"1357", true, "1357", false},
                                            ReglageCas{"0000", true, "0000", false},
@@ -405,6 +408,7 @@ INSTANTIATE_TEST_SUITE_P(Valeurs, ReglageDuCode,
                                            ReglageCas{"12345", true, "6248", true},
                                            ReglageCas{"12a4", true, "6248", true},
                                            ReglageCas{"", true, "6248", true}));
+// clang-format on
 
 TEST(IndiceDuCode, NeLEcritPas)
 {

@@ -169,6 +169,7 @@ QByteArray Octets(const QStringList& lignes)
     return EncodeWindows1252(lignes.join("\r\n")) + "\r\n";
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Fichiers, EchecChargement,
     ::testing::Values(
@@ -198,6 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
                  QString::fromUtf8("Le fichier \"%1\" décrit 0 département(s) ; une série en demande au moins 10."),
                  1}),
     [](const auto& info) { return std::string(info.param.nom); });
+// clang-format on
 
 // A load stopped by a bad line (the sixth: seven sub-prefectures) leaves in
 // each answer list what the lines before it gave, and nothing of those after.

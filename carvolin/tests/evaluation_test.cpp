@@ -33,6 +33,7 @@ TEST_P(Evaluation, JugeChaqueReponseContreSonChamp)
 }
 
 using S = std::optional<QString>;
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cas, Evaluation,
     ::testing::Values(
@@ -64,6 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         EvalCas{"numero_00_toujours_faux", kLigne,
                 {"00", {}, "Hauts-de-France", "Laon", {S("Soissons"), S("Vervins")}}, 4, 5, {true, true}}),
     [](const auto& info) { return std::string(info.param.nom); });
+// clang-format on
 
 TEST(Evaluation, UneLigneSansChampVideNeRendPasJusteUneCaseVide)
 {

@@ -21,6 +21,7 @@ TEST_P(Appreciations, PremiereLigneSatisfaite)
     EXPECT_EQ(Appreciation(GetParam().total), QString::fromUtf8(GetParam().texte));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Bornes, Appreciations,
                          ::testing::Values(AppreciationCas{10, "C'est parfait !"},
                                            AppreciationCas{9.5, "C'est très bien !"},
@@ -33,6 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Bornes, Appreciations,
                                            AppreciationCas{2.5, "C'est insuffisant"},
                                            AppreciationCas{2, "C'est très mauvais !"},
                                            AppreciationCas{0, "C'est très mauvais !"}));
+// clang-format on
 
 TEST(Tirage, JamaisLEnteteNiDeuxFoisLaMemeLigne)
 {

@@ -6,6 +6,7 @@
 #include "form.h"
 #include "main_window.h"
 #include "monkey.h"
+#include "named_widget.h"
 #include "test_support.h"
 #include "texts.h"
 
@@ -87,9 +88,9 @@ protected:
     }
 
     template <class Widget = QWidget>
-    Widget* W(const TControl& control) const
+    Widget* W(const char* name) const
     {
-        return qobject_cast<Widget*>(view.WidgetOf(control));
+        return NamedWidget<Widget>(window, name);
     }
 
     QString NextEvent()
@@ -98,7 +99,7 @@ protected:
         case 0:
         case 1: {
             // The map, where random points of the window seldom fall.
-            auto* map = W(form->imgCarte);
+            auto* map = W("imgCarte");
             if (!map->isVisible())
                 break;
             if (monkey.Below(2) == 0)
@@ -124,7 +125,7 @@ protected:
             return monkey.Mouse(monkey.AnyPointOf(monkey.OneOf(buttons)));
         }
         case 5: {
-            auto* code = W<QLineEdit>(form->txMdP);
+            auto* code = W<QLineEdit>("txMdP");
             if (!code->isVisible() || monkey.Below(2) == 0)
                 break;
             return monkey.Type(code, monkey.Below(2) == 0 ? QStringLiteral("6248") : monkey.Gibberish());
@@ -149,11 +150,11 @@ protected:
             return QStringLiteral("nbCoups %1 outside 0 .. %2").arg(f.nbCoups).arg(f.nbCoupsMax);
         if (f.rTotal < 0 || f.rTotal > f.nbCoups)
             return QStringLiteral("rTotal %1 outside 0 .. nbCoups %2").arg(f.rTotal).arg(f.nbCoups);
-        const QString score = W<QLabel>(f.stScore)->text();
+        const QString score = W<QLabel>("stScore")->text();
         if (score != f.stScore.Caption || score != FloatToStr(f.rTotal, QStringLiteral(",")))
             return QStringLiteral("score shows \"%1\" for rTotal %2").arg(score).arg(f.rTotal);
         // The questions done: the one open is not counted yet.
-        const QString done = W<QLabel>(f.stNbQuest)->text();
+        const QString done = W<QLabel>("stNbQuest")->text();
         bool number = false;
         const int count = done.toInt(&number);
         if (done != f.stNbQuest.Caption || !number || count < std::max(f.nbCoups - 1, 0) || count > f.nbCoups)
@@ -161,18 +162,18 @@ protected:
         if (QString fault = DrawFault(); !fault.isEmpty())
             return fault;
 
-        const QWidget* consultation = W(f.StaticText4);
+        const QWidget* consultation = W("StaticText4");
         const bool seen = window.childAt(consultation->geometry().center()) == consultation;
-        if (seen == W(f.cdrScore)->isVisible())
+        if (seen == W("cdrScore")->isVisible())
             return QStringLiteral("\"Mode Consultation\" seen: %1, score panel shown: %2").arg(seen).arg(!seen);
-        if (W(f.cdrInfo)->isVisible() && !IsOrInside(window.childAt(kOverMap), W(f.cdrInfo)))
+        if (W("cdrInfo")->isVisible() && !IsOrInside(window.childAt(kOverMap), W("cdrInfo")))
             return QStringLiteral("the help panel is shown under the map panel");
         if (!dialogs.errors.isEmpty())
             return QStringLiteral("error box: ") + dialogs.errors.join(u'\n');
-        if (W<QCheckBox>(f.cbxAfficher)->isChecked() != f.cbxAfficher.Checked)
+        if (W<QCheckBox>("cbxAfficher")->isChecked() != f.cbxAfficher.Checked)
             return QStringLiteral("cbxAfficher shows checked %1").arg(!f.cbxAfficher.Checked);
-        for (const TControl* control : Controls()) {
-            if (QString fault = Monkey::MirrorFault(W(*control), *control); !fault.isEmpty())
+        for (const auto& [name, control] : Controls()) {
+            if (QString fault = Monkey::MirrorFault(W(name), *control); !fault.isEmpty())
                 return fault;
         }
         return {};
@@ -201,19 +202,23 @@ protected:
         return {};
     }
 
-    std::vector<const TControl*> Controls() const
+    // Every bound control, by the name the window's layout gives it.
+    std::vector<std::pair<const char*, const TControl*>> Controls() const
     {
         const TForm1& f = *form;
-        return {&f.Image1,     &f.Image2,        &f.btnQuestion, &f.btnInterro,  &f.btnRecommencer, &f.btnTirer,
-                &f.btnQuitter, &f.btnAide,       &f.cdrScore,    &f.StaticText4, &f.stScore,        &f.stNbQuest,
-                &f.cdrCarte,   &f.imgCarte,      &f.imgFleche,   &f.lblLegende,  &f.StaticText3,    &f.cbxAfficher,
-                &f.cdrInfo,    &f.StaticText2,   &f.Label21,     &f.cdrMdP,      &f.txMdP,          &f.btnMdP,
-                &f.cdrCoup,    &f.stNomActuel,   &f.Label2,      &f.cbbNoms,     &f.cbbNumero,      &f.cbbAncien,
-                &f.cbbRegion,  &f.cbbPrefecture, &f.cbbSp1,      &f.cbbSp2,      &f.cbbSp3,         &f.cbbSp4,
-                &f.cbbSp5,     &f.cbbSp6,        &f.imgNumero,   &f.imgAncien,   &f.imgRegion,      &f.imgPref,
-                &f.imgSp1,     &f.imgSp2,        &f.imgSp3,      &f.imgSp4,      &f.imgSp5,         &f.imgSp6,
-                &f.gbxInterro, &f.stEval,        &f.stPoint,     &f.btnEval,     &f.btnCorrige,     &f.imgJuste,
-                &f.imgErreur};
+#define NAMED(control) std::pair<const char*, const TControl*>(#control, &f.control)
+        return {NAMED(Image1),      NAMED(Image2),        NAMED(btnQuestion), NAMED(btnInterro), NAMED(btnRecommencer),
+                NAMED(btnTirer),    NAMED(btnQuitter),    NAMED(btnAide),     NAMED(cdrScore),   NAMED(StaticText4),
+                NAMED(stScore),     NAMED(stNbQuest),     NAMED(cdrCarte),    NAMED(imgCarte),   NAMED(imgFleche),
+                NAMED(lblLegende),  NAMED(StaticText3),   NAMED(cbxAfficher), NAMED(cdrInfo),    NAMED(StaticText2),
+                NAMED(Label21),     NAMED(cdrMdP),        NAMED(txMdP),       NAMED(btnMdP),     NAMED(cdrCoup),
+                NAMED(stNomActuel), NAMED(Label2),        NAMED(cbbNoms),     NAMED(cbbNumero),  NAMED(cbbAncien),
+                NAMED(cbbRegion),   NAMED(cbbPrefecture), NAMED(cbbSp1),      NAMED(cbbSp2),     NAMED(cbbSp3),
+                NAMED(cbbSp4),      NAMED(cbbSp5),        NAMED(cbbSp6),      NAMED(imgNumero),  NAMED(imgAncien),
+                NAMED(imgRegion),   NAMED(imgPref),       NAMED(imgSp1),      NAMED(imgSp2),     NAMED(imgSp3),
+                NAMED(imgSp4),      NAMED(imgSp5),        NAMED(imgSp6),      NAMED(gbxInterro), NAMED(stEval),
+                NAMED(stPoint),     NAMED(btnEval),       NAMED(btnCorrige),  NAMED(imgJuste),   NAMED(imgErreur)};
+#undef NAMED
     }
 
     // F1, Enter, the operator chord (and with Shift, which is not it), Tab,

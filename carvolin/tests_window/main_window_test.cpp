@@ -6,6 +6,7 @@
 #include "form.h"
 #include "heard.h"
 #include "main_window.h"
+#include "named_widget.h"
 #include "baked_pictures.h"
 #include "pictures.h"
 #include "real_input.h"
@@ -99,9 +100,7 @@ protected:
     template <class Widget = QWidget>
     Widget* W(const char* name) const
     {
-        auto* widget = window.Find<Widget>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
+        return NamedWidget<Widget>(window, name);
     }
     QComboBox* Box(const char* name) const { return W<QComboBox>(name); }
     void Click(const char* name) const { QTest::mouseClick(W(name), Qt::LeftButton); }
@@ -250,12 +249,14 @@ TEST_P(Switches, OperatorChordUnlocksAndOpensInEveryMode)
     EXPECT_TRUE(dialogs.informations.isEmpty());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Window, Switches,
     ::testing::Values(SwitchCase{"none", {}, false, false}, SwitchCase{"V", {"/V"}, true, false},
                       SwitchCase{"O", {"/O"}, false, true}, SwitchCase{"lower_v", {"/v"}, false, false},
                       SwitchCase{"O_then_V", {"/O", "/V"}, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(WindowTest, EnterInTheCodeBoxValidatesTheConfiguredCode)
 {
@@ -500,10 +501,12 @@ TEST_F(WindowTest, ConsultationByNameByMapThenEvaluation)
 TEST_F(WindowTest, ControlsExposeTheirNames)
 {
     Start();
+    // clang-format off
     const std::pair<const char*, const char*> names[] = {
         {"cbbNumero", "Numéro"}, {"cbbAncien", "Nom ancien"}, {"cbbRegion", "Région"},
         {"cbbPrefecture", "Préfecture"}, {"cbbSp1", "Sous-préfecture 1"}, {"cbbSp6", "Sous-préfecture 6"},
         {"btnEval", "Evaluer"}, {"stNomActuel", nullptr}};
+    // clang-format on
     for (const auto& [name, expected] : names) {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(W(name));
         ASSERT_NE(accessible, nullptr) << name;
@@ -778,11 +781,13 @@ TEST_P(ModifiedEnter, NeitherValidatesTheCodeNorPressesTheFocusedButton)
     EXPECT_TRUE(dialogs.informations.isEmpty());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Window, ModifiedEnter,
                          ::testing::Values(Qt::ControlModifier, Qt::ShiftModifier, Qt::AltModifier),
                          [](const auto& info) {
                              return QKeySequence(info.param).toString().chopped(1).toStdString();
                          });
+// clang-format on
 
 // Ain (10..50) and Aisne (50..100) touch: a quick second click across the
 // border is a double click for Qt, and points like any click.

@@ -79,6 +79,7 @@ TEST_P(LineSplitting, SplitsAsTheFileReaderDoes)
     EXPECT_EQ(list.Items(), GetParam().lines);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Bytes, LineSplitting,
     ::testing::Values(
@@ -92,6 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"nul_ends_text", QByteArray("ab\ncd\0ef\ngh", 11), {"ab", "cd"}},
         SplitCase{"windows_1252_bytes", "\xe9t\xe9 \x9c\x80\xbd", {QString::fromUtf8("été œ€½")}}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(LineList, FindIgnoresCaseButNotAccents)
 {
@@ -197,12 +199,14 @@ TEST_P(IntConversion, ReadsDecimalIntegers)
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Texts, IntConversion,
                          ::testing::Values(IntCase{"120", true, 120}, IntCase{"-5", true, -5},
                                            IntCase{"+7", true, 7}, IntCase{" 12", true, 12},
                                            IntCase{"", false, 0}, IntCase{"12 ", false, 0},
                                            IntCase{"1a", false, 0}, IntCase{"-", false, 0},
                                            IntCase{"99999999999", false, 0}, IntCase{"0x10", false, 0}));
+// clang-format on
 
 TEST(Texts, ScoreIsShortestDecimalWithSeparator)
 {
@@ -321,6 +325,7 @@ TEST_P(FileLookup, NameFoundWhateverItsCaseTheExactOneFirst)
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Folders, FileLookup,
     ::testing::Values(LookupCase{"exact", {"carvolin.txn"}, "carvolin.txn"},
@@ -329,6 +334,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LookupCase{"exact_first", {"CARVOLIN.TXN", "carvolin.txn"}, "carvolin.txn"},
                       LookupCase{"absent", {"carvolin.txt"}, "carvolin.txn"}),
     [](const auto& info) { return std::string(info.param.nom); });
+// clang-format on
 
 // The four places, as a program in <root>/bin with its package's share beside it sees them.
 struct PlacesCase {
@@ -368,6 +374,7 @@ TEST_P(DataFileLookup, TheFirstPlaceThatHoldsTheFileWins)
     EXPECT_EQ(chosen.passedOver, GetParam().passedOver);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Places, DataFileLookup,
     ::testing::Values(
@@ -391,6 +398,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlacesCase{"missing_in_the_package", {"share/carvolin/", "user/"}, "share/carvolin/carvolin.txn", false,
                    {}}),
     [](const auto& info) { return std::string(info.param.nom); });
+// clang-format on
 
 // The variable that names the user's own data folder.
 #ifdef Q_OS_WIN

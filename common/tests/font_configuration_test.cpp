@@ -76,6 +76,7 @@ bool FromTheFreeFaces(const std::string& file)
     return false;
 }
 
+// clang-format off
 const Wanted kWanted[] = {
     {"Liberation Sans", FC_WEIGHT_REGULAR, FC_SLANT_ROMAN},
     {"Liberation Sans", FC_WEIGHT_BOLD, FC_SLANT_ROMAN},
@@ -87,6 +88,7 @@ const Wanted kWanted[] = {
     {"Arial Black", FC_WEIGHT_REGULAR, FC_SLANT_ROMAN},
     {"Dancing Script", FC_WEIGHT_BOLD, FC_SLANT_ROMAN},
 };
+// clang-format on
 
 TEST(SmallFontConfiguration, ChoosesTheDependedOnPackagesFaceTheSystemWouldWithItsRendering)
 {

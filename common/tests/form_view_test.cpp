@@ -254,6 +254,7 @@ TEST_P(EnterOnAButton, PressesTheFocusedButtonWithoutModifiersOnly)
     EXPECT_EQ(presses, GetParam().presses ? 1 : 0);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     View, EnterOnAButton,
     ::testing::Values(Chord{"Return", {}, Qt::Key_Return, true}, Chord{"Enter", {}, Qt::Key_Enter, true},
@@ -263,6 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Chord{"Shift_Return", Qt::ShiftModifier, Qt::Key_Return, false},
                       Chord{"Alt_Return", Qt::AltModifier, Qt::Key_Return, false}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 class DefaultButton : public ViewTest, public ::testing::WithParamInterface<Chord> {
 protected:
@@ -287,6 +289,7 @@ TEST_P(DefaultButton, EnterAloneValidatesFromABox)
     EXPECT_EQ(presses, 0);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     View, DefaultButton,
     ::testing::Values(Chord{"Return", {}, Qt::Key_Return, true}, Chord{"Enter", {}, Qt::Key_Enter, true},
@@ -294,6 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Chord{"Shift_Return", Qt::ShiftModifier, Qt::Key_Return, false},
                       Chord{"Alt_Return", Qt::AltModifier, Qt::Key_Return, false}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(DefaultButton, HiddenOrDisabledItIsNotPressed)
 {

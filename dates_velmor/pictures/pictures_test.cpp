@@ -35,6 +35,7 @@ TEST_P(DatesPictureSize, HasItsSizeAndIsDrawnAgainAt2x)
     ExpectDrawnAt2x(picture.toImage(), DatesPicture(GetParam().name, 2).toImage(), GetParam().name);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     EveryPicture, DatesPictureSize,
     testing::Values(
@@ -53,6 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         PictureSize{"fleche_circulaire/disabled", {16, 16}},
         PictureSize{"porte", {29, 24}}),
     PictureTestName);
+// clang-format on
 
 TEST(DatesPicture, FacesAreYellowOnDarkGreen)
 {

@@ -54,6 +54,7 @@ TEST_P(Loading, FindsTheSeparatorAndJudgesTheFile)
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Rules, Loading,
     testing::Values(
@@ -84,6 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"no_event", Head + "1789\r\n" + Separator + "\r\n", 3, 1, 0,
                  "il ne contient aucun événement après la ligne de séparation."}),
     [](const testing::TestParamInfo<LoadCase>& info) { return info.param.name; });
+// clang-format on
 
 TEST(DateCode, EveryByteFrom33DesignatesItsOwnDate)
 {

@@ -4,6 +4,7 @@
 #include "baked_pictures.h"
 #include "fixture.h"
 #include "main_window.h"
+#include "named_widget.h"
 #include "real_input.h"
 
 #include <QApplication>
@@ -27,14 +28,14 @@ protected:
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
-    QWidget* W(const TControl& control) { return window->WidgetOf<QWidget>(control); }
+    QWidget* W(const char* name) { return NamedWidget(*window, name); }
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { RealInput::Key(window.get(), key, modifiers); }
     // Tab until the widget has the focus; false when the chain never reaches it.
-    bool TabTo(const TControl& control)
+    bool TabTo(const char* name)
     {
-        for (int tab = 0; tab < 20 && QApplication::focusWidget() != W(control); ++tab)
+        for (int tab = 0; tab < 20 && QApplication::focusWidget() != W(name); ++tab)
             Key(Qt::Key_Tab);
-        return QApplication::focusWidget() == W(control);
+        return QApplication::focusWidget() == W(name);
     }
     TForm1& form() { return window->Form(); }
 
@@ -46,25 +47,25 @@ protected:
 
 TEST_F(EnterKey, PressesCommencerValiderAndContinuer)
 {
-    ASSERT_EQ(QApplication::focusWidget(), W(form().btnCommencer));
+    ASSERT_EQ(QApplication::focusWidget(), W("btnCommencer"));
     Key(Qt::Key_Return, Qt::ControlModifier);
     ASSERT_TRUE(form().cdrOptions.Visible);
     Key(Qt::Key_Return);
     ASSERT_FALSE(form().cdrOptions.Visible);
     ASSERT_TRUE(form().cdrDates.Visible);
 
-    ASSERT_TRUE(TabTo(form().lbxDates));
+    ASSERT_TRUE(TabTo("lbxDates"));
     Key(Qt::Key_Down);
     Key(Qt::Key_Space);  // the arrow walks the list, Space chooses the line
     ASSERT_GE(form().lbxDates.ItemIndex, 0);
-    ASSERT_TRUE(TabTo(form().btnValiDate));
+    ASSERT_TRUE(TabTo("btnValiDate"));
     Key(Qt::Key_Return, Qt::ControlModifier);
     EXPECT_FALSE(form().stEvalDate.Visible);
     Key(Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_TRUE(form().stEvalDate.Visible);
     EXPECT_EQ(form().nbPosees, 1);
 
-    ASSERT_TRUE(TabTo(form().btnContinuer2));
+    ASSERT_TRUE(TabTo("btnContinuer2"));
     Key(Qt::Key_Return);
     EXPECT_EQ(form().nbPosees, 2);
     EXPECT_FALSE(form().stEvalDate.Visible);

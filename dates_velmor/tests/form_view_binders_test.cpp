@@ -73,6 +73,7 @@ TEST_F(Binders, UpDownBoxTakesASignThenDigits)
 {
     UpDownBox spin(&window);
     spin.setRange(5, 20);
+    // clang-format off
     const std::pair<const char*, QValidator::State> cases[] = {
         {"", QValidator::Intermediate},  {"+", QValidator::Intermediate}, {"-", QValidator::Intermediate},
         {"4", QValidator::Intermediate}, {"-5", QValidator::Intermediate}, {"7", QValidator::Acceptable},
@@ -80,6 +81,7 @@ TEST_F(Binders, UpDownBoxTakesASignThenDigits)
         {"123", QValidator::Invalid},    {"a", QValidator::Invalid},      {"1a", QValidator::Invalid},
         {"5+", QValidator::Invalid},     {"+-", QValidator::Invalid},     {"1 ", QValidator::Invalid},
     };
+    // clang-format on
     for (const auto& [typed, state] : cases) {
         QString text = QString::fromLatin1(typed);
         int pos = 0;

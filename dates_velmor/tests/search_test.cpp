@@ -29,6 +29,7 @@ TEST_P(Matching, ComparesTheFoldedForms)
     EXPECT_EQ(ChercherSuivant(items, MajusculesAZ(QString::fromUtf8(c.key)), 0).trouve, c.found ? 0 : -1);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, Matching,
     testing::Values(FindCase{"roi", "Le roi", true}, FindCase{"Roi", "LE ROI", true}, FindCase{"ROI", "le Roi", true},
@@ -36,6 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FindCase{"Révolution", "la révolution", true}, FindCase{"Révolution", "LA RÉVOLUTION", false},
                     FindCase{"olu", "la révolution", true}, FindCase{" roi", "Roi de France", false},
                     FindCase{"roi ", "le roi ", true}));
+// clang-format on
 
 // A question that gives a date is open; the events list is replaced by
 // twelve items.

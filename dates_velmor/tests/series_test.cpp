@@ -304,6 +304,7 @@ TEST_P(RightAnswerFit, ShowsWholeOnlyBesideContinuer)
               GetParam().fits);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, RightAnswerFit,
     testing::Values(FitCase{"one_full_line", {531}, true}, FitCase{"two_full_lines", {530, 531}, true},
@@ -311,6 +312,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FitCase{"third_line_under_the_button", {531, 531, 416}, false},
                     FitCase{"four_lines", {100, 100, 100, 100}, false}),
     [](const testing::TestParamInfo<FitCase>& info) { return info.param.name; });
+// clang-format on
 
 TEST(Texts, ScoreAndEventsOfADate)
 {

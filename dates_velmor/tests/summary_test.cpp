@@ -23,6 +23,7 @@ TEST_P(Appreciations, IndexByTheShareOfRightAnswers)
     EXPECT_EQ(IndiceAppreciation(c.right, c.questions), c.index);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, Appreciations,
                          testing::Values(AppreciationCase{5, 0, 0}, AppreciationCase{5, 1, 1},
                                          AppreciationCase{5, 4, 4}, AppreciationCase{5, 5, 5},
@@ -32,6 +33,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Appreciations,
                                          AppreciationCase{12, 10, 4}, AppreciationCase{12, 11, 4},
                                          AppreciationCase{12, 12, 5}, AppreciationCase{20, 19, 4},
                                          AppreciationCase{20, 20, 5}));
+// clang-format on
 
 TEST(Appreciation, FiveOnlyWhenEveryAnswerIsRightAndMultiplesOfFiveKeepTheirIndex)
 {
@@ -49,9 +51,11 @@ TEST(Appreciation, FiveOnlyWhenEveryAnswerIsRightAndMultiplesOfFiveKeepTheirInde
 
 TEST(Appreciation, TextsAndFaces)
 {
+    // clang-format off
     const std::pair<const char*, Visage> expected[] = {
         {"Complètement Nul !", Visage::Mal}, {"Médiocre !", Visage::Mal}, {"Passable.", Visage::Bof},
         {"Assez bien.", Visage::Bof},        {"Bien !", Visage::Bon},     {"Sans faute ! Parfait.", Visage::Bon}};
+    // clang-format on
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(TexteAppreciation(i), QString::fromUtf8(expected[i].first));
         EXPECT_EQ(VisageAppreciation(i), expected[i].second);

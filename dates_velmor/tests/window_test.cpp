@@ -4,6 +4,7 @@
 #include "fixture.h"
 #include "heard.h"
 #include "main_window.h"
+#include "named_widget.h"
 #include "text_rooms.h"
 #include "pictures.h"
 #include "real_input.h"
@@ -44,35 +45,35 @@ protected:
         QApplication::setActiveWindow(window.get());
     }
     template <class Widget = QWidget>
-    Widget* W(const TControl& control)
+    Widget* W(const char* name)
     {
-        return window->WidgetOf<Widget>(control);
+        return NamedWidget<Widget>(*window, name);
     }
-    void Click(const TControl& button) { QTest::mouseClick(W<QPushButton>(button), Qt::LeftButton); }
-    QPoint RowCentre(const TListBox& control, int row)
+    void Click(const char* button) { QTest::mouseClick(W<QPushButton>(button), Qt::LeftButton); }
+    QPoint RowCentre(const char* name, int row)
     {
-        auto* list = W<QListWidget>(control);
+        auto* list = W<QListWidget>(name);
         list->scrollToItem(list->item(row));
         return list->visualItemRect(list->item(row)).center();
     }
-    void ClickRow(const TListBox& control, int row)
+    void ClickRow(const char* name, int row)
     {
-        QTest::mouseClick(W<QListWidget>(control)->viewport(), Qt::LeftButton, {}, RowCentre(control, row));
+        QTest::mouseClick(W<QListWidget>(name)->viewport(), Qt::LeftButton, {}, RowCentre(name, row));
     }
     // As the system delivers it: a press and release, then the double click.
-    void DoubleClickRow(const TListBox& control, int row)
+    void DoubleClickRow(const char* name, int row)
     {
-        ClickRow(control, row);
-        QTest::mouseDClick(W<QListWidget>(control)->viewport(), Qt::LeftButton, {}, RowCentre(control, row));
+        ClickRow(name, row);
+        QTest::mouseDClick(W<QListWidget>(name)->viewport(), Qt::LeftButton, {}, RowCentre(name, row));
     }
     // A right answer chosen with the mouse and validated by the list's double click.
     void AnswerRight()
     {
         TForm1& f = form();
         if (f.cdrDates.Visible)
-            DoubleClickRow(f.lbxDates, f.lbxDates.Items.indexOf(f.sDateCourante));
+            DoubleClickRow("lbxDates", f.lbxDates.Items.indexOf(f.sDateCourante));
         else
-            DoubleClickRow(f.lbxEvenements, f.lbxEvenements.Items.indexOf(f.sEvenementsDate.section(" ; ", 0, 0)));
+            DoubleClickRow("lbxEvenements", f.lbxEvenements.Items.indexOf(f.sEvenementsDate.section(" ; ", 0, 0)));
     }
     // The widget lies above every visible sibling it overlaps.
     static bool InFront(QWidget* widget)
@@ -90,10 +91,10 @@ protected:
     QLineEdit* TypeInTheSearchBox(const char* typed)
     {
         random.Queue({1, 1});
-        Click(form().btnCommencer);
+        Click("btnCommencer");
         QTest::keyClicks(QApplication::focusWidget(), typed);
         EXPECT_EQ(form().txCherche.Text, QString::fromUtf8(typed));
-        return W<QLineEdit>(form().txCherche);
+        return W<QLineEdit>("txCherche");
     }
     TForm1& form() { return window->Form(); }
 
@@ -142,20 +143,20 @@ private:
 
 TEST_F(Window, StartsOnTheOptionsWithTheThirdKindAndFive)
 {
-    EXPECT_TRUE(W(form().cdrOptions)->isVisible());
-    for (const TControl* hidden : {&form().cdrDates, &form().cdrEvenements, &form().cdrEval, &form().cdrBilan})
-        EXPECT_FALSE(W(*hidden)->isVisible());
-    const auto radios = W(form().rgOption)->findChildren<QRadioButton*>();
+    EXPECT_TRUE(W("cdrOptions")->isVisible());
+    for (const char* hidden : {"cdrDates", "cdrEvenements", "cdrEval", "cdrBilan"})
+        EXPECT_FALSE(W(hidden)->isVisible());
+    const auto radios = W("rgOption")->findChildren<QRadioButton*>();
     ASSERT_EQ(radios.size(), 3);
     EXPECT_TRUE(radios[2]->isChecked());
     EXPECT_EQ(radios[2]->text(), QStringLiteral("L'un ou l'autre, au hasard"));
-    EXPECT_EQ(W<QSpinBox>(form().UpDown1)->value(), 5);
-    EXPECT_FALSE(W(form().btnQuestion)->isEnabled());
-    EXPECT_EQ(window->focusWidget(), W(form().btnCommencer));
+    EXPECT_EQ(W<QSpinBox>("UpDown1")->value(), 5);
+    EXPECT_FALSE(W("btnQuestion")->isEnabled());
+    EXPECT_EQ(window->focusWidget(), W("btnCommencer"));
     EXPECT_EQ(window->size(), QSize(709, 461));
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::FramelessWindowHint));
-    EXPECT_EQ(W(form().lbxDates)->parentWidget(), W(form().cdrDates));
-    EXPECT_EQ(W<QListWidget>(form().lbxDates)->count(), 8);
+    EXPECT_EQ(W("lbxDates")->parentWidget(), W("cdrDates"));
+    EXPECT_EQ(W<QListWidget>("lbxDates")->count(), 8);
 }
 
 // What assistive technologies read for a widget: its name, else its text.
@@ -186,19 +187,19 @@ TEST_F(Window, EveryShownControlCanBeNamedByAScreenReader)
         }
     };
     check();
-    const auto radios = W(form().rgOption)->findChildren<QRadioButton*>();
+    const auto radios = W("rgOption")->findChildren<QRadioButton*>();
     for (int kind : {0, 1}) {  // a date given, then an event given
         QTest::mouseClick(radios[kind], Qt::LeftButton);
-        Click(form().btnCommencer);
+        Click("btnCommencer");
         ASSERT_EQ(form().cdrEvenements.Visible, kind == 0);
         check();
-        Click(form().btnReset);
+        Click("btnReset");
     }
 }
 
 TEST_F(Window, TheArrowsStopAtFiveAndTwenty)
 {
-    auto* number = W<QSpinBox>(form().UpDown1);
+    auto* number = W<QSpinBox>("UpDown1");
     QTest::keyClick(number, Qt::Key_Down);
     EXPECT_EQ(form().UpDown1.Position, 5);
     for (int i = 0; i < 20; ++i)
@@ -210,7 +211,7 @@ TEST_F(Window, TheArrowsStopAtFiveAndTwenty)
 
 TEST_F(Window, ATypedNumberOutsideFiveToTwentyGoesToTheNearestBound)
 {
-    auto* number = W<UpDownBox>(form().UpDown1);
+    auto* number = static_cast<UpDownBox*>(W<QSpinBox>("UpDown1"));
     struct Case {
         const char* typed;
         int position;
@@ -225,14 +226,14 @@ TEST_F(Window, ATypedNumberOutsideFiveToTwentyGoesToTheNearestBound)
         EXPECT_EQ(form().UpDown1.Position, c.position) << c.typed;
         EXPECT_EQ(number->text(), QString::number(c.position)) << c.typed;
     }
-    Click(form().btnCommencer);
+    Click("btnCommencer");
     EXPECT_EQ(form().nbQuestionsSerie, 11);  // twenty shown, eleven events in the file
-    EXPECT_EQ(W<QLabel>(form().lblNbQuestions)->text(), QStringLiteral("Question 1 sur 11"));
+    EXPECT_EQ(W<QLabel>("lblNbQuestions")->text(), QStringLiteral("Question 1 sur 11"));
 }
 
 TEST_F(Window, TheSeriesHasTheNumberShownWhenCommencerIsPressed)
 {
-    auto* number = W<UpDownBox>(form().UpDown1);
+    auto* number = static_cast<UpDownBox*>(W<QSpinBox>("UpDown1"));
     for (const bool accelerator : {false, true}) {
         number->setValue(20);
         QTest::mouseClick(number->findChild<QLineEdit*>(), Qt::LeftButton);
@@ -242,34 +243,34 @@ TEST_F(Window, TheSeriesHasTheNumberShownWhenCommencerIsPressed)
             QTest::keyClick(window->windowHandle(), Qt::Key_C, Qt::AltModifier);
             EXPECT_TRUE(QTest::qWaitFor([&] { return form().cdrEval.Visible; }, 1000));
         } else {
-            Click(form().btnCommencer);
+            Click("btnCommencer");
         }
         EXPECT_EQ(form().nbQuestionsSerie, 5) << accelerator;
         EXPECT_EQ(form().lblNbQuestions.Caption, QStringLiteral("Question 1 sur 5")) << accelerator;
         EXPECT_EQ(number->text(), QStringLiteral("5")) << accelerator;
-        Click(form().btnReset);
+        Click("btnReset");
     }
 }
 
 TEST_F(Window, TheInformationMessageChangesNothingElse)
 {
-    Click(form().btnInfo);
+    Click("btnInfo");
     ASSERT_EQ(dialogs.informations.size(), 1);
     EXPECT_EQ(dialogs.informations[0],
               QStringLiteral("Dates_Velmor.EXE, interrogation sur les dates d'histoire\n\nLes données sont dans le "
                              "fichier DATES_VELMOR.TXT, \nqui doit être dans le dossier du programme.\n\nOn peut "
                              "choisir d'avoir à trouver :\n- l'événement correspondant à une date donnée,\n- la date "
                              "d'un événement donné,\n- l'un ou l'autre, selon tirage au sort par le programme."));
-    EXPECT_TRUE(W(form().cdrOptions)->isVisible());
-    EXPECT_TRUE(W(form().btnCommencer)->isVisible());
+    EXPECT_TRUE(W("cdrOptions")->isVisible());
+    EXPECT_TRUE(W("btnCommencer")->isVisible());
     EXPECT_FALSE(application.TerminateRequested);
 }
 
 TEST_F(Window, QuitterEndsInTheMiddleOfAQuestion)
 {
-    Click(form().btnCommencer);
+    Click("btnCommencer");
     ASSERT_TRUE(form().QuestionOuverte());
-    Click(form().btnFin);
+    Click("btnFin");
     EXPECT_TRUE(application.TerminateRequested);
     EXPECT_TRUE(dialogs.informations.isEmpty());
 }
@@ -277,28 +278,28 @@ TEST_F(Window, QuitterEndsInTheMiddleOfAQuestion)
 TEST_F(Window, ADoubleClickInEitherListValidates)
 {
     random.Queue({0, 1, 1, 4});  // an event given (line 12), then a date given (line 15)
-    Click(form().btnCommencer);
-    ASSERT_TRUE(W(form().cdrDates)->isVisible());
-    EXPECT_TRUE(InFront(W(form().cdrDates)));
-    EXPECT_EQ(W<QLabel>(form().stEvent)->text(), QStringLiteral("Prise de la Bastille"));
-    ClickRow(form().lbxDates, 3);
-    EXPECT_TRUE(W(form().btnValiDate)->isEnabled());
-    DoubleClickRow(form().lbxDates, 3);
-    EXPECT_EQ(W<QLabel>(form().stEvalDate)->text(), QStringLiteral("Erreur"));
-    EXPECT_TRUE(W(form().stEvalDate)->isVisible());
-    EXPECT_EQ(W(form().imgDate)->accessibleName(), QStringLiteral("Erreur"));
-    EXPECT_EQ(W<QLabel>(form().stNotation)->text(), QStringLiteral("0 / 1"));
+    Click("btnCommencer");
+    ASSERT_TRUE(W("cdrDates")->isVisible());
+    EXPECT_TRUE(InFront(W("cdrDates")));
+    EXPECT_EQ(W<QLabel>("stEvent")->text(), QStringLiteral("Prise de la Bastille"));
+    ClickRow("lbxDates", 3);
+    EXPECT_TRUE(W("btnValiDate")->isEnabled());
+    DoubleClickRow("lbxDates", 3);
+    EXPECT_EQ(W<QLabel>("stEvalDate")->text(), QStringLiteral("Erreur"));
+    EXPECT_TRUE(W("stEvalDate")->isVisible());
+    EXPECT_EQ(W("imgDate")->accessibleName(), QStringLiteral("Erreur"));
+    EXPECT_EQ(W<QLabel>("stNotation")->text(), QStringLiteral("0 / 1"));
 
-    Click(form().btnContinuer2);  // either button goes on
-    ASSERT_TRUE(W(form().cdrEvenements)->isVisible());
-    EXPECT_TRUE(InFront(W(form().cdrEvenements)));
-    EXPECT_EQ(QApplication::focusWidget(), W(form().txCherche));
-    DoubleClickRow(form().lbxEvenements, form().lbxEvenements.Items.indexOf("Congrès de Vienne"));
-    EXPECT_EQ(W<QLabel>(form().stEvalEvent)->text(), QStringLiteral("Exact"));
-    EXPECT_EQ(W(form().imgEvent)->accessibleName(), QStringLiteral("Exact"));
-    EXPECT_EQ(W<QLabel>(form().lblBonneRep)->text(),
+    Click("btnContinuer2");  // either button goes on
+    ASSERT_TRUE(W("cdrEvenements")->isVisible());
+    EXPECT_TRUE(InFront(W("cdrEvenements")));
+    EXPECT_EQ(QApplication::focusWidget(), W("txCherche"));
+    DoubleClickRow("lbxEvenements", form().lbxEvenements.Items.indexOf("Congrès de Vienne"));
+    EXPECT_EQ(W<QLabel>("stEvalEvent")->text(), QStringLiteral("Exact"));
+    EXPECT_EQ(W("imgEvent")->accessibleName(), QStringLiteral("Exact"));
+    EXPECT_EQ(W<QLabel>("lblBonneRep")->text(),
               QStringLiteral("1815 : Bataille de Waterloo ; Congrès de Vienne ; "));
-    EXPECT_EQ(W<QLabel>(form().stNotation)->text(), QStringLiteral("1 / 2"));
+    EXPECT_EQ(W<QLabel>("stNotation")->text(), QStringLiteral("1 / 2"));
 }
 
 TEST_F(Window, EnterReleasedInTheSearchBoxSearchesOnce)
@@ -313,10 +314,10 @@ TEST_F(Window, EnterReleasedInTheSearchBoxSearchesOnce)
     }
     QTest::keyRelease(window->windowHandle(), Qt::Key_Return);
     EXPECT_EQ(form().lbxEvenements.ItemIndex, 0);  // Marignan, the first of the file order
-    EXPECT_EQ(W<QListWidget>(form().lbxEvenements)->currentRow(), 0);
+    EXPECT_EQ(W<QListWidget>("lbxEvenements")->currentRow(), 0);
     QTest::keyClick(window->windowHandle(), Qt::Key_Enter, Qt::ShiftModifier);
     EXPECT_EQ(form().lbxEvenements.ItemIndex, 4);  // Waterloo
-    EXPECT_TRUE(W(form().btnValEvent)->isEnabled());
+    EXPECT_TRUE(W("btnValEvent")->isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), text);
 }
 
@@ -327,6 +328,7 @@ TEST_F(Window, EnterHeldWhileTheProgramWasBusySearchesOnce)
     using RealInput::QueuedKey;
     const QEvent::Type down = QEvent::KeyPress, up = QEvent::KeyRelease;
     const Qt::Key enter = Qt::Key_Return;
+    // clang-format off
     struct Case {
         const char* what;
         std::initializer_list<QueuedKey> keys;
@@ -343,6 +345,7 @@ TEST_F(Window, EnterHeldWhileTheProgramWasBusySearchesOnce)
         // Two strokes are two searches, however close: Marignan, then Waterloo.
         {"two strokes", {{down, enter, 1000}, {up, enter, 1080}, {down, enter, 1090}, {up, enter, 1170}}, 4},
     };
+    // clang-format on
     TypeInTheSearchBox("bataille");
     for (const Case& c : cases) {
         form().btnCherche.Tag = 0;
@@ -383,24 +386,24 @@ TEST_F(WindowWithMessageBoxes, TheEnterThatClosesTheEndMessageDoesNotSearchAgain
 TEST_F(Window, TheFocusGoesWhereTheNextStepIsTaken)
 {
     random.Queue({0, 1, 1, 4, 0, 2});  // an event given, a date given, an event given
-    Click(form().btnCommencer);
+    Click("btnCommencer");
     ASSERT_TRUE(form().cdrDates.Visible);
-    EXPECT_EQ(QApplication::focusWidget(), W(form().lbxDates));
-    ClickRow(form().lbxDates, 2);
-    EXPECT_EQ(QApplication::focusWidget(), W(form().btnValiDate));
+    EXPECT_EQ(QApplication::focusWidget(), W("lbxDates"));
+    ClickRow("lbxDates", 2);
+    EXPECT_EQ(QApplication::focusWidget(), W("btnValiDate"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     ASSERT_FALSE(form().QuestionOuverte());
-    EXPECT_EQ(QApplication::focusWidget(), W(form().btnQuestion));
+    EXPECT_EQ(QApplication::focusWidget(), W("btnQuestion"));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);  // Continuer
     ASSERT_TRUE(form().cdrEvenements.Visible);
-    EXPECT_EQ(QApplication::focusWidget(), W(form().txCherche));
-    DoubleClickRow(form().lbxEvenements, 0);
-    EXPECT_EQ(QApplication::focusWidget(), W(form().btnQuestion));
+    EXPECT_EQ(QApplication::focusWidget(), W("txCherche"));
+    DoubleClickRow("lbxEvenements", 0);
+    EXPECT_EQ(QApplication::focusWidget(), W("btnQuestion"));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     ASSERT_TRUE(form().cdrDates.Visible);
-    EXPECT_EQ(QApplication::focusWidget(), W(form().lbxDates));
+    EXPECT_EQ(QApplication::focusWidget(), W("lbxDates"));
     // Another Space goes to the list, not to "Nouvelle série ".
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_EQ(form().nbPosees, 3);
@@ -410,17 +413,17 @@ TEST_F(Window, TheFocusGoesWhereTheNextStepIsTaken)
 TEST_F(Window, AClickBesideTheDatesLeavesNothingToValidate)
 {
     random.Queue({0, 1});  // an event given
-    Click(form().btnCommencer);
-    auto* dates = W<QListWidget>(form().lbxDates);
-    ClickRow(form().lbxDates, 2);
-    ASSERT_TRUE(W(form().btnValiDate)->isEnabled());
+    Click("btnCommencer");
+    auto* dates = W<QListWidget>("lbxDates");
+    ClickRow("lbxDates", 2);
+    ASSERT_TRUE(W("btnValiDate")->isEnabled());
     const QPoint empty(dates->viewport()->width() / 2, dates->viewport()->height() - 10);
     ASSERT_EQ(dates->itemAt(empty), nullptr);
     QTest::mouseClick(dates->viewport(), Qt::LeftButton, {}, empty);
     EXPECT_TRUE(dates->selectedItems().isEmpty());
-    EXPECT_FALSE(W(form().btnValiDate)->isEnabled());
-    ClickRow(form().lbxDates, 2);
-    EXPECT_TRUE(W(form().btnValiDate)->isEnabled());
+    EXPECT_FALSE(W("btnValiDate")->isEnabled());
+    ClickRow("lbxDates", 2);
+    EXPECT_TRUE(W("btnValiDate")->isEnabled());
 }
 
 TEST_F(Window, EveryAcceleratorShownClicksItsButton)
@@ -435,17 +438,17 @@ TEST_F(Window, EveryAcceleratorShownClicksItsButton)
     window->View().Render();
     alt(Qt::Key_C);
     ASSERT_EQ(form().nbPosees, 1);
-    ClickRow(form().lbxDates, 1);
+    ClickRow("lbxDates", 1);
     alt(Qt::Key_V);
     ASSERT_FALSE(form().QuestionOuverte());
     // Both "Co&ntinuer" are shown: Alt+N goes on.
-    ASSERT_TRUE(W(form().btnContinuer2)->isVisible() && W(form().btnQuestion)->isVisible());
+    ASSERT_TRUE(W("btnContinuer2")->isVisible() && W("btnQuestion")->isVisible());
     alt(Qt::Key_N);
     EXPECT_EQ(form().nbPosees, 2);
     ASSERT_TRUE(form().cdrEvenements.Visible);
 
     // While the question is open, Alt+R searches.
-    QTest::keyClicks(W(form().txCherche), "bastille");
+    QTest::keyClicks(W("txCherche"), "bastille");
     alt(Qt::Key_R);
     EXPECT_EQ(form().lbxEvenements.Items.value(form().lbxEvenements.ItemIndex), QStringLiteral("Prise de la Bastille"));
     for (int q = 2; q < 5; ++q) {
@@ -454,14 +457,14 @@ TEST_F(Window, EveryAcceleratorShownClicksItsButton)
     }
     ASSERT_EQ(form().nbPosees, 5);
     ASSERT_TRUE(form().cdrEvenements.Visible);
-    ClickRow(form().lbxEvenements, form().lbxEvenements.Items.indexOf("Congrès de Vienne"));
+    ClickRow("lbxEvenements", form().lbxEvenements.Items.indexOf("Congrès de Vienne"));
     alt(Qt::Key_V);
-    ASSERT_EQ(W<QPushButton>(form().btnQuestion)->text(), QStringLiteral("&Résultats"));
+    ASSERT_EQ(W<QPushButton>("btnQuestion")->text(), QStringLiteral("&Résultats"));
     // After the last answer, Alt+R gives the results, even beside the search button.
     alt(Qt::Key_R);
-    EXPECT_TRUE(InFront(W(form().cdrBilan)));
+    EXPECT_TRUE(InFront(W("cdrBilan")));
     alt(Qt::Key_N);  // the summary again, from the one "Co&ntinuer" left uncovered
-    EXPECT_TRUE(InFront(W(form().cdrBilan)));
+    EXPECT_TRUE(InFront(W("cdrBilan")));
     alt(Qt::Key_C);  // "&Commencer" is hidden
     EXPECT_TRUE(form().cdrBilan.Visible);
     EXPECT_EQ(form().nbJustes, 5);
@@ -472,7 +475,7 @@ TEST_F(Window, EveryAcceleratorShownClicksItsButton)
 TEST_F(Window, AnAcceleratorWithNoButtonToPressTypesNothing)
 {
     QLineEdit* text = TypeInTheSearchBox("bataille");
-    ASSERT_FALSE(W(form().btnValEvent)->isEnabled());
+    ASSERT_FALSE(W("btnValEvent")->isEnabled());
     const int posees = form().nbPosees;
     for (const Qt::Key letter : {Qt::Key_V, Qt::Key_N})
         QTest::keyClick(window->windowHandle(), letter, Qt::AltModifier);
@@ -485,36 +488,36 @@ TEST_F(Window, AWholeSeriesToTheSummary)
 {
     // Kind, then line: events given for lines 12, 15 and 20, dates given for lines 13 and 16.
     random.Queue({0, 1, 1, 2, 0, 4, 1, 5, 0, 9});
-    Click(form().btnCommencer);
+    Click("btnCommencer");
     for (int q = 1; q <= 5; ++q) {
-        const TControl& panel = form().cdrDates.Visible ? form().cdrDates : form().cdrEvenements;
+        const char* panel = form().cdrDates.Visible ? "cdrDates" : "cdrEvenements";
         EXPECT_TRUE(InFront(W(panel))) << q;
-        EXPECT_TRUE(W(form().cdrEval)->isVisible());
-        EXPECT_FALSE(W(form().btnQuestion)->isEnabled());
+        EXPECT_TRUE(W("cdrEval")->isVisible());
+        EXPECT_FALSE(W("btnQuestion")->isEnabled());
         if (q == 3)
-            DoubleClickRow(form().lbxDates, 7);  // 1900 for Waterloo
+            DoubleClickRow("lbxDates", 7);  // 1900 for Waterloo
         else
             AnswerRight();
-        EXPECT_TRUE(W(form().btnContinuer2)->isEnabled()) << q;
-        Click(q % 2 ? form().btnQuestion : form().btnContinuer2);
+        EXPECT_TRUE(W("btnContinuer2")->isEnabled()) << q;
+        Click(q % 2 ? "btnQuestion" : "btnContinuer2");
     }
-    EXPECT_TRUE(InFront(W(form().cdrBilan)));
+    EXPECT_TRUE(InFront(W("cdrBilan")));
     EXPECT_EQ(form().nbJustes, 4);
-    EXPECT_EQ(W<QLabel>(form().lblApprec)->text(), QStringLiteral("4 / 5"));
-    EXPECT_EQ(W<QPushButton>(form().btnQuestion)->text(), QStringLiteral("&Résultats"));
-    EXPECT_EQ(W<QPushButton>(form().btnContinuer2)->text(), QStringLiteral("Co&ntinuer"));
-    EXPECT_EQ(W<QLabel>(form().lblAppreciation)->text(), QStringLiteral("Bien !"));
-    EXPECT_TRUE(W(form().imgBilanBon)->isVisible());
-    EXPECT_FALSE(W(form().imgBilanBof)->isVisible());
-    EXPECT_EQ(W(form().imgBilanBon)->accessibleName(), QStringLiteral("Bien !"));
-    EXPECT_EQ(W<QListWidget>(form().lbxBonnes)->count(), 4);
+    EXPECT_EQ(W<QLabel>("lblApprec")->text(), QStringLiteral("4 / 5"));
+    EXPECT_EQ(W<QPushButton>("btnQuestion")->text(), QStringLiteral("&Résultats"));
+    EXPECT_EQ(W<QPushButton>("btnContinuer2")->text(), QStringLiteral("Co&ntinuer"));
+    EXPECT_EQ(W<QLabel>("lblAppreciation")->text(), QStringLiteral("Bien !"));
+    EXPECT_TRUE(W("imgBilanBon")->isVisible());
+    EXPECT_FALSE(W("imgBilanBof")->isVisible());
+    EXPECT_EQ(W("imgBilanBon")->accessibleName(), QStringLiteral("Bien !"));
+    EXPECT_EQ(W<QListWidget>("lbxBonnes")->count(), 4);
     EXPECT_EQ(form().lbxMauvaises.Items, QStringList{QStringLiteral("1900:Bataille de Waterloo")});
     EXPECT_EQ(form().lbxCorrige.Items, QStringList{QStringLiteral("1815:Bataille de Waterloo")});
 
-    Click(form().btnReset);
-    EXPECT_TRUE(W(form().cdrOptions)->isVisible());
-    EXPECT_FALSE(W(form().cdrBilan)->isVisible());
-    EXPECT_EQ(W<QPushButton>(form().btnQuestion)->text(), QStringLiteral("Co&ntinuer"));
+    Click("btnReset");
+    EXPECT_TRUE(W("cdrOptions")->isVisible());
+    EXPECT_FALSE(W("cdrBilan")->isVisible());
+    EXPECT_EQ(W<QPushButton>("btnQuestion")->text(), QStringLiteral("Co&ntinuer"));
 }
 
 // A series of five event-given questions, every answer "1944", to its summary.
@@ -526,20 +529,20 @@ protected:
         form().UpDown1.Position = 5;
         form().rgOption.ItemIndex = 1;
         window->View().Render();
-        Click(form().btnCommencer);
+        Click("btnCommencer");
         for (int q = 0; q < 5; ++q) {
-            DoubleClickRow(form().lbxDates, 4);  // "1944"
-            Click(form().btnQuestion);
+            DoubleClickRow("lbxDates", 4);  // "1944"
+            Click("btnQuestion");
         }
-        ASSERT_TRUE(W(form().cdrBilan)->isVisible());
+        ASSERT_TRUE(W("cdrBilan")->isVisible());
     }
     // Tab reaches the list on its first line, then Down walks the others:
     // each line is shown whole as it is reached.
-    void WalkByKeyboard(const TListBox& list)
+    void WalkByKeyboard(const char* name, const TListBox& list)
     {
-        auto* widget = W<QListWidget>(list);
+        auto* widget = W<QListWidget>(name);
         ASSERT_GE(widget->count(), 2);
-        auto* item = W<QLabel>(form().lblItem);
+        auto* item = W<QLabel>("lblItem");
         for (int tab = 0; tab < 10 && QApplication::focusWidget() != widget; ++tab)
             QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), widget);
@@ -558,37 +561,37 @@ protected:
 
 TEST_F(WrongSeries, PressingAWrongAnswerShowsItWholeUntilTheRelease)
 {
-    auto* wrong = W<QListWidget>(form().lbxMauvaises);
+    auto* wrong = W<QListWidget>("lbxMauvaises");
     ASSERT_GE(wrong->count(), 1);
     const QPoint first(10, form().lbxMauvaises.ItemHeight / 2);
     QTest::mousePress(wrong->viewport(), Qt::LeftButton, {}, first);
-    auto* item = W<QLabel>(form().lblItem);
+    auto* item = W<QLabel>("lblItem");
     EXPECT_TRUE(item->isVisible());
     EXPECT_EQ(item->text(), form().lbxMauvaises.Items[0]);
     EXPECT_GE(item->width(), item->fontMetrics().horizontalAdvance(item->text()));
     QTest::mouseRelease(wrong->viewport(), Qt::LeftButton, {}, first);
     EXPECT_FALSE(item->isVisible());
     EXPECT_TRUE(wrong->selectedItems().isEmpty());
-    EXPECT_TRUE(W<QListWidget>(form().lbxMauvaises)->font().strikeOut());
+    EXPECT_TRUE(W<QListWidget>("lbxMauvaises")->font().strikeOut());
 }
 
 TEST_F(WrongSeries, WalkingTheCorrectionsByKeyboardShowsEachLineWholeUntilTheFocusLeaves)
 {
-    WalkByKeyboard(form().lbxCorrige);
+    WalkByKeyboard("lbxCorrige", form().lbxCorrige);
     QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
-    EXPECT_FALSE(W(form().lblItem)->isVisible());
+    EXPECT_FALSE(W("lblItem")->isVisible());
 }
 
 TEST_F(WrongSeries, WalkingTheWrongAnswersByKeyboardShowsEachLineWholeTheFirstIncluded)
 {
-    WalkByKeyboard(form().lbxMauvaises);
+    WalkByKeyboard("lbxMauvaises", form().lbxMauvaises);
     // Back to the list, on the line left.
     QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
     QTest::keyClick(window->windowHandle(), Qt::Key_Tab, Qt::ShiftModifier);
     QCoreApplication::processEvents();
     EXPECT_EQ(form().lbxMauvaises.ItemIndex, form().lbxMauvaises.Count() - 1);
-    EXPECT_TRUE(W(form().lblItem)->isVisible());
-    EXPECT_EQ(W<QLabel>(form().lblItem)->text(), form().lbxMauvaises.Items.last());
+    EXPECT_TRUE(W("lblItem")->isVisible());
+    EXPECT_EQ(W<QLabel>("lblItem")->text(), form().lbxMauvaises.Items.last());
 }
 
 void ExpectWhole(const QLabel* label)
@@ -624,9 +627,9 @@ TEST_F(TeachersFile, ACorrectionTooLongForItsPlaceCanStillBeReadWhole)
     random.Queue({1, 0});
     form().UpDown1.Position = 5;
     window->View().Render();
-    Click(form().btnCommencer);
-    DoubleClickRow(form().lbxEvenements, form().lbxEvenements.Items.indexOf("Bataille de Waterloo"));
-    auto* answer = W<QLabel>(form().lblBonneRep);
+    Click("btnCommencer");
+    DoubleClickRow("lbxEvenements", form().lbxEvenements.Items.indexOf("Bataille de Waterloo"));
+    auto* answer = W<QLabel>("lblBonneRep");
     ASSERT_EQ(answer->size(), QSize(531, 54));
     const QString correction = answer->text();
     ASSERT_TRUE(correction.startsWith(QStringLiteral("1789 : Ouverture")));
@@ -635,19 +638,19 @@ TEST_F(TeachersFile, ACorrectionTooLongForItsPlaceCanStillBeReadWhole)
     EXPECT_EQ(QAccessible::queryAccessibleInterface(answer)->text(QAccessible::Description), correction);
 
     for (int q = 2; q <= 5; ++q) {
-        Click(form().btnContinuer2);
+        Click("btnContinuer2");
         AnswerRight();
         EXPECT_EQ(answer->toolTip().isEmpty(), answer->heightForWidth(531) <= 54) << answer->text().toStdString();
     }
-    Click(form().btnQuestion);
+    Click("btnQuestion");
     ASSERT_TRUE(form().cdrBilan.Visible);
-    auto* corrige = W<QListWidget>(form().lbxCorrige);
+    auto* corrige = W<QListWidget>("lbxCorrige");
     ASSERT_EQ(corrige->count(), 1);
     QTest::mousePress(corrige->viewport(), Qt::LeftButton, {}, {10, 5});
-    auto* item = W<QLabel>(form().lblItem);
+    auto* item = W<QLabel>("lblItem");
     ASSERT_TRUE(item->isVisible());
     EXPECT_EQ(item->text(), form().lbxCorrige.Items[0]);
-    const QRect inside = W(form().cdrBilan)->contentsRect();
+    const QRect inside = W("cdrBilan")->contentsRect();
     EXPECT_TRUE(inside.contains(item->geometry())) << item->geometry().width() << "x" << item->geometry().height();
     ExpectWhole(item);
     QTest::mouseRelease(corrige->viewport(), Qt::LeftButton, {}, {10, 5});
@@ -659,8 +662,8 @@ TEST_F(TeachersFile, AnEventTooWideForTheQuestionCanStillBeReadWhole)
     form().rgOption.ItemIndex = 1;
     form().UpDown1.Position = 5;
     window->View().Render();
-    Click(form().btnCommencer);
-    auto* question = W<QLabel>(form().stEvent);
+    Click("btnCommencer");
+    auto* question = W<QLabel>("stEvent");
     bool coupe = false;
     bool entier = false;
     for (int q = 1; q <= 5; ++q) {
@@ -672,7 +675,7 @@ TEST_F(TeachersFile, AnEventTooWideForTheQuestionCanStillBeReadWhole)
                   question->toolTip());
         AnswerRight();
         if (q < 5)
-            Click(form().btnContinuer2);
+            Click("btnContinuer2");
     }
     EXPECT_TRUE(coupe && entier);
 }
@@ -709,9 +712,9 @@ protected:
     void AskTheLongDate()
     {
         random.Queue({0, Bastille});
-        Click(form().btnCommencer);
-        ASSERT_TRUE(W(form().lbxDates)->isVisible());
-        ASSERT_EQ(W<QLabel>(form().stEvent)->text(), QStringLiteral("Fait %1").arg(Bastille));
+        Click("btnCommencer");
+        ASSERT_TRUE(W("lbxDates")->isVisible());
+        ASSERT_EQ(W<QLabel>("stEvent")->text(), QStringLiteral("Fait %1").arg(Bastille));
     }
     inline static const QStringList Dates = LongDatesList();
     static constexpr int Bastille = 30;
@@ -721,7 +724,7 @@ protected:
 TEST_F(LongDates, TheColumnsWidenSoThatEveryDateReadsWhole)
 {
     AskTheLongDate();
-    auto* dates = W<QListWidget>(form().lbxDates);
+    auto* dates = W<QListWidget>("lbxDates");
     ASSERT_EQ(dates->count(), Dates.size());
     EXPECT_EQ(dates->gridSize(), QSize(2 * 85, 20));
     for (int d = 0; d < dates->count(); ++d) {
@@ -736,7 +739,7 @@ TEST_F(LongDates, TheColumnsWidenSoThatEveryDateReadsWhole)
 TEST_F(LongDates, TheEndOfALongDateIsClickedAndDoubleClickedAsItsStart)
 {
     AskTheLongDate();
-    auto* dates = W<QListWidget>(form().lbxDates);
+    auto* dates = W<QListWidget>("lbxDates");
     dates->scrollToItem(dates->item(Bastille));
     const QRect item = dates->visualItemRect(dates->item(Bastille));
     const QPoint end(item.left() + dates->fontMetrics().horizontalAdvance(Dates[Bastille]), item.center().y());
@@ -744,14 +747,14 @@ TEST_F(LongDates, TheEndOfALongDateIsClickedAndDoubleClickedAsItsStart)
     EXPECT_EQ(form().lbxDates.ItemIndex, Bastille);
     EXPECT_TRUE(form().btnValiDate.Enabled);
     QTest::mouseDClick(dates->viewport(), Qt::LeftButton, {}, end);
-    EXPECT_EQ(W<QLabel>(form().stEvalDate)->text(), QStringLiteral("Exact"));
-    EXPECT_EQ(W<QLabel>(form().stNotation)->text(), QStringLiteral("1 / 1"));
+    EXPECT_EQ(W<QLabel>("stEvalDate")->text(), QStringLiteral("Exact"));
+    EXPECT_EQ(W<QLabel>("stNotation")->text(), QStringLiteral("1 / 1"));
 }
 
 TEST_F(LongDates, TheKeyboardWalksTheWiderColumnsItemByItem)
 {
     AskTheLongDate();
-    auto* dates = W<QListWidget>(form().lbxDates);
+    auto* dates = W<QListWidget>("lbxDates");
     dates->setFocus();
     QTest::keyClicks(dates, QStringLiteral("14"));
     EXPECT_EQ(dates->currentRow(), Bastille);
@@ -773,7 +776,7 @@ TEST(DatesListColumns, WidenByWholeColumnsUpToTheList)
 
 TEST_F(Window, EveryFixedTextShowsWhole)
 {
-    Click(form().btnCommencer);
+    Click("btnCommencer");
     for (QLabel* label : window->findChildren<QLabel*>())
         if (!label->text().isEmpty())
             ExpectWhole(label);
@@ -781,8 +784,8 @@ TEST_F(Window, EveryFixedTextShowsWhole)
         form().lblAppreciation.Caption = TexteAppreciation(i);
         form().lblApprec.Caption = QStringLiteral("20 / 20");
         window->View().Render();
-        ExpectWhole(W<QLabel>(form().lblAppreciation));
-        ExpectWhole(W<QLabel>(form().lblApprec));
+        ExpectWhole(W<QLabel>("lblAppreciation"));
+        ExpectWhole(W<QLabel>("lblApprec"));
     }
     for (QPushButton* button : window->findChildren<QPushButton*>()) {
         const int text = button->fontMetrics().horizontalAdvance(QString(button->text()).remove(u'&'));
@@ -834,7 +837,7 @@ protected:
         Key(letter, Qt::AltModifier);
         QTest::qWait(150);  // a button pressed by its accelerator shows itself down first
     }
-    QList<QRadioButton*> Kinds() { return W(form().rgOption)->findChildren<QRadioButton*>(); }
+    QList<QRadioButton*> Kinds() { return W("rgOption")->findChildren<QRadioButton*>(); }
     // From the options: Tab to the kinds, which it reaches on the chosen one,
     // then the arrows, which check the item they move to.
     void ChooseKind(int kind)
@@ -854,7 +857,7 @@ protected:
 TEST_F(KeyboardOnly, TheKindsAreOneTabStopWalkedByTheArrows)
 {
     const auto radios = Kinds();
-    QWidget* number = W(form().UpDown1);
+    QWidget* number = W("UpDown1");
     for (int tabs = 0; tabs < 10 && !radios.contains(Focus()); ++tabs)
         Key(Qt::Key_Tab);
     ASSERT_EQ(Focus(), radios[2]);  // the chosen item, not the first
@@ -884,26 +887,26 @@ TEST_F(KeyboardOnly, TheKindsAreOneTabStopWalkedByTheArrows)
 TEST_F(KeyboardOnly, ASeriesOfDatesGiven)
 {
     random.Queue({1, 4, 6, 7, 0});  // lines 12, 15, 17, 18, then 11 (Marignan, 1515)
-    ASSERT_EQ(Focus(), W(form().btnCommencer));
+    ASSERT_EQ(Focus(), W("btnCommencer"));
     ChooseKind(0);
     Alt(Qt::Key_C);
     const char* searched[] = {"bastille", "waterloo", "grande guerre", "normandie", "waterloo"};
     for (int q = 0; q < 5; ++q) {
-        ASSERT_EQ(Focus(), W(form().txCherche)) << q;
+        ASSERT_EQ(Focus(), W("txCherche")) << q;
         QTest::keyClicks(Focus(), searched[q]);
         Key(Qt::Key_Return);
         ASSERT_GE(form().lbxEvenements.ItemIndex, 0) << q;
         Key(Qt::Key_Tab, Qt::ShiftModifier);
-        ASSERT_EQ(Focus(), W(form().btnValEvent)) << q;
+        ASSERT_EQ(Focus(), W("btnValEvent")) << q;
         Key(Qt::Key_Space);
-        ASSERT_EQ(Focus(), W(form().btnQuestion)) << q;
+        ASSERT_EQ(Focus(), W("btnQuestion")) << q;
         if (q < 4)
             Alt(Qt::Key_N);
     }
     Key(Qt::Key_Return);  // on "&Résultats"
-    ASSERT_TRUE(InFront(W(form().cdrBilan)));
-    EXPECT_EQ(W<QLabel>(form().lblApprec)->text(), QStringLiteral("4 / 5"));
-    EXPECT_EQ(W<QLabel>(form().lblAppreciation)->text(), QStringLiteral("Bien !"));
+    ASSERT_TRUE(InFront(W("cdrBilan")));
+    EXPECT_EQ(W<QLabel>("lblApprec")->text(), QStringLiteral("4 / 5"));
+    EXPECT_EQ(W<QLabel>("lblAppreciation")->text(), QStringLiteral("Bien !"));
     EXPECT_EQ(form().lbxMauvaises.Items, QStringList{QStringLiteral("1515 : Bataille de Waterloo")});
 }
 
@@ -912,7 +915,7 @@ TEST_F(KeyboardOnly, ASeriesOfEventsGivenAfterANewSeries)
     random.Queue({0, 1});  // a first series, left after one question
     Alt(Qt::Key_C);
     Key(Qt::Key_Tab);
-    ASSERT_EQ(Focus(), W(form().btnReset));
+    ASSERT_EQ(Focus(), W("btnReset"));
     for (int i = 0; i < BaseEvents; ++i)  // the events shuffled again, in file order
         random.Queue({i});
     random.Queue({0, 10, 1, 2, 3});  // lines 11 (1515), 21 (1900), then 12, 13, 14 (1789)
@@ -925,19 +928,19 @@ TEST_F(KeyboardOnly, ASeriesOfEventsGivenAfterANewSeries)
     // and Space chooses it.
     const Qt::Key walked[] = {Qt::Key_Down, Qt::Key_End, Qt::Key_Home, Qt::Key_End, Qt::Key_Up};
     for (int q = 0; q < 5; ++q) {
-        ASSERT_EQ(Focus(), W(form().lbxDates)) << q;
+        ASSERT_EQ(Focus(), W("lbxDates")) << q;
         Key(walked[q]);
-        ASSERT_EQ(Focus(), W(form().lbxDates)) << q;
+        ASSERT_EQ(Focus(), W("lbxDates")) << q;
         ASSERT_FALSE(form().btnValiDate.Enabled) << q;
         Key(Qt::Key_Space);
         ASSERT_GE(form().lbxDates.ItemIndex, 0) << q;
         Alt(Qt::Key_V);
-        ASSERT_EQ(Focus(), W(form().btnQuestion)) << q;
+        ASSERT_EQ(Focus(), W("btnQuestion")) << q;
         Key(q % 2 ? Qt::Key_Space : Qt::Key_Return);
     }
-    ASSERT_TRUE(InFront(W(form().cdrBilan)));
-    EXPECT_EQ(W<QLabel>(form().lblApprec)->text(), QStringLiteral("2 / 5"));
-    EXPECT_EQ(W<QLabel>(form().lblAppreciation)->text(), QStringLiteral("Passable."));
+    ASSERT_TRUE(InFront(W("cdrBilan")));
+    EXPECT_EQ(W<QLabel>("lblApprec")->text(), QStringLiteral("2 / 5"));
+    EXPECT_EQ(W<QLabel>("lblAppreciation")->text(), QStringLiteral("Passable."));
     EXPECT_EQ(form().lbxBonnes.Items, QStringList({QStringLiteral("1515 : Bataille de Marignan"),
                                                    QStringLiteral("1900 : Paris")}));
 }
@@ -949,7 +952,7 @@ TEST_F(KeyboardOnly, EnterAtOnceInTheDatesListChoosesNothing)
     random.Queue({0, 1, 0, 2});  // events given: lines 12 and 13
     ChooseKind(1);
     Alt(Qt::Key_C);
-    auto* dates = W<QListWidget>(form().lbxDates);
+    auto* dates = W<QListWidget>("lbxDates");
     for (int q = 0; q < 2; ++q) {
         ASSERT_EQ(Focus(), dates) << q;
         Key(Qt::Key_Return);
@@ -966,7 +969,7 @@ TEST_F(KeyboardOnly, EnterAtOnceInTheDatesListChoosesNothing)
     for (int i = 0; i < BaseEvents; ++i)  // the new series' shuffle, then its first line
         random.Queue({i});
     random.Queue({3});
-    for (int tabs = 0; tabs < 20 && Focus() != W(form().btnReset); ++tabs)
+    for (int tabs = 0; tabs < 20 && Focus() != W("btnReset"); ++tabs)
         Key(Qt::Key_Tab);
     Key(Qt::Key_Space);
     ASSERT_TRUE(form().cdrOptions.Visible);
@@ -986,11 +989,11 @@ TEST_F(KeyboardOnly, TheDatesAreWalkedThenChosenByEnter)
     random.Queue({1});  // line 12 (1789)
     ChooseKind(1);
     Alt(Qt::Key_C);
-    ASSERT_EQ(Focus(), W(form().lbxDates));
+    ASSERT_EQ(Focus(), W("lbxDates"));
     EXPECT_TRUE(HeardAtFocus().startsWith(QStringLiteral("Dates|Question 1 sur 5. A quel moment")))
         << qPrintable(HeardAtFocus());
     QTest::keyClicks(Focus(), QStringLiteral("1900"));  // "19" alone finds 1914
-    auto* dates = W<QListWidget>(form().lbxDates);
+    auto* dates = W<QListWidget>("lbxDates");
     EXPECT_EQ(dates->currentItem()->text(), QStringLiteral("1900"));
     Key(Qt::Key_Up);
     EXPECT_EQ(dates->currentItem()->text(), QStringLiteral("1763"));
@@ -1001,9 +1004,9 @@ TEST_F(KeyboardOnly, TheDatesAreWalkedThenChosenByEnter)
     Key(Qt::Key_Return);
     EXPECT_EQ(form().lbxDates.Item(form().lbxDates.ItemIndex), QStringLiteral("1900"));
     EXPECT_TRUE(form().btnValiDate.Enabled);
-    EXPECT_EQ(Focus(), W(form().btnValiDate));
+    EXPECT_EQ(Focus(), W("btnValiDate"));
     Key(Qt::Key_Space);
-    EXPECT_EQ(Focus(), W(form().btnQuestion));
+    EXPECT_EQ(Focus(), W("btnQuestion"));
     EXPECT_TRUE(HeardAtFocus().contains(QStringLiteral("Erreur. La bonne réponse est : 1789.")))
         << qPrintable(HeardAtFocus());
 }
@@ -1011,12 +1014,12 @@ TEST_F(KeyboardOnly, TheDatesAreWalkedThenChosenByEnter)
 TEST_F(Window, OnTheSummaryTabReachesOnlyWhatIsInFront)
 {
     random.Queue({0, 1, 1, 2, 0, 4, 1, 5, 0, 9});
-    Click(form().btnCommencer);
+    Click("btnCommencer");
     for (int q = 1; q <= 5; ++q) {
         AnswerRight();
-        Click(form().btnQuestion);
+        Click("btnQuestion");
     }
-    ASSERT_TRUE(InFront(W(form().cdrBilan)));
+    ASSERT_TRUE(InFront(W("cdrBilan")));
     EXPECT_TRUE(Notified(*window).startsWith(QStringLiteral("Bilan de l'interrogation : 5 / 5.")))
         << qPrintable(Notified(*window));
     QSet<QWidget*> reached;
@@ -1024,11 +1027,10 @@ TEST_F(Window, OnTheSummaryTabReachesOnlyWhatIsInFront)
         QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
         reached << QApplication::focusWidget();
     }
-    for (const TControl* covered : std::initializer_list<const TControl*>{&form().lbxEvenements, &form().txCherche,
-                                                                           &form().btnCherche, &form().lbxDates})
-        EXPECT_FALSE(reached.contains(W(*covered)));
-    for (const TControl* summary : {&form().lbxBonnes, &form().lbxMauvaises, &form().lbxCorrige})
-        EXPECT_TRUE(reached.contains(W(*summary)));
+    for (const char* covered : {"lbxEvenements", "txCherche", "btnCherche", "lbxDates"})
+        EXPECT_FALSE(reached.contains(W(covered)));
+    for (const char* summary : {"lbxBonnes", "lbxMauvaises", "lbxCorrige"})
+        EXPECT_TRUE(reached.contains(W(summary)));
 }
 
 // The options screen, at start-up and after "Nouvelle série ", is told with
@@ -1038,13 +1040,13 @@ TEST_F(KeyboardOnly, TheOptionsScreenIsToldWithItsQuotation)
     const QString options = QStringLiteral("Choisir le type des questions et leur nombre");
     const QString quotation = QStringLiteral("Citation : « Marignan 1515 : la seule date d'histoire que tout le monde "
                                              "retient, parce qu'elle a le bon goût de bégayer. » (Hilaire Bredouille)");
-    ASSERT_EQ(Focus(), W(form().btnCommencer));
+    ASSERT_EQ(Focus(), W("btnCommencer"));
     EXPECT_TRUE(HeardAtFocus().contains(options)) << qPrintable(HeardAtFocus());
     EXPECT_TRUE(HeardAtFocus().endsWith(quotation)) << qPrintable(HeardAtFocus());
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(W(form().Image2))->text(QAccessible::Name), quotation);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(W("Image2"))->text(QAccessible::Name), quotation);
     Alt(Qt::Key_C);
     ASSERT_FALSE(HeardAtFocus().contains(options));
-    for (int tabs = 0; tabs < 20 && Focus() != W(form().btnReset); ++tabs)
+    for (int tabs = 0; tabs < 20 && Focus() != W("btnReset"); ++tabs)
         Key(Qt::Key_Tab);
     // Its caption's final space is no pause for the ear.
     EXPECT_EQ(QAccessible::queryAccessibleInterface(Focus())->text(QAccessible::Name), QStringLiteral("Nouvelle série"));
@@ -1063,9 +1065,8 @@ TEST_F(Window, ContainersArePanelsAndOnlyTheWindowIsAFrame)
         EXPECT_NE(role, QAccessible::Window) << qPrintable(widget->metaObject()->className());
         EXPECT_NE(role, QAccessible::Border) << qPrintable(widget->metaObject()->className());
     }
-    for (const TControl* panel : {&form().cdrOptions, &form().cdrCommandes, &form().cdrEvenements, &form().cdrDates,
-                                  &form().cdrEval, &form().cdrBilan})
-        EXPECT_EQ(QAccessible::queryAccessibleInterface(W(*panel))->role(), QAccessible::Pane);
+    for (const char* panel : {"cdrOptions", "cdrCommandes", "cdrEvenements", "cdrDates", "cdrEval", "cdrBilan"})
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(W(panel))->role(), QAccessible::Pane);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(window.get())->role(), QAccessible::Window);
 }
 
@@ -1076,18 +1077,18 @@ TEST(ShippedWindow, TheRoomsTheDataAreCheckedAgainstAreTheWindows)
     TApplication application;
     MainWindow window(QStringLiteral(DATES_SHIPPED_DIR), random, application, BakedPicture, &dialogs);
     const DataTextRooms rooms = WindowTextRooms();
-    auto* dates = window.WidgetOf<QListWidget>(window.Form().lbxDates);
+    auto* dates = NamedWidget<QListWidget>(window, "lbxDates");
     EXPECT_EQ(dates->font(), rooms.date.font);
     EXPECT_EQ(dates->font().pixelSize(), 16);
     EXPECT_EQ(dates->gridSize(), QSize(85, 20));
     EXPECT_EQ(dates->viewport()->width() - 8, rooms.date.size.width());
-    auto* answer = window.WidgetOf<QLabel>(window.Form().lblBonneRep);
+    auto* answer = NamedWidget<QLabel>(window, "lblBonneRep");
     EXPECT_EQ(answer->font(), rooms.rightAnswer.font);
     EXPECT_EQ(answer->contentsRect().size(), QSize(531, 54));
     EXPECT_EQ(answer->contentsRect().size(), rooms.rightAnswer.size);
     EXPECT_TRUE(answer->wordWrap());
-    auto* item = window.WidgetOf<QLabel>(window.Form().lblItem);
-    auto* summary = window.WidgetOf<QFrame>(window.Form().cdrBilan);
+    auto* item = NamedWidget<QLabel>(window, "lblItem");
+    auto* summary = NamedWidget<QFrame>(window, "cdrBilan");
     EXPECT_EQ(item->font(), rooms.resultLine.font);
     EXPECT_EQ(summary->contentsRect().right() + 1 - item->x(), rooms.resultLine.size.width());
 }

@@ -6,6 +6,7 @@
 #include "data.h"
 #include "main_window.h"
 #include "monkey.h"
+#include "named_widget.h"
 #include "series.h"
 #include "test_support.h"
 #include "texts.h"
@@ -34,6 +35,7 @@ constexpr int kEvents = 1500;
 
 // Fewer events than the longest series; two dates written alike ("1789"), one
 // date with two events, one with none.
+// clang-format off
 const char* const kSmallData[] = {
     "Essai du singe", "deux lignes libres", "1515", "1789", "1815", "1789", "-52", "1900",
     "---- Evénements",
@@ -45,6 +47,7 @@ const char* const kSmallData[] = {
     "%Reddition de Vercingétorix à Alésia",
     "#Congrès de Vienne",
 };
+// clang-format on
 
 struct Case {
     const char* name;
@@ -69,14 +72,11 @@ protected:
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        // Names for the report; the window's own widgets carry none.
-        for (const auto& [name, control] : Controls())
-            W(*control)->setObjectName(QString::fromLatin1(name));
         monkey = std::make_unique<Monkey>(*window, GetParam().seed);
     }
 
     TForm1& F() const { return window->Form(); }
-    QWidget* W(const TControl& control) const { return window->WidgetOf<QWidget>(control); }
+    QWidget* W(const char* name) const { return NamedWidget(*window, name); }
 
     QString NextEvent()
     {
@@ -105,7 +105,7 @@ protected:
         }
         case 4: {
             // A word of an event, which the search may find.
-            auto* search = qobject_cast<QLineEdit*>(W(F().txCherche));
+            auto* search = qobject_cast<QLineEdit*>(W("txCherche"));
             if (!search->isVisible() || F().lbxEvenements.Items.isEmpty())
                 break;
             const QStringList words = m.OneOf(F().lbxEvenements.Items).split(u' ');
@@ -128,7 +128,7 @@ protected:
         if (f.nbPosees > 0 && f.nbQuestionsSerie < std::min(5, f.nbEvenements))
             return QStringLiteral("a series of %1 started").arg(f.nbQuestionsSerie);
         // While a question is open its own answer is not counted yet.
-        const QString notation = qobject_cast<QLabel*>(W(f.stNotation))->text();
+        const QString notation = qobject_cast<QLabel*>(W("stNotation"))->text();
         const int done = f.nbPosees - (f.QuestionOuverte() ? 1 : 0);
         if (notation != f.stNotation.Caption || (!notation.isEmpty() && notation != TexteScore(f.nbJustes, done)))
             return QStringLiteral("the score shows \"%1\" with %2 right of %3 asked")
@@ -140,15 +140,17 @@ protected:
             return QStringLiteral("event lines asked %1 for %2 questions").arg(asked.join(u',')).arg(f.nbPosees);
         if (QString fault = PanelFault(); !fault.isEmpty())
             return fault;
+        // clang-format off
         const std::tuple<const TControl*, const TListBox*, const TButton*> questions[] = {
             {&f.cdrDates, &f.lbxDates, &f.btnValiDate}, {&f.cdrEvenements, &f.lbxEvenements, &f.btnValEvent}};
+        // clang-format on
         for (const auto& [panel, list, valider] : questions)
             if (panel->Visible && valider->Enabled && (!f.QuestionOuverte() || list->ItemIndex < 0))
                 return QStringLiteral("Valider enabled with no line to validate");
         if (!dialogs.errors.isEmpty())
             return QStringLiteral("error box: ") + dialogs.errors.join(u'\n');
         for (const auto& [name, control] : Controls()) {
-            if (QString fault = Monkey::MirrorFault(W(*control), *control); !fault.isEmpty())
+            if (QString fault = Monkey::MirrorFault(W(name), *control); !fault.isEmpty())
                 return fault;
         }
         return {};
@@ -158,9 +160,11 @@ protected:
     QString PanelFault()
     {
         const TForm1& f = F();
+        // clang-format off
         const std::pair<const TTextControl*, const char*> panels[] = {
             {&f.cdrOptions, "cdrOptions"}, {&f.cdrDates, "cdrDates"},
             {&f.cdrEvenements, "cdrEvenements"}, {&f.cdrBilan, "cdrBilan"}};
+        // clang-format on
         const TTextControl* expected = nullptr;
         if (f.cdrOptions.Visible) {
             if (f.cdrDates.Visible || f.cdrEvenements.Visible || f.cdrBilan.Visible)
@@ -176,7 +180,7 @@ protected:
         const QWidget* seen = window->childAt(kWherePanelsLie);
         const char* front = "none";
         for (const auto& [panel, name] : panels)
-            if (seen && (seen == W(*panel) || W(*panel)->isAncestorOf(seen)))
+            if (seen && (seen == W(name) || W(name)->isAncestorOf(seen)))
                 front = name;
         for (const auto& [panel, name] : panels)
             if (panel == expected && qstrcmp(front, name) != 0)

@@ -6,6 +6,7 @@
 #include "data.h"
 #include "data_places_fixture.h"
 #include "main_window.h"
+#include "named_widget.h"
 #include "texts.h"
 
 #include <QApplication>
@@ -34,7 +35,7 @@ TEST(DataPlace, TheFirstQuestionComesFromTheFirstPlaceThatHoldsAFile)
 {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    QTest::mouseClick(window->WidgetOf<QPushButton>(window->Form().btnCommencer), Qt::LeftButton);
+    QTest::mouseClick(NamedWidget<QPushButton>(*window, "btnCommencer"), Qt::LeftButton);
     const dates_velmor::TForm1& form = window->Form();
     const QString question = form.stEvent.Visible && !form.stEvent.Caption.isEmpty() ? form.stEvent.Caption
                                                                                       : form.stDate.Caption;

@@ -69,6 +69,7 @@ TEST_P(Lecture, GivesTheDatesInTheOrderOfTheirFirstAppearance)
 
 const Paires Bastille{{"1789", {"Prise de la Bastille"}}, {"-52", {"Alésia"}}};
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Formats, Lecture,
     testing::Values(
@@ -92,6 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasTableau{"narrow_and_thin_spaces_read_as_no_break", "1515;Marignan\xe2\x80\xaf: victoire\xe2\x80\x89!\n",
                    {{"1515", {"Marignan\u00a0: victoire\u00a0!"}}}}),
     [](const testing::TestParamInfo<CasTableau>& info) { return info.param.nom; });
+// clang-format on
 
 struct CasRefus {
     const char* nom;
@@ -123,6 +125,7 @@ QByteArray DatesEnNombre(int nombre)
     return octets;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, Refus,
     testing::Values(
@@ -203,6 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "cours.csv, ligne 1, cellule A1 : « Période » semble le titre de la colonne, pas une date : écrivez-y "
                  "« Date » ou « Année », ou supprimez la ligne"}),
     [](const testing::TestParamInfo<CasRefus>& info) { return info.param.nom; });
+// clang-format on
 
 struct CasDate {
     const char* date;
@@ -227,12 +231,14 @@ TEST_P(LargeurDate, OnlyADateWiderThanTheListIsRefused)
     EXPECT_EQ(refusee, !GetParam().acceptee) << messages.join('\n').toStdString();
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, LargeurDate,
                          testing::Values(CasDate{"1515", true}, CasDate{"-52", true},
                                          CasDate{"14 juillet 1789", true}, CasDate{"juin 1940", true},
                                          CasDate{"du 5 mai 1789 au 21 septembre 1792", true},
                                          CasDate{"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", false},
                                          CasDate{"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", false}));
+// clang-format on
 
 struct CasAvertissement {
     const char* nom;
@@ -258,6 +264,7 @@ TEST_P(Avertissement, WritesTheFileAndSaysWhatThePupilWillSee)
 const QByteArray Marignan = "1515;Victoire de Fran\xc3\xa7ois Ier sur les Suisses \xc3\xa0 Marignan, pr\xc3\xa8s de Milan, en "
                             "Lombardie\n";
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, Avertissement,
     testing::Values(
@@ -283,6 +290,7 @@ INSTANTIATE_TEST_SUITE_P(
                          {"cours.csv : avertissement : les dates sont en colonne B et les événements en colonne A : le "
                           "tableau est lu dans ce sens"}}),
     [](const testing::TestParamInfo<CasAvertissement>& info) { return info.param.nom; });
+// clang-format on
 
 // The same texts refused with --strict, as the shipped data is built.
 TEST(Strict, RefusesWhatTheWindowWouldCut)

@@ -63,6 +63,7 @@ TEST_P(Classeur, GivesItsFirstSheetAsTheSpreadsheetShowsIt)
                                          "est laissée de côté")});
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Ecrits, Classeur,
                          testing::Values("chapitre.ods", "chapitre.xlsx", "chapitre-gnumeric.xlsx"),
                          [](const testing::TestParamInfo<const char*>& info) {
@@ -70,6 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Ecrits, Classeur,
                              std::replace_if(nom.begin(), nom.end(), [](char c) { return !std::isalnum(c); }, '_');
                              return nom;
                          });
+// clang-format on
 
 TEST(Classeur, ASheetIsChosenByItsName)
 {
