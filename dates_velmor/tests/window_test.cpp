@@ -348,7 +348,7 @@ TEST_F(Window, EnterHeldWhileTheProgramWasBusySearchesOnce)
     // clang-format on
     TypeInTheSearchBox("bataille");
     for (const Case& c : cases) {
-        form().btnCherche.Tag = 0;
+        form().ReprisePourRecherche(0);
         form().lbxEvenements.ItemIndex = -1;
         window->View().Render();
         RealInput::DeliverQueued(window.get(), c.keys);
