@@ -76,7 +76,7 @@ QString Consultation(TForm1& form)
     }
     if (!sousPrefectures.isEmpty())
         donnees << (sousPrefectures.size() == 1 ? QStringLiteral("Sous-préfecture : ")
-                                                 : QStringLiteral("Sous-préfectures : "))
+                                                : QStringLiteral("Sous-préfectures : "))
                 + sousPrefectures.join(QStringLiteral(", "));
     return QStringLiteral("Consultation : %1. %2.").arg(form.stNomActuel.Caption, donnees.join(QStringLiteral(". ")));
 }

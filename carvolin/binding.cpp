@@ -73,8 +73,8 @@ const Binding<TForm1> kScoreBindings[] = {
 
 // "&Consulter" and "&Corrigé" share their letter: it goes to the first, in
 // the window's order, that can be pressed.
-const char* const kAcceleratorRank[] = {"cbxAfficher", "btnMdP",     "btnQuitter", "btnRecommencer", "btnEval",
-                                        "btnCorrige",  "btnTirer",   "btnAide",    "btnQuestion",    "btnInterro"};
+const char* const kAcceleratorRank[] = {"cbxAfficher", "btnMdP",   "btnQuitter", "btnRecommencer", "btnEval",
+                                        "btnCorrige",  "btnTirer", "btnAide",    "btnQuestion",    "btnInterro"};
 
 // What the hint says, for the keyboard.
 constexpr char kAnswerDescription[] =
@@ -113,7 +113,8 @@ void MainWindow::Bind(FormView& view, TForm1& form)
         box->setAccessibleDescription(QString::fromUtf8(kAnswerDescription));
         QLabel* mark = label(Marks()[k]);
         view.BindImage(mark, *champ.marque);
-        view.BindAccessibleName(mark, [&form, champ] { return NomMarque(form, champ); }, true);
+        view.BindAccessibleName(
+            mark, [&form, champ] { return NomMarque(form, champ); }, true);
     }
     BindTable<TForm1>(view, layout, form, kScoreBindings, handle);
 

@@ -14,8 +14,9 @@ ReglageCode LireCodeAcces(const QString& reglage, bool present)
         && std::all_of(reglage.begin(), reglage.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
     if (quatreChiffres)
         return {reglage, {}};
-    return {defaut, QStringLiteral("CARVOLIN_CODE_ACCES doit contenir exactement quatre chiffres ; "
-                                   "le code par défaut s'applique.")};
+    return {defaut,
+            QStringLiteral("CARVOLIN_CODE_ACCES doit contenir exactement quatre chiffres ; "
+                           "le code par défaut s'applique.")};
 }
 
 QString IndiceCode(const QString& code)

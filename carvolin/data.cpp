@@ -100,8 +100,7 @@ void VerifierNombreDeSousPrefectures(const Fiche& fiche, int i, const QString& c
 
 }  // namespace
 
-void RemplirListes(const LineList& lignes, const QString& chemin, ListesReponses listes,
-                   std::vector<TRect>& rectangles)
+void RemplirListes(const LineList& lignes, const QString& chemin, ListesReponses listes, std::vector<TRect>& rectangles)
 {
     rectangles.assign(std::max(lignes.Count(), 1), TRect{});
     listes.numero.AddItem(QStringLiteral("00"));
@@ -138,10 +137,11 @@ void RemplirListes(const LineList& lignes, const QString& chemin, ListesReponses
     trier();
     const int nbDepartements = lignes.Count() - 1;
     if (nbDepartements < kMinDepartements)
-        throw PlatformError(QStringLiteral("Le fichier \"%1\" décrit %2 département(s) ; une série en demande au moins %3")
-                                .arg(CheminAffiche(chemin))
-                                .arg(std::max(nbDepartements, 0))
-                                .arg(kMinDepartements));
+        throw PlatformError(
+            QStringLiteral("Le fichier \"%1\" décrit %2 département(s) ; une série en demande au moins %3")
+                .arg(CheminAffiche(chemin))
+                .arg(std::max(nbDepartements, 0))
+                .arg(kMinDepartements));
 }
 
 QList<DataPlace> PlacesDonnees(const QString& dossierProgramme)
@@ -153,8 +153,7 @@ void TForm1::ChargerDonnees()
 {
     const QString chemin = FindDataFile(env.dossiersDonnees, QString::fromLatin1(kNomFichier)).path;
     lstLignes.LoadFromFile(chemin);
-    RemplirListes(lstLignes, chemin, {cbbNumero, cbbNoms, cbbAncien, cbbRegion, cbbPrefecture, tCbbSp},
-                  tRectangles);
+    RemplirListes(lstLignes, chemin, {cbbNumero, cbbNoms, cbbAncien, cbbRegion, cbbPrefecture, tCbbSp}, tRectangles);
 }
 
 QString TForm1::ExtraireNom(int i) const

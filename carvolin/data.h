@@ -36,7 +36,10 @@ Fiche LireFiche(const QString& ligne);
 
 // A former name counts only when it differs from the name and from "=".
 bool AncienNomReel(const QString& ancien, const QString& nom);
-inline bool AncienNomReel(const Fiche& fiche) { return AncienNomReel(fiche.ancien, fiche.nom); }
+inline bool AncienNomReel(const Fiche& fiche)
+{
+    return AncienNomReel(fiche.ancien, fiche.nom);
+}
 
 // Rectangle values beyond this bound are refused: no picture is that large,
 // and the arrow's arithmetic stays within an int.

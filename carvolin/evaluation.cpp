@@ -100,14 +100,38 @@ void TForm1::cbbPrefectureClick()
     cbbPrefecture.SelLength = 0;
 }
 
-void TForm1::cbbRegionClick() { ChoisirDansListe(cbbRegion); }
-void TForm1::cbbAncienClick() { ChoisirDansListe(cbbAncien); }
-void TForm1::cbbSp1Click() { ChoisirDansListe(cbbSp1); }
-void TForm1::cbbSp2Click() { ChoisirDansListe(cbbSp2); }
-void TForm1::cbbSp3Click() { ChoisirDansListe(cbbSp3); }
-void TForm1::cbbSp4Click() { ChoisirDansListe(cbbSp4); }
-void TForm1::cbbSp5Click() { ChoisirDansListe(cbbSp5); }
-void TForm1::cbbSp6Click() { ChoisirDansListe(cbbSp6); }
+void TForm1::cbbRegionClick()
+{
+    ChoisirDansListe(cbbRegion);
+}
+void TForm1::cbbAncienClick()
+{
+    ChoisirDansListe(cbbAncien);
+}
+void TForm1::cbbSp1Click()
+{
+    ChoisirDansListe(cbbSp1);
+}
+void TForm1::cbbSp2Click()
+{
+    ChoisirDansListe(cbbSp2);
+}
+void TForm1::cbbSp3Click()
+{
+    ChoisirDansListe(cbbSp3);
+}
+void TForm1::cbbSp4Click()
+{
+    ChoisirDansListe(cbbSp4);
+}
+void TForm1::cbbSp5Click()
+{
+    ChoisirDansListe(cbbSp5);
+}
+void TForm1::cbbSp6Click()
+{
+    ChoisirDansListe(cbbSp6);
+}
 
 void TForm1::cbbNumeroChange()
 {

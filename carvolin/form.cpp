@@ -8,9 +8,9 @@ namespace carvolin {
 TForm1::TForm1(Environnement environnement) : env(environnement)
 {
     // The state of the controls when the window is created.
-    for (TControl* hidden : std::initializer_list<TControl*>{&cdrInfo, &cdrMdP, &imgFleche, &lblLegende, &Label2,
-                                                              &cbbAncien, &cbbSp2, &cbbSp3, &cbbSp4, &cbbSp5,
-                                                              &cbbSp6, &cbbNoms})
+    for (TControl* hidden :
+         std::initializer_list<TControl*>{&cdrInfo, &cdrMdP, &imgFleche, &lblLegende, &Label2, &cbbAncien, &cbbSp2,
+                                          &cbbSp3, &cbbSp4, &cbbSp5, &cbbSp6, &cbbNoms})
         hidden->Visible = false;
     for (TButton* disabled : {&btnTirer, &btnEval, &btnCorrige})
         disabled->Enabled = false;
@@ -29,9 +29,10 @@ TForm1::TForm1(Environnement environnement) : env(environnement)
     cbbNoms.Text = QStringLiteral("Choisir un département");
     for (TComboBox* sorted : {&cbbPrefecture, &cbbSp1, &cbbSp2, &cbbSp3, &cbbSp4, &cbbSp5, &cbbSp6})
         sorted->Sorted = true;
-    Label21.Caption = QStringLiteral("Pour obtenir les données sur les départements  : cliquer le bouton Consulter "
-                                     "ou  cocher la case Afficher les données, La première fois, entrer le code "
-                                     "d'accès  ")
+    Label21.Caption = QStringLiteral(
+                          "Pour obtenir les données sur les départements  : cliquer le bouton Consulter "
+                          "ou  cocher la case Afficher les données, La première fois, entrer le code "
+                          "d'accès  ")
         + IndiceCode(env.codeAcces);
 
     Image1.Picture = QStringLiteral("petite_carte");
@@ -52,8 +53,8 @@ TForm1::TForm1(Environnement environnement) : env(environnement)
 
 bool TForm1::DemandeDesDonnees(void (TForm1::*handler)())
 {
-    for (auto sansDonnees : {&TForm1::FormCreate, &TForm1::Timer1Timer, &TForm1::btnInterroClick,
-                             &TForm1::btnAideClick, &TForm1::StaticText2Click, &TForm1::btnQuitterClick})
+    for (auto sansDonnees : {&TForm1::FormCreate, &TForm1::Timer1Timer, &TForm1::btnInterroClick, &TForm1::btnAideClick,
+                             &TForm1::StaticText2Click, &TForm1::btnQuitterClick})
         if (handler == sansDonnees)
             return false;
     return true;

@@ -25,9 +25,9 @@ struct TRect {
 // What the form receives from the program's start.
 struct Environnement {
     DataSearchPath dossiersDonnees;  // where the data file is looked for, in order
-    QStringList arguments;      // command-line arguments, program name excluded
-    QString codeAcces;          // four decimal digits
-    QString separateurDecimal;  // the user's decimal separator
+    QStringList arguments;           // command-line arguments, program name excluded
+    QString codeAcces;               // four decimal digits
+    QString separateurDecimal;       // the user's decimal separator
     RandomSource& random;
     Dialogs& dialogs;
     const TextMeasurer& mesure;
@@ -36,7 +36,7 @@ struct Environnement {
 
 inline constexpr char kNomFichier[] = "carvolin.txn";
 inline constexpr char kProgramme[] = "carvolin";  // its folder among the data places
-inline constexpr int kLettreOperateur = 'O';  // Ctrl+Alt+O unlocks and opens the data
+inline constexpr int kLettreOperateur = 'O';      // Ctrl+Alt+O unlocks and opens the data
 
 class TForm1 {
 public:

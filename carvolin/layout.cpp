@@ -224,8 +224,17 @@ const char* const kMarks[] = {"imgNumero", "imgAncien", "imgRegion", "imgPref", 
 
 }  // namespace
 
-std::span<const Row> LayoutRows() { return kLayout; }
-std::span<const TabList> TabOrder() { return kTabOrder; }
-std::span<const char* const> Marks() { return kMarks; }
+std::span<const Row> LayoutRows()
+{
+    return kLayout;
+}
+std::span<const TabList> TabOrder()
+{
+    return kTabOrder;
+}
+std::span<const char* const> Marks()
+{
+    return kMarks;
+}
 
 }  // namespace carvolin

@@ -22,8 +22,8 @@ namespace {
 ReglageCode CodeDuReglage()
 {
     // The code itself is never printed.
-    const ReglageCode code = LireCodeAcces(qEnvironmentVariable("CARVOLIN_CODE_ACCES"),
-                                           qEnvironmentVariableIsSet("CARVOLIN_CODE_ACCES"));
+    const ReglageCode code =
+        LireCodeAcces(qEnvironmentVariable("CARVOLIN_CODE_ACCES"), qEnvironmentVariableIsSet("CARVOLIN_CODE_ACCES"));
     if (!code.avertissement.isEmpty())
         std::fprintf(stderr, "%s\n", qPrintable(code.avertissement));
     return code;
@@ -36,12 +36,10 @@ ApplicationCarvolin::ApplicationCarvolin(int& argc, char* argv[]) : QApplication
 }
 
 Programme::Programme(int& argc, char* argv[])
-    : arguments(ArgumentsTapes(argc, argv)),
-      app(argc, argv),
-      dialogs(&window, [this] { formView.Render(); }),
+    : arguments(ArgumentsTapes(argc, argv)), app(argc, argv), dialogs(&window, [this] { formView.Render(); }),
       formView(dialogs, application, BakedPicture),
       form({PlacesDonnees(QCoreApplication::applicationDirPath()), arguments, CodeDuReglage().code,
-            SystemDecimalSeparator(),             *random, dialogs, formView, application})
+            SystemDecimalSeparator(), *random, dialogs, formView, application})
 {
     QApplication::setWindowIcon(window.windowIcon());
     window.Bind(formView, form);

@@ -41,7 +41,8 @@ QString MessageBilan(const QString& scoreTexte, double rTotal)
         QStringLiteral("Vous avez obtenu %1 sur 10.").arg(scoreTexte),
         Appreciation(rTotal),
         QStringLiteral("Pour recommencer, cliquez le bouton \"Nouvelle série de questions\"."),
-    }.join(u'\n');
+    }
+        .join(u'\n');
 }
 
 void TForm1::FormCreate()

@@ -8,7 +8,7 @@
 #include <optional>
 
 struct ProgramUsage {
-    const char* command;                           // the name in bin/, e.g. "carvolin"
+    const char* command;                            // the name in bin/, e.g. "carvolin"
     QString (*help)(const QString& programFolder);  // the French usage text
 };
 

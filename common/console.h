@@ -7,5 +7,6 @@
 void PrepareConsoleOutput();
 #else
 // A terminal is the program's own and reads UTF-8 already.
-inline void PrepareConsoleOutput() {}
+inline void PrepareConsoleOutput()
+{}
 #endif

@@ -118,8 +118,9 @@ DataFileChoice FindDataFile(const DataSearchPath& path, const QString& name)
 
 QString DataFileHelp(const QList<DataPlace>& places, const QString& name)
 {
-    QString text = QStringLiteral("Fichier de données : le premier trouvé, dans cet ordre (la casse du nom ne compte "
-                                  "pas) :\n");
+    QString text = QStringLiteral(
+        "Fichier de données : le premier trouvé, dans cet ordre (la casse du nom ne compte "
+        "pas) :\n");
     for (qsizetype i = 0; i < places.size(); ++i)
         text += QStringLiteral("  %1. %2 :\n     %3\n")
                     .arg(i + 1)
@@ -129,9 +130,10 @@ QString DataFileHelp(const QList<DataPlace>& places, const QString& name)
         return text + QStringLiteral("Aucun n'existe : le programme signalera qu'il manque.\n");
     text += QStringLiteral("Fichier lu maintenant :\n  %1\n").arg(PathAsShown(choice.path));
     if (!choice.passedOver.isEmpty())
-        text += QStringLiteral("Son dossier contient aussi %1, qui n'est pas lu : de noms qui ne diffèrent\n"
-                               "que par la casse, %2 écrit ainsi est lu d'abord, sinon le premier\n"
-                               "par ordre alphabétique.\n")
+        text += QStringLiteral(
+                    "Son dossier contient aussi %1, qui n'est pas lu : de noms qui ne diffèrent\n"
+                    "que par la casse, %2 écrit ainsi est lu d'abord, sinon le premier\n"
+                    "par ordre alphabétique.\n")
                     .arg(choice.passedOver.join(QStringLiteral(", ")), name);
     return text;
 }

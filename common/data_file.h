@@ -35,7 +35,7 @@ struct DataSearchPath {
 QString InstallFolder(const QString& program, bool forEveryone);
 
 struct DataFileChoice {
-    QString path;         // the file read, or where the shipped one should be
+    QString path;  // the file read, or where the shipped one should be
     bool found = false;
     QStringList passedOver;  // names in the same folder that differ only in case
 };

@@ -26,31 +26,72 @@ constexpr Place Letter(char base, Accent accent = None)
 Place PlaceOf(char16_t c)
 {
     switch (c) {
-    case u' ': return {1, None};
-    case u'-': return {2, None};
-    case u',': return {3, None};
-    case u'.': return {4, None};
-    case u'\'': return {5, None};
-    case u'\u2019': return {6, None};
-    case u'(': return {7, None};
-    case u')': return {8, None};
-    case u'\u00E0': case u'\u00C0': return Letter('a', Grave);
-    case u'\u00E2': case u'\u00C2': return Letter('a', Circumflex);
-    case u'\u00E4': case u'\u00C4': return Letter('a', Diaeresis);
-    case u'\u00E7': case u'\u00C7': return Letter('c', Cedilla);
-    case u'\u00E9': case u'\u00C9': return Letter('e', Acute);
-    case u'\u00E8': case u'\u00C8': return Letter('e', Grave);
-    case u'\u00EA': case u'\u00CA': return Letter('e', Circumflex);
-    case u'\u00EB': case u'\u00CB': return Letter('e', Diaeresis);
-    case u'\u00EE': case u'\u00CE': return Letter('i', Circumflex);
-    case u'\u00EF': case u'\u00CF': return Letter('i', Diaeresis);
-    case u'\u00F4': case u'\u00D4': return Letter('o', Circumflex);
-    case u'\u00F6': case u'\u00D6': return Letter('o', Diaeresis);
-    case u'\u00F9': case u'\u00D9': return Letter('u', Grave);
-    case u'\u00FB': case u'\u00DB': return Letter('u', Circumflex);
-    case u'\u00FC': case u'\u00DC': return Letter('u', Diaeresis);
-    case u'\u00FF': case u'\u0178': return Letter('y', Diaeresis);
-    default: break;
+    case u' ':
+        return {1, None};
+    case u'-':
+        return {2, None};
+    case u',':
+        return {3, None};
+    case u'.':
+        return {4, None};
+    case u'\'':
+        return {5, None};
+    case u'\u2019':
+        return {6, None};
+    case u'(':
+        return {7, None};
+    case u')':
+        return {8, None};
+    case u'\u00E0':
+    case u'\u00C0':
+        return Letter('a', Grave);
+    case u'\u00E2':
+    case u'\u00C2':
+        return Letter('a', Circumflex);
+    case u'\u00E4':
+    case u'\u00C4':
+        return Letter('a', Diaeresis);
+    case u'\u00E7':
+    case u'\u00C7':
+        return Letter('c', Cedilla);
+    case u'\u00E9':
+    case u'\u00C9':
+        return Letter('e', Acute);
+    case u'\u00E8':
+    case u'\u00C8':
+        return Letter('e', Grave);
+    case u'\u00EA':
+    case u'\u00CA':
+        return Letter('e', Circumflex);
+    case u'\u00EB':
+    case u'\u00CB':
+        return Letter('e', Diaeresis);
+    case u'\u00EE':
+    case u'\u00CE':
+        return Letter('i', Circumflex);
+    case u'\u00EF':
+    case u'\u00CF':
+        return Letter('i', Diaeresis);
+    case u'\u00F4':
+    case u'\u00D4':
+        return Letter('o', Circumflex);
+    case u'\u00F6':
+    case u'\u00D6':
+        return Letter('o', Diaeresis);
+    case u'\u00F9':
+    case u'\u00D9':
+        return Letter('u', Grave);
+    case u'\u00FB':
+    case u'\u00DB':
+        return Letter('u', Circumflex);
+    case u'\u00FC':
+    case u'\u00DC':
+        return Letter('u', Diaeresis);
+    case u'\u00FF':
+    case u'\u0178':
+        return Letter('y', Diaeresis);
+    default:
+        break;
     }
     if (c >= u'0' && c <= u'9')
         return {static_cast<quint8>(kDigits + (c - u'0')), None};

@@ -81,8 +81,8 @@ void LineList::LoadFromFile(const QString& path)
     QByteArray bytes;
     QString cause;
     if (!ReadFileBytes(path, bytes, cause))
-        throw PlatformError(QStringLiteral("Impossible d'ouvrir le fichier \"%1\". %2")
-                                .arg(QDir::toNativeSeparators(path), cause));
+        throw PlatformError(
+            QStringLiteral("Impossible d'ouvrir le fichier \"%1\". %2").arg(QDir::toNativeSeparators(path), cause));
     if (LooksLikeUtf8(bytes))
         throw PlatformError(QStringLiteral("Le fichier \"%1\" est enregistré en UTF-8 ; il doit l'être en Windows-1252")
                                 .arg(QDir::toNativeSeparators(path)));

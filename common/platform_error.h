@@ -8,8 +8,7 @@
 // raised it; RunHandler shows it.
 class PlatformError : public std::runtime_error {
 public:
-    explicit PlatformError(const QString& message)
-        : std::runtime_error(message.toStdString()), text(message) {}
+    explicit PlatformError(const QString& message) : std::runtime_error(message.toStdString()), text(message) {}
     const QString& Message() const { return text; }
 
 private:

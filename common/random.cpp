@@ -46,8 +46,7 @@ void ClockRandom::Randomize()
     // Two reseeds within one clock tick must still give different sequences,
     // or a draw that repeats until it finds a new value walks the same prefix
     // again and again.
-    const auto ticks = static_cast<std::uint64_t>(
-        std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    const auto ticks = static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
     generator.Seed(ticks ^ Mixed(++reseeds));
 }
 

@@ -12,10 +12,10 @@ namespace {
 // Bytes 0x80 to 0x9F; the five the code page leaves free stand for the C1
 // controls of the same value, so that decoding is a bijection. A table rather
 // than the system's converter, which loads ICU at start-up.
-constexpr std::array<char16_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr std::array<char16_t, 32> kHighControls = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                                    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 // What the converter writes for a character the code page lacks.
 constexpr char kSubstitute = 0x1A;
 
@@ -87,8 +87,8 @@ int StrToInt(const QString& text)
     bool ok = false;
     const int value = digits.toInt(&ok, 10);
     const bool plain = !digits.isEmpty()
-        && std::all_of(digits.begin() + ((digits[0] == u'+' || digits[0] == u'-') ? 1 : 0),
-                       digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+        && std::all_of(digits.begin() + ((digits[0] == u'+' || digits[0] == u'-') ? 1 : 0), digits.end(),
+                       [](QChar c) { return c >= u'0' && c <= u'9'; });
     if (!ok || !plain)
         throw NotAnInteger(text);
     return value;

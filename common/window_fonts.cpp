@@ -10,10 +10,8 @@ namespace {
 // missing: Linux lacks them all, Windows only the script face.
 constexpr std::pair<const char*, const char*> kFreeFaces[] = {
 #ifndef Q_OS_WIN
-    {kWindowFace, "Liberation Sans"},
-    {kSansSerif, "Liberation Sans"},
-    {kArial, "Liberation Sans"},
-    {kArialBlack, "DejaVu Sans"},
+    {kWindowFace, "Liberation Sans"}, {kSansSerif, "Liberation Sans"},
+    {kArial, "Liberation Sans"},      {kArialBlack, "DejaVu Sans"},
 #endif
     {kScript, "Dancing Script"},
 };

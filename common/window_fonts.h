@@ -17,7 +17,10 @@ struct Font {
 };
 
 // A size in points, as pixels at 96 dpi.
-constexpr int Points(int points) { return (points * 96 + 36) / 72; }
+constexpr int Points(int points)
+{
+    return (points * 96 + 36) / 72;
+}
 
 inline constexpr char kWindowFace[] = "Microsoft Sans Serif";
 inline constexpr char kSansSerif[] = "MS Sans Serif";

@@ -49,7 +49,8 @@ QString Resultat(const TForm1& form, const TTextControl& mark)
 QString Question(const TForm1& form)
 {
     if (form.cdrEvenements.Visible)
-        return QStringLiteral("%1. %2 %3 ?").arg(form.lblNbQuestions.Caption, form.Label2.Caption.trimmed(), form.stDate.Caption);
+        return QStringLiteral("%1. %2 %3 ?")
+            .arg(form.lblNbQuestions.Caption, form.Label2.Caption.trimmed(), form.stDate.Caption);
     return QStringLiteral("%1. %2 %3").arg(form.lblNbQuestions.Caption, form.Label4.Caption, form.stEvent.Caption);
 }
 }

@@ -96,16 +96,17 @@ const char* const kAcceleratorRank[] = {"btnQuestion", "btnContinuer2", "btnComm
 void MainWindow::Bind()
 {
     const auto handle = [this](void (TForm1::*method)()) { return [this, method] { (form.*method)(); }; };
-    for (const auto& [name, list] : {std::pair{"lbxEvenements", &form.lbxEvenements},
-                                     std::pair{"lbxBonnes", &form.lbxBonnes},
-                                     std::pair{"lbxMauvaises", &form.lbxMauvaises},
-                                     std::pair{"lbxCorrige", &form.lbxCorrige}, std::pair{"lbxDates", &form.lbxDates}})
+    for (const auto& [name, list] :
+         {std::pair{"lbxEvenements", &form.lbxEvenements}, std::pair{"lbxBonnes", &form.lbxBonnes},
+          std::pair{"lbxMauvaises", &form.lbxMauvaises}, std::pair{"lbxCorrige", &form.lbxCorrige},
+          std::pair{"lbxDates", &form.lbxDates}})
         SetRowHeight(layout.Find<QListWidget>(name), list->ItemHeight);
 
     BindTable<TForm1>(view, layout, form, kBindings, handle);
     form.stDate.Height = layout.Find("stDate")->fontMetrics().height() + 4;
     form.lblPtInterro.Width = view.TextExtent(form.lblPtInterro, QStringLiteral("?")).width() + 2;
-    view.BindWidgetKeyUp(layout.Find("txCherche"), [this](int key, ShiftState shift) { form.txChercheKeyUp(key, shift); });
+    view.BindWidgetKeyUp(layout.Find("txCherche"),
+                         [this](int key, ShiftState shift) { form.txChercheKeyUp(key, shift); });
     for (TTextControl* heading : {&form.Label10, &form.Label11, &form.Label1}) {
         QWidget* label = view.WidgetOf(*heading);
         label->adjustSize();
@@ -114,10 +115,12 @@ void MainWindow::Bind()
     }
     auto* mauvaises = layout.Find<QListWidget>("lbxMauvaises");
     auto* corrige = layout.Find<QListWidget>("lbxCorrige");
-    view.BindListMouse(mauvaises, form.lbxMauvaises, [this](int x, int y) { form.lbxMauvaisesMouseDown(x, y); },
-                       [this] { form.lbxMauvaisesMouseUp(); });
-    view.BindListMouse(corrige, form.lbxCorrige, [this](int x, int y) { form.lbxCorrigeMouseDown(x, y); },
-                       [this] { form.lbxCorrigeMouseUp(); });
+    view.BindListMouse(
+        mauvaises, form.lbxMauvaises, [this](int x, int y) { form.lbxMauvaisesMouseDown(x, y); },
+        [this] { form.lbxMauvaisesMouseUp(); });
+    view.BindListMouse(
+        corrige, form.lbxCorrige, [this](int x, int y) { form.lbxCorrigeMouseDown(x, y); },
+        [this] { form.lbxCorrigeMouseUp(); });
     for (QListWidget* list : {mauvaises, corrige})
         view.BindExit(list, [this] { form.lbxSommaireExit(); });
 
@@ -159,15 +162,17 @@ void MainWindow::Bind()
     for (const TImage* face : {&form.imgBilanBon, &form.imgBilanBof, &form.imgBilanMal})
         view.BindAccessibleName(WidgetOf<QWidget>(*face), [this] { return form.lblAppreciation.Caption; });
     // The texts written for the mouse, told for the keyboard where they are read.
-    const QString walk = QStringLiteral("Flèches pour parcourir la liste, taper le début d'une ligne pour la trouver, "
-                                        "Entrée ou Espace pour la choisir");
+    const QString walk = QStringLiteral(
+        "Flèches pour parcourir la liste, taper le début d'une ligne pour la trouver, "
+        "Entrée ou Espace pour la choisir");
     WidgetOf<QWidget>(form.lbxDates)->setAccessibleDescription(walk);
     WidgetOf<QWidget>(form.btnQuestion)
         ->setAccessibleDescription(QStringLiteral("Passer à la question suivante, ou au bilan après la dernière"));
     WidgetOf<QWidget>(form.lbxEvenements)->setAccessibleDescription(walk);
-    WidgetOf<QWidget>(form.Label5)->setAccessibleName(QStringLiteral("Choisir une date dans la liste ci-dessous, puis"));
-    WidgetOf<QWidget>(form.Label3)->setAccessibleName(
-        QStringLiteral("Choisir dans la liste ou y rechercher un mot, puis"));
+    WidgetOf<QWidget>(form.Label5)
+        ->setAccessibleName(QStringLiteral("Choisir une date dans la liste ci-dessous, puis"));
+    WidgetOf<QWidget>(form.Label3)
+        ->setAccessibleName(QStringLiteral("Choisir dans la liste ou y rechercher un mot, puis"));
     view.BindSpeech([this] { return Annonce(form); });
 }
 

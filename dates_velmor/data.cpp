@@ -64,10 +64,11 @@ QList<DefautLigne> DefautsFichier(const QStringList& lignes, int iSeparateur, co
         }
         const int d = IndiceDate(ligne);
         if (d < 0 || d >= nbDates)
-            defauts.append({i + 1, QStringLiteral("le code « %1 » (octet %2) ne désigne aucune des %3 dates")
-                                       .arg(ligne[0])
-                                       .arg(OctetDe(ligne[0]))
-                                       .arg(nbDates)});
+            defauts.append({i + 1,
+                            QStringLiteral("le code « %1 » (octet %2) ne désigne aucune des %3 dates")
+                                .arg(ligne[0])
+                                .arg(OctetDe(ligne[0]))
+                                .arg(nbDates)});
     }
     if (lignes.size() - 1 == iSeparateur)
         defauts.append({0, QStringLiteral("il ne contient aucun événement après la ligne de séparation")});
@@ -80,8 +81,7 @@ QString DefautFichier(const QStringList& lignes, int iSeparateur, const QByteArr
     if (defauts.isEmpty())
         return {};
     const DefautLigne& premier = defauts.first();
-    return Refus(premier.ligne ? QStringLiteral("ligne %1, %2").arg(premier.ligne).arg(premier.texte)
-                               : premier.texte);
+    return Refus(premier.ligne ? QStringLiteral("ligne %1, %2").arg(premier.ligne).arg(premier.texte) : premier.texte);
 }
 
 void TForm1::FormCreate()

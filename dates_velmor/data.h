@@ -13,7 +13,7 @@ namespace dates_velmor {
 
 inline constexpr char NomFichierDates[] = "dates_velmor.txt";
 inline constexpr char NomProgramme[] = "dates_velmor";  // its folder among the data places
-inline constexpr int PremiereDate = 2;  // lines 0 and 1 are free text
+inline constexpr int PremiereDate = 2;                  // lines 0 and 1 are free text
 inline constexpr int CodePremiereDate = 33;
 // The codes 33 to 255 designate at most this many dates.
 inline constexpr int NbDatesMax = 256 - CodePremiereDate;

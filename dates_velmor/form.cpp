@@ -6,21 +6,17 @@
 namespace dates_velmor {
 
 TForm1::TForm1(const DatesEnvironment& environment)
-    : dossiersDonnees(environment.dataFolders),
-      random(environment.random),
-      dialogs(environment.dialogs),
-      measurer(environment.measurer),
-      Application(environment.application)
+    : dossiersDonnees(environment.dataFolders), random(environment.random), dialogs(environment.dialogs),
+      measurer(environment.measurer), Application(environment.application)
 {
     Application.Title = QStringLiteral("Dates d'histoire");
 
-    for (TControl* hidden : std::initializer_list<TControl*>{&cdrEvenements, &cdrBilan, &cdrDates, &cdrEval,
-                                                             &stEvalDate, &stEvalEvent, &imgBilanBof,
-                                                             &imgBilanBon, &imgBilanMal, &Label7, &lblRepUser,
-                                                             &lblItem})
+    for (TControl* hidden :
+         std::initializer_list<TControl*>{&cdrEvenements, &cdrBilan, &cdrDates, &cdrEval, &stEvalDate, &stEvalEvent,
+                                          &imgBilanBof, &imgBilanBon, &imgBilanMal, &Label7, &lblRepUser, &lblItem})
         hidden->Visible = false;
-    for (TControl* disabled : std::initializer_list<TControl*>{&btnQuestion, &btnValiDate, &btnValEvent,
-                                                               &btnContinuer2})
+    for (TControl* disabled :
+         std::initializer_list<TControl*>{&btnQuestion, &btnValiDate, &btnValEvent, &btnContinuer2})
         disabled->Enabled = false;
 
     btnCommencer.Caption = QStringLiteral("&Commencer l'interrogation");
@@ -83,7 +79,8 @@ void TForm1::btnInfoClick()
         QStringLiteral("- l'événement correspondant à une date donnée,"),
         QStringLiteral("- la date d'un événement donné,"),
         QStringLiteral("- l'un ou l'autre, selon tirage au sort par le programme."),
-    }.join(u'\n'));
+    }
+                            .join(u'\n'));
 }
 
 }  // namespace dates_velmor

@@ -163,7 +163,13 @@ const TabList kTabOrder[] = {
 // clang-format on
 }  // namespace
 
-std::span<const Row> LayoutRows() { return kLayout; }
-std::span<const TabList> TabOrder() { return kTabOrder; }
+std::span<const Row> LayoutRows()
+{
+    return kLayout;
+}
+std::span<const TabList> TabOrder()
+{
+    return kTabOrder;
+}
 
 }  // namespace dates_velmor

@@ -14,10 +14,8 @@ namespace dates_velmor {
 
 MainWindow::MainWindow(const DataSearchPath& dataFolders, RandomSource& random, TApplication& application,
                        PictureBook pictureBook, Dialogs* replacement)
-    : qtDialogs(this, [this] { view.Render(); }),
-      dialogs(replacement ? *replacement : qtDialogs),
-      view(dialogs, application, pictureBook),
-      form(DatesEnvironment{dataFolders, random, dialogs, view, application}),
+    : qtDialogs(this, [this] { view.Render(); }), dialogs(replacement ? *replacement : qtDialogs),
+      view(dialogs, application, pictureBook), form(DatesEnvironment{dataFolders, random, dialogs, view, application}),
       pictures(std::move(pictureBook))
 {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
@@ -60,8 +58,8 @@ void MainWindow::SetUpWidgets()
     events->setCursor(Qt::PointingHandCursor);
     for (const char* list : {"lbxBonnes", "lbxMauvaises", "lbxCorrige"})
         layout.Find<QListWidget>(list)->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    for (const auto& [heading, list] : {std::pair{"Label10", "lbxBonnes"}, std::pair{"Label11", "lbxMauvaises"},
-                                        std::pair{"Label1", "lbxCorrige"}}) {
+    for (const auto& [heading, list] :
+         {std::pair{"Label10", "lbxBonnes"}, std::pair{"Label11", "lbxMauvaises"}, std::pair{"Label1", "lbxCorrige"}}) {
         auto* label = layout.Find<QLabel>(heading);
         label->setBuddy(layout.Find(list));
         layout.Find(list)->setAccessibleName(label->text());

@@ -14,8 +14,8 @@ class MainWindow : public QWidget {
 public:
     // `dialogs` replaces the real message boxes (tests); FormCreate has run
     // when the constructor returns.
-    MainWindow(const DataSearchPath& dataFolders, RandomSource& random, TApplication& application,
-               PictureBook pictures, Dialogs* dialogs = nullptr);
+    MainWindow(const DataSearchPath& dataFolders, RandomSource& random, TApplication& application, PictureBook pictures,
+               Dialogs* dialogs = nullptr);
 
     TForm1& Form() { return form; }
     FormView& View() { return view; }

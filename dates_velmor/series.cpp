@@ -200,8 +200,8 @@ void TForm1::btnQuestionClick()
     stNotation.Caption = TexteScore(nbJustes, nbPosees);
     ++nbPosees;
     lstPosees.Add(k);
-    lblNbQuestions.Caption = QStringLiteral("Question ") + IntToStr(nbPosees) + QStringLiteral(" sur ")
-        + IntToStr(nbQuestionsSerie);
+    lblNbQuestions.Caption =
+        QStringLiteral("Question ") + IntToStr(nbPosees) + QStringLiteral(" sur ") + IntToStr(nbQuestionsSerie);
     txCherche.Text.clear();
     ReprisePourRecherche(0);
     lblBR_est.Caption = QStringLiteral("Attente de la réponse");
@@ -265,11 +265,11 @@ void TForm1::Enregistrer(const Jugement& jugement, TTextControl& mark, TImage& f
     lblBonneRep.Caption = jugement.bonneReponse;
     // A teacher's file may give a correction longer than the label: it is then
     // read whole in the tooltip, which screen readers give as the description.
-    const bool tient = TientDansLaPlace(
-        measurer.WrappedLines(lblBonneRep, lblBonneRep.Caption, lblBonneRep.Width),
-        measurer.TextExtent(lblBonneRep, lblBonneRep.Caption).height(),
-        QRect(lblBonneRep.Left, lblBonneRep.Top, lblBonneRep.Width, lblBonneRep.Height),
-        QRect(btnContinuer2.Left, btnContinuer2.Top, btnContinuer2.Width, btnContinuer2.Height));
+    const bool tient =
+        TientDansLaPlace(measurer.WrappedLines(lblBonneRep, lblBonneRep.Caption, lblBonneRep.Width),
+                         measurer.TextExtent(lblBonneRep, lblBonneRep.Caption).height(),
+                         QRect(lblBonneRep.Left, lblBonneRep.Top, lblBonneRep.Width, lblBonneRep.Height),
+                         QRect(btnContinuer2.Left, btnContinuer2.Top, btnContinuer2.Width, btnContinuer2.Height));
     lblBonneRep.Hint = tient ? QString() : lblBonneRep.Caption;
     btnQuestion.Enabled = true;
     btnContinuer2.Enabled = true;

@@ -30,7 +30,8 @@ DataTextRooms WindowTextRooms()
              {DateListWidth - 2 * DateListFrame - DateColumnMargins, 0}},
             {FontOf({.pixels = Points(12), .bold = true, .family = kArial}), {531, 54}},
             {FontOf({.pixels = Points(9), .family = kArial}), {LargeurItem, 0}},
-            {FontOf({.pixels = Points(12), .bold = true, .family = kSansSerif}), {EventGiven.width() - BordStatique, 0}}};
+            {FontOf({.pixels = Points(12), .bold = true, .family = kSansSerif}),
+             {EventGiven.width() - BordStatique, 0}}};
 }
 
 }  // namespace dates_velmor

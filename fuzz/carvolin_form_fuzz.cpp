@@ -42,9 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     appeler(&TForm1::FormCreate);
 
     std::set<int> poses;
-    int question = -1;      // the nbCoups the answers belong to
-    bool montree = false;   // the question's answers have been shown
-    bool notee = false;     // the question has scored
+    int question = -1;     // the nbCoups the answers belong to
+    bool montree = false;  // the question's answers have been shown
+    bool notee = false;    // the question has scored
     const auto evaluer = [&] {
         const double avant = form.rTotal;
         appeler(&TForm1::btnEvalClick);
@@ -85,7 +85,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     form.cbbNoms.SelectItem(static_cast<int>(size % 7));
     appeler(&TForm1::cbbNomsClick);
     appeler(&TForm1::btnInterroClick);
-    faire([&] { form.cbxAfficher.SetChecked(false); form.cbxAfficher.SetChecked(true); });
+    faire([&] {
+        form.cbxAfficher.SetChecked(false);
+        form.cbxAfficher.SetChecked(true);
+    });
     appeler(&TForm1::btnRecommencerClick);
     return 0;
 }

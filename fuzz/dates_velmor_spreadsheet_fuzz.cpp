@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fichier = Zip({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"}, {"content.xml", reste}});
         break;
     default:
-        fichier = Zip({{"xl/workbook.xml", Classeur}, {"xl/_rels/workbook.xml.rels", Liens},
+        fichier = Zip({{"xl/workbook.xml", Classeur},
+                       {"xl/_rels/workbook.xml.rels", Liens},
                        {"xl/worksheets/sheet1.xml", reste}});
         break;
     }

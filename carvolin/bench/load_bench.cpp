@@ -24,8 +24,9 @@ QByteArray DataFile(int lines)
     QString text = QStringLiteral("Numéro/Rectangle/Nom/Ancien nom/Région/Préfecture/Sous-préfectures/\r\n");
     for (int i = 1; i <= lines; ++i) {
         const QString n = QString::number(i);
-        text += QStringLiteral("%1/%2,10,%3,30,/Département %1/Ancien nom %1/Région %4/Préfecture %1/"
-                               "Sous-préfecture %1a/Sous-préfecture %1b/Sous-préfecture %1c/\r\n")
+        text += QStringLiteral(
+                    "%1/%2,10,%3,30,/Département %1/Ancien nom %1/Région %4/Préfecture %1/"
+                    "Sous-préfecture %1a/Sous-préfecture %1b/Sous-préfecture %1c/\r\n")
                     .arg(n)
                     .arg(i % 300)
                     .arg(i % 300 + 20)

@@ -27,9 +27,9 @@ QList<QPolygonF> RingsOfSvg(const QByteArray& svg)
 namespace {
 
 struct Look {
-    qreal margin;   // between the plate's edge and France, in pixels
-    qreal coast;    // the outline's width, in pixels
-    qreal corner;   // the plate's corner radius, in pixels
+    qreal margin;  // between the plate's edge and France, in pixels
+    qreal coast;   // the outline's width, in pixels
+    qreal corner;  // the plate's corner radius, in pixels
 };
 
 // At the smallest sizes France must fill the plate and its outline stay one

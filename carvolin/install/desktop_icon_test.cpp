@@ -58,8 +58,8 @@ std::vector<int> LandPieces(const QImage& icon)
 
 TEST(CarvolinDesktopIcon, TheShapesOfTheVectorCopyAreRead)
 {
-    const QList<QPolygonF> rings = RingsOfSvg(
-        "<path d=\"M1 2L3 2L3 4Z\"/>\n<path d=\"M5.5 6L7 6L7 8.25ZM0 0L1 0L1 1Z\"/><path d=\"M1 1L2 2Z\"/>");
+    const QList<QPolygonF> rings =
+        RingsOfSvg("<path d=\"M1 2L3 2L3 4Z\"/>\n<path d=\"M5.5 6L7 6L7 8.25ZM0 0L1 0L1 1Z\"/><path d=\"M1 1L2 2Z\"/>");
     ASSERT_EQ(rings.size(), 3);
     EXPECT_EQ(rings[1], QPolygonF({QPointF(5.5, 6), QPointF(7, 6), QPointF(7, 8.25)}));
     EXPECT_EQ(rings[2].size(), 3);
@@ -102,8 +102,8 @@ TEST(CarvolinDesktopIcon, FranceIsOnePieceOfLandWithCorsicaAtEverySize)
         for (int y = 1; y + 1 < size; ++y)
             for (int x = 1; x + 1 < size; ++x)
                 specks += icon.pixelColor(x, y) != kIconLand && icon.pixelColor(x - 1, y) == kIconLand
-                          && icon.pixelColor(x + 1, y) == kIconLand && icon.pixelColor(x, y - 1) == kIconLand
-                          && icon.pixelColor(x, y + 1) == kIconLand;
+                    && icon.pixelColor(x + 1, y) == kIconLand && icon.pixelColor(x, y - 1) == kIconLand
+                    && icon.pixelColor(x, y + 1) == kIconLand;
         EXPECT_EQ(specks, 0) << size;
         const auto count = [&](const std::function<bool(const QColor&)>& test) {
             int n = 0;
@@ -125,5 +125,6 @@ TEST(CarvolinDesktopIcon, ShowsOnLightAndDarkPanels)
     const QList<QPolygonF> departements = Departements();
     for (const int size : kIconSizes)
         for (const QColor panel : {QColor(0xf2, 0xf2, 0xf2), QColor(0x24, 0x24, 0x24), QColor(0x30, 0x30, 0x40)})
-            EXPECT_TRUE(EdgeShowsOn(CarvolinDesktopIcon(departements, size), panel)) << size << " " << panel.name().toStdString();
+            EXPECT_TRUE(EdgeShowsOn(CarvolinDesktopIcon(departements, size), panel))
+                << size << " " << panel.name().toStdString();
 }

@@ -42,7 +42,6 @@ QImage WhiteSeeThrough(QImage image)
     return image;
 }
 
-
 QImage Banner(int ratio)
 {
     const QSize size(676, 72);
@@ -65,8 +64,8 @@ QImage OpenBook(int ratio)
     // The cover shows under both pages; the pages sag towards the spine.
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(30, 70, 170));
-    painter.drawPolygon(QPolygonF{QPointF(0, 4), QPointF(8, 6), QPointF(16, 4), QPointF(16, 14), QPointF(8, 15.5),
-                                  QPointF(0, 14)});
+    painter.drawPolygon(
+        QPolygonF{QPointF(0, 4), QPointF(8, 6), QPointF(16, 4), QPointF(16, 14), QPointF(8, 15.5), QPointF(0, 14)});
     painter.setPen(QPen(QColor(60, 60, 60), 0.8));
     painter.setBrush(Qt::white);
     for (const qreal side : {-1.0, 1.0}) {
@@ -115,7 +114,9 @@ const PictureBook& Book()
         {"question", {[](int ratio) { return QuestionBraceGlyph(BraceDots::Black, ratio); }, yes}},
         {"livre", {OpenBook, yes}},
         {"fleche", {[](int ratio) { return WhiteSeeThrough(PointerArrow(ratio)); }}},
-        {"juste", {[](int ratio) { return TickPicture({20, 21}, ratio, panelBlue); }}},
+        {"juste", {[](int ratio) {
+             return TickPicture({20, 21}, ratio, panelBlue);
+         }}},
         {"erreur", {Cross}},
         {"carte", {[](int ratio) { return WhiteSeeThrough(FromResource(QStringLiteral("carte"), ratio)); }}},
         {"icone", {[](int ratio) { return FromResource(QStringLiteral("icone"), ratio); }}},

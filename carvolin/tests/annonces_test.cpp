@@ -41,8 +41,9 @@ TEST_F(Annonces, LeResultatNommeLesChampsFauxPuisLesCorrections)
     form.cbbSp1.Text = "Castellane";
     form.cbbSp2.Text = "Castellane";  // given twice: the second is wrong
     form.btnEvalClick();
-    EXPECT_EQ(Annonce(form), QString::fromUtf8("Réponses justes : 5 / 7. Notation : un demi-point. Score : 0,5 sur 1. Faux : "
-                                               "Nom ancien, Sous-préfecture 2."));
+    EXPECT_EQ(Annonce(form),
+              QString::fromUtf8("Réponses justes : 5 / 7. Notation : un demi-point. Score : 0,5 sur 1. Faux : "
+                                "Nom ancien, Sous-préfecture 2."));
     form.btnCorrigeClick();
     EXPECT_TRUE(Annonce(form).endsWith(
         QString::fromUtf8(" Corrigé : Nom ancien : Basses-Alpes, Sous-préfecture 2 : Barcelonnette.")))

@@ -415,7 +415,8 @@ TEST(IndiceDuCode, NeLEcritPas)
     EXPECT_EQ(IndiceCode("6248"), "(quatre chiffres, dont la somme fait 20)");
     EXPECT_FALSE(IndiceCode("6248").contains("6248"));
     FormFixture f;
-    EXPECT_TRUE(f.Creer().Label21.Caption.endsWith(QString::fromUtf8("entrer le code d'accès  (quatre chiffres, dont la somme fait 20)")));
+    EXPECT_TRUE(f.Creer().Label21.Caption.endsWith(
+        QString::fromUtf8("entrer le code d'accès  (quatre chiffres, dont la somme fait 20)")));
 }
 
 }  // namespace

@@ -293,8 +293,9 @@ TEST_P(NomDuFichier, TrouveQuelleQueSoitLaCasseEtNommeDansLesMessages)
     const QString trouve = renommer(court);
     court.Creer();
     EXPECT_EQ(court.dialogs.errors,
-              QStringList{QString::fromUtf8("Le fichier \"%1\" décrit 9 département(s) ; une série en demande au moins 10.")
-                              .arg(QDir::toNativeSeparators(trouve))});
+              QStringList{
+                  QString::fromUtf8("Le fichier \"%1\" décrit 9 département(s) ; une série en demande au moins 10.")
+                      .arg(QDir::toNativeSeparators(trouve))});
 }
 
 INSTANTIATE_TEST_SUITE_P(Noms, NomDuFichier, ::testing::Values("carvolin.txn", "CARVOLIN.TXN", "Carvolin.Txn"));

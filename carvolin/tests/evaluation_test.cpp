@@ -87,7 +87,8 @@ TEST(Points, UnDemiOuZero)
 TEST(Correction, SousPrefecturesRestantesDansLesCasesFausses)
 {
     // Answers B (right) and X (wrong) for sub-prefectures A and B: A goes where X was.
-    const auto c = CorrigerSousPrefectures({"A", "B"}, {"B", "X", "", "", "", ""}, {true, false, false, false, false, false});
+    const auto c =
+        CorrigerSousPrefectures({"A", "B"}, {"B", "X", "", "", "", ""}, {true, false, false, false, false, false});
     EXPECT_FALSE(c[0]);
     EXPECT_EQ(c[1], S("A"));
     EXPECT_EQ(c[2], S(""));
@@ -96,7 +97,8 @@ TEST(Correction, SousPrefecturesRestantesDansLesCasesFausses)
 
 TEST(Correction, RienQuandToutEstJuste)
 {
-    const auto c = CorrigerSousPrefectures({"A", "B"}, {"A", "B", "", "", "", ""}, {true, true, false, false, false, false});
+    const auto c =
+        CorrigerSousPrefectures({"A", "B"}, {"A", "B", "", "", "", ""}, {true, true, false, false, false, false});
     for (const auto& v : c)
         EXPECT_FALSE(v);
 }

@@ -56,8 +56,8 @@ public:
     // Constructs the form and runs its creation handler as the program does.
     TForm1& Creer(QStringList arguments = {}, QString code = "6248")
     {
-        form = std::make_unique<TForm1>(
-            Environnement{dir.path(), std::move(arguments), std::move(code), ",", random, dialogs, mesure, application});
+        form = std::make_unique<TForm1>(Environnement{dir.path(), std::move(arguments), std::move(code), ",", random,
+                                                      dialogs, mesure, application});
         Appeler([&] { form->FormCreate(); });
         return *form;
     }

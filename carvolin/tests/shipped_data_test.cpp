@@ -14,8 +14,7 @@ namespace {
 
 class DonneesLivrees : public ::testing::Test {
 protected:
-    DonneesLivrees()
-        : form(Environnement{CARVOLIN_SOURCE_DIR, {}, "6248", ",", random, dialogs, mesure, application})
+    DonneesLivrees() : form(Environnement{CARVOLIN_SOURCE_DIR, {}, "6248", ",", random, dialogs, mesure, application})
     {
         RunHandler(dialogs, application.Title, [&] { form.FormCreate(); });
     }
@@ -71,8 +70,8 @@ TEST_F(DonneesLivrees, AucunRectangleNEnChevaucheUnAutre)
         for (int j = i + 1; j <= n; ++j) {
             const TRect& a = form.tRectangles[i];
             const TRect& b = form.tRectangles[j];
-            const bool separes = a.Right <= b.Left + 1 || b.Right <= a.Left + 1 || a.Bottom <= b.Top + 1
-                || b.Bottom <= a.Top + 1;
+            const bool separes =
+                a.Right <= b.Left + 1 || b.Right <= a.Left + 1 || a.Bottom <= b.Top + 1 || b.Bottom <= a.Top + 1;
             EXPECT_TRUE(separes) << i << " and " << j;
         }
 }

@@ -256,10 +256,10 @@ TEST_P(CarvolinMonkey, InvariantsHoldAfterEveryEvent)
 {
     Start();
     ASSERT_FALSE(HasFatalFailure());
-    const MonkeyReport report =
-        RunMonkey(GetParam().seed, kEvents, [this] { return NextEvent(); }, [this] { return Broken(); });
-    std::cout << "carvolin monkey " << GetParam().name << ": " << report.events << " events, seed "
-              << GetParam().seed << ", " << dialogs.informations.size() << " information boxes\n";
+    const MonkeyReport report = RunMonkey(
+        GetParam().seed, kEvents, [this] { return NextEvent(); }, [this] { return Broken(); });
+    std::cout << "carvolin monkey " << GetParam().name << ": " << report.events << " events, seed " << GetParam().seed
+              << ", " << dialogs.informations.size() << " information boxes\n";
     EXPECT_TRUE(report.failure.isEmpty()) << report.failure.toStdString();
 }
 

@@ -31,8 +31,14 @@ protected:
     TApplication application{QStringLiteral("Carvolin")};
     FormView view{dialogs, application, BakedPicture};
     MainWindow window;
-    TForm1 form{Environnement{QStringLiteral(CARVOLIN_SOURCE_DIR), {}, QStringLiteral("6248"), QStringLiteral(","),
-                              random, dialogs, view, application}};
+    TForm1 form{Environnement{QStringLiteral(CARVOLIN_SOURCE_DIR),
+                              {},
+                              QStringLiteral("6248"),
+                              QStringLiteral(","),
+                              random,
+                              dialogs,
+                              view,
+                              application}};
 };
 
 TEST_F(DenseScreen, EveryPictureHasTwiceItsPixels)

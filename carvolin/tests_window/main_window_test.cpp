@@ -544,21 +544,21 @@ TEST_F(WindowTest, OneQuestionPlayedByKeyboardIsSpokenWhereTheFocusIs)
         if (qobject_cast<QLabel*>(QApplication::focusWidget()))
             marks << QApplication::focusWidget()->accessibleName();
     }
-    EXPECT_TRUE(marks.contains(QStringLiteral("Numéro : ") + (FicheNommee(nom).numero == numero
-                                                                  ? QStringLiteral("Juste")
-                                                                  : QStringLiteral("Faux"))))
+    EXPECT_TRUE(
+        marks.contains(QStringLiteral("Numéro : ")
+                       + (FicheNommee(nom).numero == numero ? QStringLiteral("Juste") : QStringLiteral("Faux"))))
         << qPrintable(marks.join(u','));
 
     W("btnTirer")->setFocus();
     Key(Qt::Key_Space);
     EXPECT_EQ(QApplication::focusWidget(), Box("cbbNumero"));
-    EXPECT_TRUE(HeardAtFocus().startsWith(QStringLiteral("Numéro|Question 2 sur 10 : ") +
-                                           W<QLabel>("stNomActuel")->text()))
+    EXPECT_TRUE(
+        HeardAtFocus().startsWith(QStringLiteral("Numéro|Question 2 sur 10 : ") + W<QLabel>("stNomActuel")->text()))
         << qPrintable(HeardAtFocus());
     // Leaving the box gives it back its own description.
     Key(Qt::Key_Tab);
-    EXPECT_EQ(Box("cbbNumero")->accessibleDescription(), QAccessible::queryAccessibleInterface(Box("cbbRegion"))
-                                                             ->text(QAccessible::Description));
+    EXPECT_EQ(Box("cbbNumero")->accessibleDescription(),
+              QAccessible::queryAccessibleInterface(Box("cbbRegion"))->text(QAccessible::Description));
 }
 
 TEST_F(WindowTest, HelpPanelHoldsTheFocusAndEscapeClosesIt)
@@ -830,8 +830,8 @@ TEST_F(WindowTest, AWholeQuestionByKeyboardAlone)
 
     // The answer boxes in their tab order, the hidden ones skipped.
     QStringList expected;
-    for (const char* name : {"cbbAncien", "cbbPrefecture", "cbbSp1", "cbbSp2", "cbbSp3", "cbbSp4", "cbbRegion",
-                             "cbbSp6", "cbbSp5"})
+    for (const char* name :
+         {"cbbAncien", "cbbPrefecture", "cbbSp1", "cbbSp2", "cbbSp3", "cbbSp4", "cbbRegion", "cbbSp6", "cbbSp5"})
         if (Box(name)->isVisible())
             expected << QString::fromLatin1(name);
     QStringList visited;
@@ -1084,8 +1084,8 @@ TEST_F(WindowTest, TheNamesListTakesTheFocusAndEachNameIsReadWithItsData)
     Start({QStringLiteral("/O")});
     Accelerator(Qt::Key_C, "btnQuestion");
     const QString nom = W<QLabel>("stNomActuel")->text();
-    EXPECT_TRUE(HeardAtFocus().contains(QStringLiteral("|Consultation : %1. Numéro : %2.")
-                                            .arg(nom, FicheNommee(nom).numero)))
+    EXPECT_TRUE(
+        HeardAtFocus().contains(QStringLiteral("|Consultation : %1. Numéro : %2.").arg(nom, FicheNommee(nom).numero)))
         << qPrintable(HeardAtFocus());
     Accelerator(Qt::Key_C, "btnQuestion");
     QComboBox* noms = Box("cbbNoms");
@@ -1096,8 +1096,8 @@ TEST_F(WindowTest, TheNamesListTakesTheFocusAndEachNameIsReadWithItsData)
     const QString suivant = W<QLabel>("stNomActuel")->text();
     ASSERT_NE(suivant, nom);
     const QString heard = HeardAtFocus() + Notified(window);
-    EXPECT_TRUE(heard.contains(QStringLiteral("Consultation : %1. Numéro : %2.")
-                                   .arg(suivant, FicheNommee(suivant).numero)))
+    EXPECT_TRUE(
+        heard.contains(QStringLiteral("Consultation : %1. Numéro : %2.").arg(suivant, FicheNommee(suivant).numero)))
         << qPrintable(heard);
 }
 
@@ -1171,9 +1171,9 @@ namespace {
 
 TEST(BakedPictures, EachIsThePictureAsDrawnAtBothRatios)
 {
-    for (const char* name : {"banniere", "quitter", "recommencer", "recommencer/disabled", "question",
-                             "question/disabled", "livre", "livre/disabled", "fleche", "juste", "erreur", "carte",
-                             "icone", "petite_carte"}) {
+    for (const char* name :
+         {"banniere", "quitter", "recommencer", "recommencer/disabled", "question", "question/disabled", "livre",
+          "livre/disabled", "fleche", "juste", "erreur", "carte", "icone", "petite_carte"}) {
         for (const int ratio : kBakedRatios) {
             const QImage baked = BakedPictureAt(QString::fromLatin1(name), ratio).toImage();
             ASSERT_FALSE(baked.isNull()) << name << " " << ratio;
@@ -1181,13 +1181,15 @@ TEST(BakedPictures, EachIsThePictureAsDrawnAtBothRatios)
 #ifndef Q_OS_WIN
             // A Windows build embeds what the host build drew, in faces
             // Windows may lack: its pictures are checked against Linux's screen.
-            EXPECT_EQ(baked.convertToFormat(QImage::Format_ARGB32),
-                      CarvolinPicture(QString::fromLatin1(name), ratio).toImage().convertToFormat(QImage::Format_ARGB32))
+            EXPECT_EQ(
+                baked.convertToFormat(QImage::Format_ARGB32),
+                CarvolinPicture(QString::fromLatin1(name), ratio).toImage().convertToFormat(QImage::Format_ARGB32))
                 << name << " " << ratio;
 #endif
             // Drawn from the pixels embedded in the program: nothing decoded, nothing copied.
-            const QResource embedded(QStringLiteral(":/pictures/%1%2.pixels")
-                                         .arg(QString::fromLatin1(name), ratio == 1 ? QString() : QStringLiteral("@2x")));
+            const QResource embedded(
+                QStringLiteral(":/pictures/%1%2.pixels")
+                    .arg(QString::fromLatin1(name), ratio == 1 ? QString() : QStringLiteral("@2x")));
             ASSERT_TRUE(embedded.isValid()) << name;
             EXPECT_GE(baked.constBits(), embedded.data()) << name;
             EXPECT_LT(baked.constBits(), embedded.data() + embedded.size()) << name;

@@ -30,7 +30,13 @@ protected:
                 const QString screenshot = qEnvironmentVariable("QUIZ_FIRST_SCREEN");
                 if (!screenshot.isEmpty() && !window->screen()->grabWindow(window->winId()).save(screenshot, "PNG"))
                     std::fprintf(stderr, "cannot write %s\n", qPrintable(screenshot));
-                if (!qEnvironmentVariableIsEmpty("QUIZ_SMAPS")) { QFile in(QStringLiteral("/proc/self/smaps")); in.open(QIODevice::ReadOnly); QFile out(qEnvironmentVariable("QUIZ_SMAPS")); out.open(QIODevice::WriteOnly); out.write(in.readAll()); }
+                if (!qEnvironmentVariableIsEmpty("QUIZ_SMAPS")) {
+                    QFile in(QStringLiteral("/proc/self/smaps"));
+                    in.open(QIODevice::ReadOnly);
+                    QFile out(qEnvironmentVariable("QUIZ_SMAPS"));
+                    out.open(QIODevice::WriteOnly);
+                    out.write(in.readAll());
+                }
                 const auto now = std::chrono::system_clock::now().time_since_epoch();
                 std::printf("painted %lld %lld\n",
                             static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),

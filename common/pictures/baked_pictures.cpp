@@ -103,8 +103,10 @@ int BakePictures(int argc, char* argv[], QPixmap (*draw)(const QString& name, in
     }
     const QStringList missing = MissingFaces(faces);
     if (!missing.isEmpty()) {
-        std::fprintf(stderr, "error: the pictures need faces that are not installed: %s; "
-                     "nothing is drawn in a stand-in face\n", qPrintable(missing.join(QStringLiteral(", "))));
+        std::fprintf(stderr,
+                     "error: the pictures need faces that are not installed: %s; "
+                     "nothing is drawn in a stand-in face\n",
+                     qPrintable(missing.join(QStringLiteral(", "))));
         return 1;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));

@@ -30,8 +30,8 @@ QImage CircularArrowGlyph(int ratio)
     const qreal startDegrees = 125;
     const qreal spanDegrees = 250;
     painter.setPen(QPen(arrowRed, 2, Qt::SolidLine, Qt::FlatCap));
-    painter.drawArc(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius),
-                    qRound(startDegrees * 16), qRound(spanDegrees * 16));
+    painter.drawArc(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), qRound(startDegrees * 16),
+                    qRound(spanDegrees * 16));
 
     const qreal end = qDegreesToRadians(startDegrees + spanDegrees);
     const QPointF outward(qCos(end), -qSin(end));
@@ -39,8 +39,8 @@ QImage CircularArrowGlyph(int ratio)
     const QPointF tail = centre + radius * outward;
     painter.setPen(Qt::NoPen);
     painter.setBrush(arrowRed);
-    painter.drawPolygon(QPolygonF{tail + 4.0 * ahead, tail + 3.2 * outward - 0.4 * ahead,
-                                  tail - 3.2 * outward - 0.4 * ahead});
+    painter.drawPolygon(
+        QPolygonF{tail + 4.0 * ahead, tail + 3.2 * outward - 0.4 * ahead, tail - 3.2 * outward - 0.4 * ahead});
 
     painter.setBrush(Qt::black);
     painter.drawRect(QRectF(7, 4, 2, 5));
@@ -98,7 +98,7 @@ QImage DoorArrowPicture(Door door, int ratio)
     }
 
     // The arrow reaches past the frame's edge into the opening.
-    const QPolygonF arrow{QPointF(1, 10), QPointF(13, 10), QPointF(13, 6), QPointF(22, 12.5),
+    const QPolygonF arrow{QPointF(1, 10),  QPointF(13, 10), QPointF(13, 6), QPointF(22, 12.5),
                           QPointF(13, 19), QPointF(13, 15), QPointF(1, 15)};
     painter.setPen(QPen(darkGreen, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(arrowGreen);

@@ -51,8 +51,11 @@ inline int CountPixels(const QImage& image, const std::function<bool(const QColo
 // Every pixel that shows has its three channels within a few steps of each other.
 inline bool IsGreyish(const QImage& image)
 {
-    return CountPixels(image, [](const QColor& c) {
-               const int spread = std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()});
-               return c.alpha() > 0 && spread > 12;
-           }) == 0;
+    return CountPixels(image,
+                       [](const QColor& c) {
+                           const int spread =
+                               std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()});
+                           return c.alpha() > 0 && spread > 12;
+                       })
+        == 0;
 }

@@ -103,8 +103,14 @@ TEST(MissingFaces, NamesEachMissingFaceWithItsPackage)
 class FindPictureTest : public testing::Test {
 protected:
     const PictureBook book = {
-        {"rouge", {[](int ratio) { return BlankImage({2, 2}, ratio, Qt::red); }, DisabledVariant::Yes}},
-        {"seul", {[](int ratio) { return BlankImage({3, 1}, ratio, Qt::blue); }}},
+        {"rouge",
+         {[](int ratio) {
+              return BlankImage({2, 2}, ratio, Qt::red);
+          },
+          DisabledVariant::Yes}},
+        {"seul", {[](int ratio) {
+             return BlankImage({3, 1}, ratio, Qt::blue);
+         }}},
     };
 };
 

@@ -31,7 +31,8 @@ namespace {
 QString SystemDecode1252(const QByteArray& bytes)
 {
     std::wstring text(bytes.size(), L'\0');
-    const int length = MultiByteToWideChar(1252, 0, bytes.constData(), int(bytes.size()), text.data(), int(text.size()));
+    const int length =
+        MultiByteToWideChar(1252, 0, bytes.constData(), int(bytes.size()), text.data(), int(text.size()));
     return QString::fromWCharArray(text.data(), length);
 }
 
@@ -125,8 +126,9 @@ TEST(LineList, MissingFileNamesPathAndCause)
         list.LoadFromFile(path);
         FAIL() << "no error raised";
     } catch (const PlatformError& error) {
-        EXPECT_EQ(error.Message(), QString::fromUtf8("Impossible d'ouvrir le fichier \"%1\". Le fichier spécifié est introuvable")
-                                       .arg(QDir::toNativeSeparators(path)));
+        EXPECT_EQ(error.Message(),
+                  QString::fromUtf8("Impossible d'ouvrir le fichier \"%1\". Le fichier spécifié est introuvable")
+                      .arg(QDir::toNativeSeparators(path)));
     }
 }
 
@@ -163,8 +165,8 @@ TEST(Texts, Windows1252IsTheSystemConverterBothWays)
 
 TEST(Texts, Windows1252WritesTheSubstituteForWhatItLacks)
 {
-    for (const QString& text : {QStringLiteral("\u4e00"), QStringLiteral("a\u0100b"), QString::fromUtf16(u"\U0001F600x"),
-                                QString(QChar(0xD800)) + u'y'}) {
+    for (const QString& text : {QStringLiteral("\u4e00"), QStringLiteral("a\u0100b"),
+                                QString::fromUtf16(u"\U0001F600x"), QString(QChar(0xD800)) + u'y'}) {
         EXPECT_EQ(EncodeWindows1252(text), SystemEncode1252(text)) << qPrintable(text);
     }
 }
@@ -219,7 +221,7 @@ TEST(Texts, ScoreIsShortestDecimalWithSeparator)
 
 TEST(Texts, Utf8IsTellingOnlyWithAMultiByteCharacter)
 {
-    EXPECT_FALSE(LooksLikeUtf8("Ain/=/Bourg-en-Bresse/"));          // ASCII reads the same either way
+    EXPECT_FALSE(LooksLikeUtf8("Ain/=/Bourg-en-Bresse/"));  // ASCII reads the same either way
     EXPECT_FALSE(LooksLikeUtf8(EncodeWindows1252(QString::fromUtf8("Rhône, Isère"))));  // Windows-1252 accents
     EXPECT_TRUE(LooksLikeUtf8(QString::fromUtf8("Rhône").toUtf8()));
     EXPECT_FALSE(LooksLikeUtf8(QString::fromUtf8("Rhône").toUtf8() + EncodeWindows1252(QString::fromUtf8("é"))));
@@ -252,7 +254,8 @@ public:
     explicit RegionalSeparator(const char* separator)
     {
         DWORD size = sizeof(saved);
-        hadOne = RegGetValueW(HKEY_CURRENT_USER, kKey, L"sDecimal", RRF_RT_REG_SZ, nullptr, saved, &size) == ERROR_SUCCESS;
+        hadOne =
+            RegGetValueW(HKEY_CURRENT_USER, kKey, L"sDecimal", RRF_RT_REG_SZ, nullptr, saved, &size) == ERROR_SUCCESS;
         Write(QString::fromUtf8(separator).toStdWString().c_str());
     }
     ~RegionalSeparator()
@@ -266,7 +269,8 @@ public:
 private:
     static void Write(const wchar_t* value)
     {
-        RegSetKeyValueW(HKEY_CURRENT_USER, kKey, L"sDecimal", REG_SZ, value, DWORD((wcslen(value) + 1) * sizeof(wchar_t)));
+        RegSetKeyValueW(HKEY_CURRENT_USER, kKey, L"sDecimal", REG_SZ, value,
+                        DWORD((wcslen(value) + 1) * sizeof(wchar_t)));
     }
     static constexpr const wchar_t* kKey = L"Control Panel\\International";
     wchar_t saved[16] = {};
@@ -523,7 +527,8 @@ QStringList ShippedNames()
 // Linux); Windows' collator judges it on unaccented letters, digits and spaces.
 bool WeighedBySystemCollator(const QString& text)
 {
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80 && (c.isLetterOrNumber() || c == u' '); });
+    return std::all_of(text.begin(), text.end(),
+                       [](QChar c) { return c.unicode() < 0x80 && (c.isLetterOrNumber() || c == u' '); });
 }
 #else
 bool WeighedBySystemCollator(const QString&)
@@ -570,8 +575,9 @@ TEST(Controls, SortedComboInsertsAlphabeticallyIgnoringCase)
     box.Sorted = true;
     for (const char* item : {"Rodez", "ajaccio", "Évreux", "Bourg-en-Bresse", "Ajaccio", "Étampes"})
         box.AddItem(QString::fromUtf8(item));
-    EXPECT_EQ(box.Items, (QStringList{"ajaccio", "Ajaccio", "Bourg-en-Bresse", QString::fromUtf8("Étampes"),
-                                      QString::fromUtf8("Évreux"), "Rodez"}));
+    EXPECT_EQ(box.Items,
+              (QStringList{"ajaccio", "Ajaccio", "Bourg-en-Bresse", QString::fromUtf8("Étampes"),
+                           QString::fromUtf8("Évreux"), "Rodez"}));
 }
 
 TEST(Controls, SortingLaterReordersItems)

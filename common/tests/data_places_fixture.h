@@ -30,9 +30,9 @@ public:
     static QString ExpectedOwner()
     {
         const QString places = qEnvironmentVariable("LOOKUP_PLACES");
-        return places.contains(QStringLiteral("user"))      ? QStringLiteral("professeure")
-               : places.contains(QStringLiteral("machine")) ? QStringLiteral("machine")
-                                                            : QString();
+        return places.contains(QStringLiteral("user"))   ? QStringLiteral("professeure")
+            : places.contains(QStringLiteral("machine")) ? QStringLiteral("machine")
+                                                         : QString();
     }
 
 private:

@@ -110,9 +110,11 @@ TEST(SmallFontConfiguration, KeepsTheUsersOwnSettings)
 {
     QTemporaryDir home;
     QFile own(home.filePath(QStringLiteral("fontconfig/fonts.conf")));
-    ASSERT_TRUE(home.isValid() && QDir(home.path()).mkdir(QStringLiteral("fontconfig")) && own.open(QIODevice::WriteOnly));
-    own.write("<?xml version=\"1.0\"?><fontconfig><match target=\"font\">"
-              "<edit name=\"antialias\" mode=\"assign\"><bool>false</bool></edit></match></fontconfig>");
+    ASSERT_TRUE(home.isValid() && QDir(home.path()).mkdir(QStringLiteral("fontconfig"))
+                && own.open(QIODevice::WriteOnly));
+    own.write(
+        "<?xml version=\"1.0\"?><fontconfig><match target=\"font\">"
+        "<edit name=\"antialias\" mode=\"assign\"><bool>false</bool></edit></match></fontconfig>");
     own.close();
     const QByteArray before = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));

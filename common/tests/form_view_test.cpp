@@ -34,7 +34,8 @@ protected:
         other->setGeometry(10, 50, 200, 26);
         button = new QPushButton(QStringLiteral("&Evaluer"), &window);
         button->setGeometry(10, 90, 100, 30);
-        view.BindComboBox(box, control, [this] { clicks << control.Text; }, [this] { ++changes; });
+        view.BindComboBox(
+            box, control, [this] { clicks << control.Text; }, [this] { ++changes; });
         view.BindComboBox(other, otherControl, [this] { otherClicks << otherControl.Text; }, {});
         view.BindButton(button, buttonControl, [this] { ++presses; });
         otherControl.Items = control.Items;
@@ -70,7 +71,10 @@ struct Leaving {
     Qt::Key key;  // Qt::Key_unknown: a click on another box
 };
 
-void PrintTo(const Leaving& leaving, std::ostream* out) { *out << leaving.name; }
+void PrintTo(const Leaving& leaving, std::ostream* out)
+{
+    *out << leaving.name;
+}
 
 class LeavingTheBox : public ViewTest, public ::testing::WithParamInterface<Leaving> {};
 
@@ -242,7 +246,10 @@ struct Chord {
     bool presses;
 };
 
-void PrintTo(const Chord& chord, std::ostream* out) { *out << chord.name; }
+void PrintTo(const Chord& chord, std::ostream* out)
+{
+    *out << chord.name;
+}
 
 class EnterOnAButton : public ViewTest, public ::testing::WithParamInterface<Chord> {};
 

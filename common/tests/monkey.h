@@ -79,8 +79,8 @@ private:
 };
 
 struct MonkeyReport {
-    int events = 0;     // events carried out
-    QString failure;    // empty when every check held
+    int events = 0;   // events carried out
+    QString failure;  // empty when every check held
 };
 
 // Runs `count` events; after each, `broken` names a broken invariant or is empty.

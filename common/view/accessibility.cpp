@@ -95,7 +95,8 @@ QAccessibleInterface* PanelsAndWindows(const QString& className, QObject* object
         return new AnswerBox(static_cast<QComboBox*>(widget));
     if (widget->isWindow())
         return className == QLatin1String("QWidget") ? new QAccessibleWidget(widget, QAccessible::Window) : nullptr;
-    if (className == QLatin1String("QFrame") || (className == QLatin1String("QLabel") && widget->property(kPanel).toBool()))
+    if (className == QLatin1String("QFrame")
+        || (className == QLatin1String("QLabel") && widget->property(kPanel).toBool()))
         return new Panel(widget);
     return nullptr;
 }

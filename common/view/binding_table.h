@@ -25,9 +25,9 @@ struct Binding {
                  TCheckBox Form::*, TEdit Form::*, TListBox Form::*>
         control;
     Handler onClick = nullptr;
-    Handler onChange = nullptr;  // a drop-down box's or an edit's
+    Handler onChange = nullptr;       // a drop-down box's or an edit's
     Handler onDoubleClick = nullptr;  // a list's
-    Handler onWalk = nullptr;  // a list's
+    Handler onWalk = nullptr;         // a list's
 };
 
 // Each row bound in the table's order, which is the order the view renders

@@ -30,19 +30,21 @@ QByteArray Configuration(const QStringList& folders)
     QString xml = QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig>\n");
     for (const QString& folder : folders)
         xml += QStringLiteral("<dir>%1</dir>\n").arg(folder.toHtmlEscaped());
-    xml += QStringLiteral("<cachedir>/var/cache/fontconfig</cachedir>\n"
-                          "<cachedir prefix=\"xdg\">fontconfig</cachedir>\n");
+    xml += QStringLiteral(
+        "<cachedir>/var/cache/fontconfig</cachedir>\n"
+        "<cachedir prefix=\"xdg\">fontconfig</cachedir>\n");
     for (const QString& rule : RenderingRules())
         xml += QStringLiteral("<include ignore_missing=\"yes\">%1</include>\n").arg(rule.toHtmlEscaped());
-    xml += QStringLiteral("<include ignore_missing=\"yes\" prefix=\"xdg\">fontconfig/fonts.conf</include>\n"
-                          // A family not installed falls back on the generic sans-serif face.
-                          "<match target=\"pattern\">"
-                          "<test qual=\"all\" name=\"family\" compare=\"not_eq\"><string>sans-serif</string></test>"
-                          "<test qual=\"all\" name=\"family\" compare=\"not_eq\"><string>serif</string></test>"
-                          "<test qual=\"all\" name=\"family\" compare=\"not_eq\"><string>monospace</string></test>"
-                          "<edit name=\"family\" mode=\"append_last\"><string>sans-serif</string></edit></match>\n"
-                          "<alias><family>sans-serif</family><prefer><family>DejaVu Sans</family></prefer></alias>\n"
-                          "</fontconfig>\n");
+    xml += QStringLiteral(
+        "<include ignore_missing=\"yes\" prefix=\"xdg\">fontconfig/fonts.conf</include>\n"
+        // A family not installed falls back on the generic sans-serif face.
+        "<match target=\"pattern\">"
+        "<test qual=\"all\" name=\"family\" compare=\"not_eq\"><string>sans-serif</string></test>"
+        "<test qual=\"all\" name=\"family\" compare=\"not_eq\"><string>serif</string></test>"
+        "<test qual=\"all\" name=\"family\" compare=\"not_eq\"><string>monospace</string></test>"
+        "<edit name=\"family\" mode=\"append_last\"><string>sans-serif</string></edit></match>\n"
+        "<alias><family>sans-serif</family><prefer><family>DejaVu Sans</family></prefer></alias>\n"
+        "</fontconfig>\n");
     return xml.toUtf8();
 }
 }  // namespace

@@ -15,7 +15,8 @@ constexpr int kFusionTopMargin = 3;
 constexpr QMargins kFusionFrameCorners(6, 6, 6, 6);
 }  // namespace
 
-GroupBoxStyle::GroupBoxStyle(QStyle* fusion, QPixmap frame) : QProxyStyle(fusion), frame(std::move(frame)) {}
+GroupBoxStyle::GroupBoxStyle(QStyle* fusion, QPixmap frame) : QProxyStyle(fusion), frame(std::move(frame))
+{}
 
 void GroupBoxStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                   const QWidget* widget) const

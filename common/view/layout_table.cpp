@@ -19,7 +19,10 @@
 #include <utility>
 
 namespace {
-QString Utf8(const char* text) { return QString::fromUtf8(text); }
+QString Utf8(const char* text)
+{
+    return QString::fromUtf8(text);
+}
 
 void SetColour(QWidget* widget, QPalette::ColorRole role, QRgb rgb)
 {
@@ -31,10 +34,17 @@ void SetColour(QWidget* widget, QPalette::ColorRole role, QRgb rgb)
 void SetFrame(QFrame* frame, Border border)
 {
     switch (border) {
-    case Border::None: break;
-    case Border::Sunken: frame->setFrameStyle(QFrame::Panel | QFrame::Sunken); break;
-    case Border::Single: frame->setFrameStyle(QFrame::Box | QFrame::Plain); break;
-    case Border::Raised: frame->setFrameStyle(QFrame::Panel | QFrame::Raised); break;
+    case Border::None:
+        break;
+    case Border::Sunken:
+        frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        break;
+    case Border::Single:
+        frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+        break;
+    case Border::Raised:
+        frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        break;
     case Border::Raised2:
         frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
         frame->setLineWidth(2);
@@ -168,8 +178,7 @@ const Row& LaidOutWidgets::RowNamed(const QString& name) const
     return rows.front();
 }
 
-void LaidOutWidgets::AppendTabChain(std::span<const TabList> lists, const QString& parent,
-                                    QList<QWidget*>& chain) const
+void LaidOutWidgets::AppendTabChain(std::span<const TabList> lists, const QString& parent, QList<QWidget*>& chain) const
 {
     for (const TabList& list : lists) {
         if (Utf8(list.parent) != parent)

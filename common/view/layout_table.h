@@ -20,7 +20,19 @@ class QListWidget;
 // Pictures, labels and shapes are drawn by their parent; every other kind is
 // a window of its own.
 enum class Kind {
-    Picture, Label, StaticText, Shape, Panel, Frame, GroupBox, Button, CheckBox, ComboBox, Edit, Secret, ListBox,
+    Picture,
+    Label,
+    StaticText,
+    Shape,
+    Panel,
+    Frame,
+    GroupBox,
+    Button,
+    CheckBox,
+    ComboBox,
+    Edit,
+    Secret,
+    ListBox,
     UpDown
 };
 enum class Border { None, Sunken, Single, Raised, Raised2 };
@@ -38,7 +50,7 @@ struct Row {
     Border border = Border::None;
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
     bool wrap = false;
-    bool fitText = false;  // sized to the text + 4 pixels
+    bool fitText = false;        // sized to the text + 4 pixels
     const char* over = nullptr;  // the wrapped label whose words this one covers, in red
     const char* accessible = nullptr;
     int indent = 0;  // -1: half an x in from a frame, as Qt sets a framed label's text

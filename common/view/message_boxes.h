@@ -10,8 +10,7 @@ class QWidget;
 // the window shows what the handler did up to that point.
 class QtDialogs : public Dialogs {
 public:
-    QtDialogs(QWidget* parent, std::function<void()> render)
-        : parent(parent), render(std::move(render)) {}
+    QtDialogs(QWidget* parent, std::function<void()> render) : parent(parent), render(std::move(render)) {}
     void Information(const QString& text) override;
     void Error(const QString& caption, const QString& text) override;
 

@@ -18,8 +18,7 @@ class EventHook : public QObject {
 public:
     EventHook(QObject* target, std::function<bool(QEvent*)> hook)
         : EventHook(target, target, [hook = std::move(hook)](QObject*, QEvent* event) { return hook(event); })
-    {
-    }
+    {}
     // Watching the application sees every event with its receiver; the hook
     // lives as long as its owner.
     EventHook(QObject* target, QObject* owner, std::function<bool(QObject*, QEvent*)> hook)

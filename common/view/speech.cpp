@@ -10,8 +10,7 @@ void Speech::Listen(QObject* context, std::function<QString()> newsOfTheForm)
     news = std::move(newsOfTheForm);
     QObject::connect(qApp, &QApplication::focusChanged, context, [this](QWidget* old, QWidget* now) {
         // A message box over the window leaves the news for the focus's return.
-        if (old && Presented(old) == described && Presented(now) != described
-            && now && now->window() == old->window())
+        if (old && Presented(old) == described && Presented(now) != described && now && now->window() == old->window())
             Undescribe();
         // The news of the start-up waits for the window's first focus.
         if (!old && now)

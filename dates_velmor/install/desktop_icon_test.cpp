@@ -8,8 +8,14 @@
 
 namespace {
 
-bool Black(const QColor& c) { return c.alpha() > 200 && c.lightness() < 70; }
-bool Red(const QColor& c) { return c.alpha() > 200 && c.red() > 150 && c.green() < 80 && c.blue() < 80; }
+bool Black(const QColor& c)
+{
+    return c.alpha() > 200 && c.lightness() < 70;
+}
+bool Red(const QColor& c)
+{
+    return c.alpha() > 200 && c.red() > 150 && c.green() < 80 && c.blue() < 80;
+}
 
 }  // namespace
 

@@ -131,7 +131,9 @@ const PictureBook& Book()
         {"visage_bon", {[](int ratio) { return Face(Mouth::Grin, ratio); }}},
         {"visage_bof", {[](int ratio) { return Face(Mouth::Straight, ratio); }}},
         {"visage_mal", {[](int ratio) { return Face(Mouth::Down, ratio); }}},
-        {"coche", {[](int ratio) { return TickPicture({27, 24}, ratio); }}},
+        {"coche", {[](int ratio) {
+             return TickPicture({27, 24}, ratio);
+         }}},
         {"lecture", {PlaySign, yes}},
         {"question", {[](int ratio) { return QuestionBraceGlyph(BraceDots::None, ratio); }, yes}},
         {"fleche_circulaire", {CircularArrowGlyph, yes}},

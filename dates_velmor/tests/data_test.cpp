@@ -32,7 +32,10 @@ struct LoadCase {
     const char* fault;  // part of the refusal, empty for a sound file
 };
 
-void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LoadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class Loading : public testing::TestWithParam<LoadCase> {};
 
@@ -106,8 +109,7 @@ TEST(FormCreate, LoadsDatesCountsAndEveryEventOnce)
     EXPECT_EQ(f.form.iSeparateur, 10);
     EXPECT_EQ(f.form.iDerniere, 21);
     EXPECT_EQ(f.form.nbEvenements, 11);
-    EXPECT_EQ(f.form.lbxDates.Items,
-              QStringList({"1515", "1789", "1815", "1914", "1944", "1789", "1763", "1900"}));
+    EXPECT_EQ(f.form.lbxDates.Items, QStringList({"1515", "1789", "1815", "1914", "1944", "1789", "1763", "1900"}));
     QStringList events;
     for (int i = 11; i <= 21; ++i)
         events << f.form.lstFichier.Strings(i).mid(1);

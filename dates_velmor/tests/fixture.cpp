@@ -17,10 +17,8 @@ DataFolder::DataFolder(const QByteArray& bytes)
         file.write(bytes);
 }
 
-FormFixture::FormFixture(const QString& folder)
-    : form(DatesEnvironment{folder, random, dialogs, measurer, application})
-{
-}
+FormFixture::FormFixture(const QString& folder) : form(DatesEnvironment{folder, random, dialogs, measurer, application})
+{}
 
 void FormFixture::CreateInFileOrder()
 {

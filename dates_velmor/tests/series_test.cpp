@@ -246,8 +246,9 @@ TEST_F(Series, AfterTheLastAnswerTheButtonLeadsToTheResults)
         f.AnswerDate(QStringLiteral("1515"));
         const bool last = q == 5;
         EXPECT_EQ(form.btnQuestion.Caption, last ? QStringLiteral("&Résultats") : QStringLiteral("Co&ntinuer")) << q;
-        EXPECT_EQ(form.btnQuestion.Hint, last ? QStringLiteral("Cliquer pour voir le bilan de l'interrogation")
-                                              : QStringLiteral("Passer à la question suivante"));
+        EXPECT_EQ(form.btnQuestion.Hint,
+                  last ? QStringLiteral("Cliquer pour voir le bilan de l'interrogation")
+                       : QStringLiteral("Passer à la question suivante"));
         EXPECT_EQ(form.btnQuestion.FocusStamp > form.btnValiDate.FocusStamp, true);
         form.btnQuestionClick();
     }
@@ -300,8 +301,7 @@ class RightAnswerFit : public testing::TestWithParam<FitCase> {};
 
 TEST_P(RightAnswerFit, ShowsWholeOnlyBesideContinuer)
 {
-    EXPECT_EQ(TientDansLaPlace(GetParam().lines, 18, QRect(151, 4, 531, 54), QRect(566, 35, 115, 25)),
-              GetParam().fits);
+    EXPECT_EQ(TientDansLaPlace(GetParam().lines, 18, QRect(151, 4, 531, 54), QRect(566, 35, 115, 25)), GetParam().fits);
 }
 
 // clang-format off

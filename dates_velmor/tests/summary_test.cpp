@@ -92,8 +92,7 @@ TEST_F(Summary, ShowsScoreAppreciationAndOneFace)
     EXPECT_FALSE(form.imgBilanBon.Visible);
     EXPECT_FALSE(form.imgBilanMal.Visible);
     EXPECT_EQ(form.lbxBonnes.Count(), 3);
-    EXPECT_EQ(form.lbxMauvaises.Items,
-              QStringList({"1944:Nuit du 4 août", "1944:Bataille de Waterloo"}));
+    EXPECT_EQ(form.lbxMauvaises.Items, QStringList({"1944:Nuit du 4 août", "1944:Bataille de Waterloo"}));
     EXPECT_EQ(form.lbxCorrige.Items, QStringList({"1789:Nuit du 4 août", "1815:Bataille de Waterloo"}));
 
     form.btnQuestionClick();  // again: the same summary
@@ -127,8 +126,10 @@ TEST_F(Summary, IsSpokenInSentencesThatEndOnce)
 // correction still ends in one full stop, after the event.
 TEST(Annonces, ACorrectionWhoseEventEndsInASemicolonEndsInOneFullStop)
 {
-    const DataFolder folder("libre 0\r\nlibre 1\r\n1598\r\n1685\r\n---- Ev\xe9nements\r\n"
-                            "!Edit de Nantes ;\r\n\"R\xe9vocation de l'\xe9" "dit de Nantes\r\n");
+    const DataFolder folder(
+        "libre 0\r\nlibre 1\r\n1598\r\n1685\r\n---- Ev\xe9nements\r\n"
+        "!Edit de Nantes ;\r\n\"R\xe9vocation de l'\xe9"
+        "dit de Nantes\r\n");
     FormFixture f(folder.Path());
     f.random.Queue({0, 1});
     f.form.FormCreate();

@@ -181,8 +181,8 @@ TEST_F(Window, EveryShownControlCanBeNamedByAScreenReader)
                 || widget->parentWidget()->inherits("QAbstractSpinBox"))
                 continue;
             if (picture || !qobject_cast<QLabel*>(widget)) {
-                EXPECT_FALSE(Spoken(widget).isEmpty()) << widget->metaObject()->className() << " at "
-                                                       << widget->x() << "," << widget->y();
+                EXPECT_FALSE(Spoken(widget).isEmpty())
+                    << widget->metaObject()->className() << " at " << widget->x() << "," << widget->y();
             }
         }
     };
@@ -217,8 +217,8 @@ TEST_F(Window, ATypedNumberOutsideFiveToTwentyGoesToTheNearestBound)
         int position;
     };
     // A text that is no number leaves the last value.
-    for (const Case c : {Case{"12", 12}, Case{"3", 5}, Case{"25", 20}, Case{"abc", 20}, Case{"", 20},
-                         Case{"0", 5}, Case{"-7", 5}, Case{"99", 20}}) {
+    for (const Case c : {Case{"12", 12}, Case{"3", 5}, Case{"25", 20}, Case{"abc", 20}, Case{"", 20}, Case{"0", 5},
+                         Case{"-7", 5}, Case{"99", 20}}) {
         QTest::mouseClick(number->findChild<QLineEdit*>(), Qt::LeftButton);
         QTest::keyClick(number, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(number, QString::fromLatin1(c.typed));
@@ -297,8 +297,7 @@ TEST_F(Window, ADoubleClickInEitherListValidates)
     DoubleClickRow("lbxEvenements", form().lbxEvenements.Items.indexOf("Congrès de Vienne"));
     EXPECT_EQ(W<QLabel>("stEvalEvent")->text(), QStringLiteral("Exact"));
     EXPECT_EQ(W("imgEvent")->accessibleName(), QStringLiteral("Exact"));
-    EXPECT_EQ(W<QLabel>("lblBonneRep")->text(),
-              QStringLiteral("1815 : Bataille de Waterloo ; Congrès de Vienne ; "));
+    EXPECT_EQ(W<QLabel>("lblBonneRep")->text(), QStringLiteral("1815 : Bataille de Waterloo ; Congrès de Vienne ; "));
     EXPECT_EQ(W<QLabel>("stNotation")->text(), QStringLiteral("1 / 2"));
 }
 
@@ -668,11 +667,11 @@ TEST_F(TeachersFile, AnEventTooWideForTheQuestionCanStillBeReadWhole)
     bool entier = false;
     for (int q = 1; q <= 5; ++q) {
         ASSERT_TRUE(question->isVisible());
-        const bool tient = question->fontMetrics().horizontalAdvance(question->text()) <= question->contentsRect().width();
+        const bool tient =
+            question->fontMetrics().horizontalAdvance(question->text()) <= question->contentsRect().width();
         (tient ? entier : coupe) = true;
         EXPECT_EQ(question->toolTip(), tient ? QString() : question->text()) << question->text().toStdString();
-        EXPECT_EQ(QAccessible::queryAccessibleInterface(question)->text(QAccessible::Description),
-                  question->toolTip());
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(question)->text(QAccessible::Description), question->toolTip());
         AnswerRight();
         if (q < 5)
             Click("btnContinuer2");
@@ -797,11 +796,11 @@ TEST_F(Window, EveryFixedTextShowsWhole)
 TEST_F(Window, EveryPictureIsEmbeddedAsDrawn)
 {
     QStringList names;
-    for (const TImage* image : {&form().Image1, &form().Image2, &form().imgBilanBon, &form().imgBilanBof,
-                                &form().imgBilanMal})
+    for (const TImage* image :
+         {&form().Image1, &form().Image2, &form().imgBilanBon, &form().imgBilanBof, &form().imgBilanMal})
         names << image->Picture;
-    for (const TButton* button : {&form().btnCommencer, &form().btnQuestion, &form().btnReset, &form().btnFin,
-                                  &form().btnValiDate}) {
+    for (const TButton* button :
+         {&form().btnCommencer, &form().btnQuestion, &form().btnReset, &form().btnFin, &form().btnValiDate}) {
         names << button->Glyph;
         if (!DatesPicture(button->Glyph + "/disabled").isNull())
             names << button->Glyph + "/disabled";
@@ -941,8 +940,8 @@ TEST_F(KeyboardOnly, ASeriesOfEventsGivenAfterANewSeries)
     ASSERT_TRUE(InFront(W("cdrBilan")));
     EXPECT_EQ(W<QLabel>("lblApprec")->text(), QStringLiteral("2 / 5"));
     EXPECT_EQ(W<QLabel>("lblAppreciation")->text(), QStringLiteral("Passable."));
-    EXPECT_EQ(form().lbxBonnes.Items, QStringList({QStringLiteral("1515 : Bataille de Marignan"),
-                                                   QStringLiteral("1900 : Paris")}));
+    EXPECT_EQ(form().lbxBonnes.Items,
+              QStringList({QStringLiteral("1515 : Bataille de Marignan"), QStringLiteral("1900 : Paris")}));
 }
 
 // A question with an event given starts the dates list on no line, whatever
@@ -1038,8 +1037,9 @@ TEST_F(Window, OnTheSummaryTabReachesOnlyWhatIsInFront)
 TEST_F(KeyboardOnly, TheOptionsScreenIsToldWithItsQuotation)
 {
     const QString options = QStringLiteral("Choisir le type des questions et leur nombre");
-    const QString quotation = QStringLiteral("Citation : « Marignan 1515 : la seule date d'histoire que tout le monde "
-                                             "retient, parce qu'elle a le bon goût de bégayer. » (Hilaire Bredouille)");
+    const QString quotation = QStringLiteral(
+        "Citation : « Marignan 1515 : la seule date d'histoire que tout le monde "
+        "retient, parce qu'elle a le bon goût de bégayer. » (Hilaire Bredouille)");
     ASSERT_EQ(Focus(), W("btnCommencer"));
     EXPECT_TRUE(HeardAtFocus().contains(options)) << qPrintable(HeardAtFocus());
     EXPECT_TRUE(HeardAtFocus().endsWith(quotation)) << qPrintable(HeardAtFocus());
@@ -1049,7 +1049,8 @@ TEST_F(KeyboardOnly, TheOptionsScreenIsToldWithItsQuotation)
     for (int tabs = 0; tabs < 20 && Focus() != W("btnReset"); ++tabs)
         Key(Qt::Key_Tab);
     // Its caption's final space is no pause for the ear.
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(Focus())->text(QAccessible::Name), QStringLiteral("Nouvelle série"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Focus())->text(QAccessible::Name),
+              QStringLiteral("Nouvelle série"));
     Key(Qt::Key_Space);
     ASSERT_TRUE(form().cdrOptions.Visible);
     EXPECT_TRUE(Notified(*window).startsWith(options)) << qPrintable(Notified(*window));

@@ -193,18 +193,21 @@ protected:
     {
         const TForm1& f = F();
 #define NAMED(control) std::pair<const char*, const TControl*>(#control, &f.control)
-        return {
-            NAMED(Shape2), NAMED(Image1), NAMED(Image2), NAMED(cdrEvenements), NAMED(cdrBilan), NAMED(cdrOptions),
-            NAMED(cdrDates), NAMED(cdrCommandes), NAMED(cdrEval), NAMED(lblNbQuestions), NAMED(btnCommencer),
-            NAMED(btnQuestion), NAMED(btnReset), NAMED(btnFin), NAMED(btnInfo), NAMED(rgOption), NAMED(GroupBox1),
-            NAMED(Label8), NAMED(UpDown1), NAMED(Label4), NAMED(stEvent), NAMED(Label5), NAMED(btnValiDate),
-            NAMED(imgDate), NAMED(stEvalDate), NAMED(lbxDates), NAMED(Label2), NAMED(stDate), NAMED(lblPtInterro),
-            NAMED(Label3), NAMED(btnValEvent), NAMED(imgEvent), NAMED(stEvalEvent), NAMED(gbxChercher),
-            NAMED(lbxEvenements), NAMED(txCherche), NAMED(btnCherche), NAMED(lblBR_est), NAMED(lblBonneRep),
-            NAMED(Label9), NAMED(stNotation), NAMED(btnContinuer2), NAMED(Label7), NAMED(lblRepUser), NAMED(Label6),
-            NAMED(lblApprec), NAMED(lblAppreciation), NAMED(imgBilanBof), NAMED(imgBilanBon), NAMED(imgBilanMal),
-            NAMED(Label10), NAMED(lbxBonnes), NAMED(Label11), NAMED(lbxMauvaises), NAMED(Label1), NAMED(lbxCorrige),
-            NAMED(lblItem)};
+        return {NAMED(Shape2),       NAMED(Image1),         NAMED(Image2),          NAMED(cdrEvenements),
+                NAMED(cdrBilan),     NAMED(cdrOptions),     NAMED(cdrDates),        NAMED(cdrCommandes),
+                NAMED(cdrEval),      NAMED(lblNbQuestions), NAMED(btnCommencer),    NAMED(btnQuestion),
+                NAMED(btnReset),     NAMED(btnFin),         NAMED(btnInfo),         NAMED(rgOption),
+                NAMED(GroupBox1),    NAMED(Label8),         NAMED(UpDown1),         NAMED(Label4),
+                NAMED(stEvent),      NAMED(Label5),         NAMED(btnValiDate),     NAMED(imgDate),
+                NAMED(stEvalDate),   NAMED(lbxDates),       NAMED(Label2),          NAMED(stDate),
+                NAMED(lblPtInterro), NAMED(Label3),         NAMED(btnValEvent),     NAMED(imgEvent),
+                NAMED(stEvalEvent),  NAMED(gbxChercher),    NAMED(lbxEvenements),   NAMED(txCherche),
+                NAMED(btnCherche),   NAMED(lblBR_est),      NAMED(lblBonneRep),     NAMED(Label9),
+                NAMED(stNotation),   NAMED(btnContinuer2),  NAMED(Label7),          NAMED(lblRepUser),
+                NAMED(Label6),       NAMED(lblApprec),      NAMED(lblAppreciation), NAMED(imgBilanBof),
+                NAMED(imgBilanBon),  NAMED(imgBilanMal),    NAMED(Label10),         NAMED(lbxBonnes),
+                NAMED(Label11),      NAMED(lbxMauvaises),   NAMED(Label1),          NAMED(lbxCorrige),
+                NAMED(lblItem)};
 #undef NAMED
     }
 
@@ -238,8 +241,8 @@ TEST_P(DatesMonkey, InvariantsHoldAfterEveryEvent)
 {
     Start();
     ASSERT_FALSE(HasFatalFailure());
-    const MonkeyReport report =
-        RunMonkey(GetParam().seed, kEvents, [this] { return NextEvent(); }, [this] { return Broken(); });
+    const MonkeyReport report = RunMonkey(
+        GetParam().seed, kEvents, [this] { return NextEvent(); }, [this] { return Broken(); });
     std::cout << "dates_velmor monkey " << GetParam().name << ": " << report.events << " events, seed "
               << GetParam().seed << ", " << dialogs.informations.size() << " information boxes\n";
     EXPECT_TRUE(report.failure.isEmpty()) << report.failure.toStdString();

@@ -37,8 +37,8 @@ TEST(DataPlace, TheFirstQuestionComesFromTheFirstPlaceThatHoldsAFile)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     QTest::mouseClick(NamedWidget<QPushButton>(*window, "btnCommencer"), Qt::LeftButton);
     const dates_velmor::TForm1& form = window->Form();
-    const QString question = form.stEvent.Visible && !form.stEvent.Caption.isEmpty() ? form.stEvent.Caption
-                                                                                      : form.stDate.Caption;
+    const QString question =
+        form.stEvent.Visible && !form.stEvent.Caption.isEmpty() ? form.stEvent.Caption : form.stDate.Caption;
     ASSERT_FALSE(question.isEmpty());
     const QString proprietaire = DataPlacesFixture::ExpectedOwner();
     // Each text of a place's file ends with its owner; the shipped file's

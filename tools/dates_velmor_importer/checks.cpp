@@ -52,7 +52,8 @@ public:
         }
         if (quiz.size() > NbDatesMax)
             Signaler(quiz[NbDatesMax].lieu,
-                     QStringLiteral("le tableau a %1 dates, et Dates_Velmor en tient %2 au plus : la date %3 est la %4e")
+                     QStringLiteral(
+                         "le tableau a %1 dates, et Dates_Velmor en tient %2 au plus : la date %3 est la %4e")
                          .arg(Nombre(quiz.size()), Nombre(NbDatesMax), Guillemets(quiz[NbDatesMax].texte),
                               Nombre(NbDatesMax + 1)));
         const DateSource* laPlusLarge = rooms ? DateLaPlusLarge() : nullptr;
@@ -69,9 +70,9 @@ public:
                     const QString ou = datePremier == &date
                         ? QStringLiteral("sous la même date")
                         : QStringLiteral("sous la date %1").arg(Guillemets(datePremier->texte));
-                    Signaler(evenement.lieu, QStringLiteral("l'événement %1 est déjà donné ligne %2, %3")
-                                                 .arg(Guillemets(evenement.texte),
-                                                      Nombre(evenementPremier->lieu.ligne), ou));
+                    Signaler(evenement.lieu,
+                             QStringLiteral("l'événement %1 est déjà donné ligne %2, %3")
+                                 .arg(Guillemets(evenement.texte), Nombre(evenementPremier->lieu.ligne), ou));
                 } else if (!evenement.texte.isEmpty()) {
                     evenements.insert(cle, {&evenement, &date});
                 }
@@ -117,11 +118,11 @@ private:
                 }
             }
         if (large > ligne.size.width())
-            Couper(date->lieu, QStringLiteral("la date %1, donnée à tort pour l'événement %2, fait une ligne du bilan "
-                                               "trop longue (%3 pixels, %4 au plus) : l'élève la verra coupée dans la "
-                                               "liste des mauvaises réponses, et en entier au-dessus en la choisissant")
-                                    .arg(Guillemets(date->texte), Guillemets(avec), Nombre(large),
-                                         Nombre(ligne.size.width())));
+            Couper(date->lieu,
+                   QStringLiteral("la date %1, donnée à tort pour l'événement %2, fait une ligne du bilan "
+                                  "trop longue (%3 pixels, %4 au plus) : l'élève la verra coupée dans la "
+                                  "liste des mauvaises réponses, et en entier au-dessus en la choisissant")
+                       .arg(Guillemets(date->texte), Guillemets(avec), Nombre(large), Nombre(ligne.size.width())));
     }
 
     int LigneDuCorrige(const DateSource& date, const EvenementSource& evenement) const
@@ -140,13 +141,15 @@ private:
             return;
         }
         if (SameTextIgnoringCase(date.texte, Separateur)) {
-            Signaler(date.lieu, QStringLiteral("la date %1 se lirait comme la ligne de séparation du fichier")
-                                    .arg(Guillemets(date.texte)));
+            Signaler(date.lieu,
+                     QStringLiteral("la date %1 se lirait comme la ligne de séparation du fichier")
+                         .arg(Guillemets(date.texte)));
             return;
         }
         if (dates.contains(date.texte))
-            Signaler(date.lieu, QStringLiteral("la date %1 est déjà donnée ligne %2")
-                                    .arg(Guillemets(date.texte), Nombre(dates[date.texte].ligne)));
+            Signaler(date.lieu,
+                     QStringLiteral("la date %1 est déjà donnée ligne %2")
+                         .arg(Guillemets(date.texte), Nombre(dates[date.texte].ligne)));
         dates.insert(date.texte, date.lieu);
         if (rooms)
             VerifierLecture(date);
@@ -159,9 +162,10 @@ private:
     {
         const DataTextRooms& rooms = *this->rooms;
         if (const int px = Largeur(rooms.date, date.texte); px > rooms.date.size.width())
-            Signaler(date.lieu, QStringLiteral("la date %1 est plus large que la liste des dates "
-                                               "(%2 pixels, %3 au plus)")
-                                    .arg(Guillemets(date.texte), Nombre(px), Nombre(rooms.date.size.width())));
+            Signaler(date.lieu,
+                     QStringLiteral("la date %1 est plus large que la liste des dates "
+                                    "(%2 pixels, %3 au plus)")
+                         .arg(Guillemets(date.texte), Nombre(px), Nombre(rooms.date.size.width())));
         if (date.evenements.isEmpty())
             return;
         QStringList textes;
@@ -169,24 +173,28 @@ private:
             textes.append(evenement.texte);
         const Jugement correction = JugerEvenement(QString(), date.texte, textes);
         const QSize cadre = Encombrement(rooms.rightAnswer, correction.bonneReponse);
-        const QString coupee = QStringLiteral(" : l'élève verra la bonne réponse coupée, et en entier dans la bulle "
-                                              "d'aide de son cadre");
+        const QString coupee = QStringLiteral(
+            " : l'élève verra la bonne réponse coupée, et en entier dans la bulle "
+            "d'aide de son cadre");
         if (cadre.width() > rooms.rightAnswer.size.width())
-            Couper(date.lieu, QStringLiteral("un mot des événements de la date %1 est plus large que le cadre de la "
-                                              "bonne réponse (%2 pixels, %3 au plus)%4")
-                                   .arg(Guillemets(date.texte), Nombre(cadre.width()),
-                                        Nombre(rooms.rightAnswer.size.width()), coupee));
+            Couper(date.lieu,
+                   QStringLiteral("un mot des événements de la date %1 est plus large que le cadre de la "
+                                  "bonne réponse (%2 pixels, %3 au plus)%4")
+                       .arg(Guillemets(date.texte), Nombre(cadre.width()), Nombre(rooms.rightAnswer.size.width()),
+                            coupee));
         else if (cadre.height() > rooms.rightAnswer.size.height())
-            Couper(date.lieu, QStringLiteral("les événements de la date %1 ne tiennent pas dans le cadre de la "
-                                              "bonne réponse (%2 pixels de haut, %3 au plus)%4")
-                                   .arg(Guillemets(date.texte), Nombre(cadre.height()),
-                                        Nombre(rooms.rightAnswer.size.height()), coupee));
+            Couper(date.lieu,
+                   QStringLiteral("les événements de la date %1 ne tiennent pas dans le cadre de la "
+                                  "bonne réponse (%2 pixels de haut, %3 au plus)%4")
+                       .arg(Guillemets(date.texte), Nombre(cadre.height()), Nombre(rooms.rightAnswer.size.height()),
+                            coupee));
         const int large = Largeur(rooms.resultLine, correction.entreeCorrige);
         if (large > rooms.resultLine.size.width())
-            Couper(date.lieu, QStringLiteral("la correction de la date %1 dépasse la ligne du bilan "
-                                              "(%2 pixels, %3 au plus) : l'élève la verra coupée dans la liste des "
-                                              "corrections, et en entier au-dessus en la choisissant")
-                                   .arg(Guillemets(date.texte), Nombre(large), Nombre(rooms.resultLine.size.width())));
+            Couper(date.lieu,
+                   QStringLiteral("la correction de la date %1 dépasse la ligne du bilan "
+                                  "(%2 pixels, %3 au plus) : l'élève la verra coupée dans la liste des "
+                                  "corrections, et en entier au-dessus en la choisissant")
+                       .arg(Guillemets(date.texte), Nombre(large), Nombre(rooms.resultLine.size.width())));
     }
 
     void VerifierEvenement(const DateSource& date, const EvenementSource& evenement)
@@ -200,30 +208,31 @@ private:
             return;
         }
         if (evenement.texte.size() > NbCaracteresMax) {
-            Signaler(evenement.lieu, QStringLiteral("l'événement %1 a %2 caractères, %3 au plus")
-                                         .arg(Guillemets(evenement.texte), Nombre(evenement.texte.size()),
-                                              Nombre(NbCaracteresMax)));
+            Signaler(evenement.lieu,
+                     QStringLiteral("l'événement %1 a %2 caractères, %3 au plus")
+                         .arg(Guillemets(evenement.texte), Nombre(evenement.texte.size()), Nombre(NbCaracteresMax)));
             return;
         }
         if (evenement.texte.contains(u';'))
-            Avertir(evenement.lieu, QStringLiteral("l'événement %1 contient « ; », qui sépare aussi les événements "
-                                                   "d'une date dans la correction : l'élève pourrait y lire deux "
-                                                   "événements")
-                                        .arg(Guillemets(evenement.texte)));
+            Avertir(evenement.lieu,
+                    QStringLiteral("l'événement %1 contient « ; », qui sépare aussi les événements "
+                                   "d'une date dans la correction : l'élève pourrait y lire deux "
+                                   "événements")
+                        .arg(Guillemets(evenement.texte)));
         if (!rooms)
             return;
         if (const int px = Largeur(rooms->question, evenement.texte); px > rooms->question.size.width())
-            Couper(evenement.lieu, QStringLiteral("l'événement %1 est plus large que la ligne de la question (%2 "
-                                                   "pixels, %3 au plus) : l'élève le verra coupé, et en entier dans "
-                                                   "la bulle d'aide de la question")
-                                        .arg(Guillemets(evenement.texte), Nombre(px),
-                                             Nombre(rooms->question.size.width())));
+            Couper(evenement.lieu,
+                   QStringLiteral("l'événement %1 est plus large que la ligne de la question (%2 "
+                                  "pixels, %3 au plus) : l'élève le verra coupé, et en entier dans "
+                                  "la bulle d'aide de la question")
+                       .arg(Guillemets(evenement.texte), Nombre(px), Nombre(rooms->question.size.width())));
         if (const int px = LigneDuCorrige(date, evenement); px > rooms->resultLine.size.width())
-            Couper(evenement.lieu, QStringLiteral("l'événement %1 est trop long pour la ligne du bilan (%2 pixels, %3 "
-                                                   "au plus) : l'élève la verra coupée dans la liste, et en entier "
-                                                   "au-dessus en la choisissant")
-                                        .arg(Guillemets(evenement.texte), Nombre(px),
-                                             Nombre(rooms->resultLine.size.width())));
+            Couper(evenement.lieu,
+                   QStringLiteral("l'événement %1 est trop long pour la ligne du bilan (%2 pixels, %3 "
+                                  "au plus) : l'élève la verra coupée dans la liste, et en entier "
+                                  "au-dessus en la choisissant")
+                       .arg(Guillemets(evenement.texte), Nombre(px), Nombre(rooms->resultLine.size.width())));
     }
 
     const Quiz& quiz;

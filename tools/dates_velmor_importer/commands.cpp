@@ -33,10 +33,11 @@ QString Contenu(const Quiz& quiz, const char* participe)
     qsizetype evenements = 0;
     for (const DateSource& date : quiz)
         evenements += date.evenements.size();
-    QString texte = Nombre(quiz.size(), "date", "dates") + QStringLiteral(", ")
-        + Nombre(evenements, "événement", "événements");
+    QString texte =
+        Nombre(quiz.size(), "date", "dates") + QStringLiteral(", ") + Nombre(evenements, "événement", "événements");
     if (*participe)
-        texte += u' ' + QString::fromUtf8(participe) + QString(quiz.size() > 1 || evenements > 1 ? QStringLiteral("s") : QString());
+        texte += u' ' + QString::fromUtf8(participe)
+            + QString(quiz.size() > 1 || evenements > 1 ? QStringLiteral("s") : QString());
     return texte;
 }
 
@@ -126,7 +127,8 @@ bool Ecrire(const QString& source, const QString& chemin, const QByteArray& octe
 {
     const QFileInfo cible(chemin);
     if (cible.exists() && cible.canonicalFilePath() == QFileInfo(source).canonicalFilePath()) {
-        echec = Echec(QStringLiteral("%1 : c'est le fichier lu, il ne peut pas être aussi le fichier écrit").arg(chemin));
+        echec =
+            Echec(QStringLiteral("%1 : c'est le fichier lu, il ne peut pas être aussi le fichier écrit").arg(chemin));
         return false;
     }
     if (cible.exists() && !remplacer) {
@@ -155,8 +157,9 @@ QString PourQui(bool pourTous)
 // may write.
 QString Administrateur(bool pourTous)
 {
-    return pourTous ? QStringLiteral(" ; pour tous les utilisateurs, lancez la commande en administrateur "
-                                     "(sudo dates_velmor-importer …)")
+    return pourTous ? QStringLiteral(
+               " ; pour tous les utilisateurs, lancez la commande en administrateur "
+               "(sudo dates_velmor-importer …)")
                     : QString();
 }
 }  // namespace
@@ -198,10 +201,11 @@ Compte Installer(const QString& tableau, bool pourTous, const Conversion& conver
         return echec;
     }
     QList<Probleme> relus;
-    compte.bilan = QStringLiteral("Quiz installé %1 dans %2 (%3) : Dates_Velmor pose ces questions dès son "
-                                  "prochain démarrage.")
-                       .arg(PourQui(pourTous), QDir::toNativeSeparators(chemin),
-                            Contenu(LireFichierDates(donnees, relus), ""));
+    compte.bilan =
+        QStringLiteral(
+            "Quiz installé %1 dans %2 (%3) : Dates_Velmor pose ces questions dès son "
+            "prochain démarrage.")
+            .arg(PourQui(pourTous), QDir::toNativeSeparators(chemin), Contenu(LireFichierDates(donnees, relus), ""));
     if (pourTous) {
         const DataFileChoice votre = FindDataFile(Dossier(false), QString::fromLatin1(NomFichierDates));
         if (votre.found)
@@ -221,8 +225,8 @@ Compte Retirer(bool pourTous)
         QFile fichier(QDir(dossier).filePath(nom));
         if (!fichier.remove())
             return Echec(QStringLiteral("%1 : impossible de le supprimer (%2)%3")
-                             .arg(QDir::toNativeSeparators(fichier.fileName()), CauseEnFrancais(fichier.fileName(), fichier),
-                                  Administrateur(pourTous)));
+                             .arg(QDir::toNativeSeparators(fichier.fileName()),
+                                  CauseEnFrancais(fichier.fileName(), fichier), Administrateur(pourTous)));
     }
     const DataFileChoice suivant =
         FindDataFile(pourTous ? QStringList() : QStringList{Dossier(true)}, QString::fromLatin1(NomFichierDates));
@@ -230,9 +234,11 @@ Compte Retirer(bool pourTous)
         ? QStringLiteral("les questions de %1").arg(QDir::toNativeSeparators(suivant.path))
         : QStringLiteral("de nouveau les questions livrées avec lui");
     const QString fait = noms.isEmpty()
-        ? QStringLiteral("Aucun quiz n'était installé %1 dans %2").arg(PourQui(pourTous), QDir::toNativeSeparators(dossier))
+        ? QStringLiteral("Aucun quiz n'était installé %1 dans %2")
+              .arg(PourQui(pourTous), QDir::toNativeSeparators(dossier))
         : QStringLiteral("Quiz retiré %1 (%2 supprimé)")
-              .arg(PourQui(pourTous), QDir::toNativeSeparators(QDir(dossier).filePath(noms.join(QStringLiteral(", ")))));
+              .arg(PourQui(pourTous),
+                   QDir::toNativeSeparators(QDir(dossier).filePath(noms.join(QStringLiteral(", ")))));
     return {0, {}, QStringLiteral("%1 : Dates_Velmor pose %2 dès son prochain démarrage.").arg(fait, questions)};
 }
 

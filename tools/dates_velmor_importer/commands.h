@@ -10,9 +10,9 @@
 namespace dates_velmor {
 
 struct Compte {
-    int code = 0;          // the exit status: 0 done, 1 refused
-    QStringList erreurs;   // one line each, for the error stream: refusals, then warnings
-    QString bilan;         // what was done, for the output stream
+    int code = 0;         // the exit status: 0 done, 1 refused
+    QStringList erreurs;  // one line each, for the error stream: refusals, then warnings
+    QString bilan;        // what was done, for the output stream
 };
 
 // How a table becomes a quiz.

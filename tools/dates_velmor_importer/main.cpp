@@ -89,8 +89,8 @@ int main(int argc, char* argv[])
     for (int i = 1; i < argc; ++i)
         if (qstrcmp(argv[i], "--aide") == 0 || qstrcmp(argv[i], "--help") == 0)
             return AfficherUsage(stdout, 0);
-    // The checks measure texts in the window's fonts, found as the program
-    // finds them; that needs no display (Windows finds them without one).
+            // The checks measure texts in the window's fonts, found as the program
+            // finds them; that needs no display (Windows finds them without one).
 #ifndef Q_OS_WIN
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -137,8 +137,8 @@ int main(int argc, char* argv[])
     else if (retirer && sansTableau && !strict && arguments.isEmpty())
         compte = Retirer(pourTous);
     else if (commandes == 0 && (arguments.size() == 1 || arguments.size() == 2))
-        compte = Importer(arguments[0], arguments.value(1, QString::fromLatin1(NomFichierDates)), remplacer,
-                          conversion);
+        compte =
+            Importer(arguments[0], arguments.value(1, QString::fromLatin1(NomFichierDates)), remplacer, conversion);
     else
         return AfficherUsage(stderr, 2);
     for (const QString& erreur : compte.erreurs)

@@ -6,7 +6,8 @@ namespace dates_velmor {
 QString Decrire(const QString& nomFichier, const Probleme& probleme)
 {
     const Lieu& lieu = probleme.lieu;
-    const QString texte = probleme.gravite != Gravite::Refus ? QStringLiteral("avertissement : ") + probleme.texte : probleme.texte;
+    const QString texte =
+        probleme.gravite != Gravite::Refus ? QStringLiteral("avertissement : ") + probleme.texte : probleme.texte;
     const QString ligne = QString::number(lieu.ligne);
     if (lieu.ligne == 0)
         return QStringLiteral("%1 : %2").arg(nomFichier, texte);

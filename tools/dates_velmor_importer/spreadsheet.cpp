@@ -95,8 +95,7 @@ class Conteneur {
 public:
     explicit Conteneur(const QByteArray& octets)
         : tampon(const_cast<QByteArray*>(&octets)), zip((tampon.open(QIODevice::ReadOnly), &tampon))
-    {
-    }
+    {}
 
     bool Lisible() const { return zip.status() == QZipReader::NoError && zip.isReadable() && zip.count() > 0; }
 
@@ -162,26 +161,28 @@ struct Lecteur {
     {
         Poser(ligne, colonne, tenue);
         const QString lettre(QChar(u'A' + std::min(colonne, kColonnesMax - 1)));
-        problemes.append(Probleme{LieuDe(ligne, colonne),
-                          QStringLiteral("le tableur tient cette cellule pour une date, %1, et non pour le texte "
-                                         "tapé : formatez la colonne %2 en texte, puis tapez de nouveau la date")
-                              .arg(Guillemets(tenue), lettre)});
+        problemes.append(
+            Probleme{LieuDe(ligne, colonne),
+                     QStringLiteral("le tableur tient cette cellule pour une date, %1, et non pour le texte "
+                                    "tapé : formatez la colonne %2 en texte, puis tapez de nouveau la date")
+                         .arg(Guillemets(tenue), lettre)});
     }
 
     void LigneMasquee(int ligne)
     {
-        problemes.append(Probleme{{ligne, 0}, QStringLiteral("cette ligne est masquée dans le tableur : elle est laissée de "
-                                                     "côté"),
-                          Gravite::Avertissement});
+        problemes.append(Probleme{{ligne, 0},
+                                  QStringLiteral("cette ligne est masquée dans le tableur : elle est laissée de "
+                                                 "côté"),
+                                  Gravite::Avertissement});
     }
 };
 
 // What a format's element is to the text of a cell.
 enum class Element {
-    Texte,   // its characters are the cell's text (a paragraph, a run)
-    Lu,      // its children are read, the spaces between them are not
-    Saute,   // not the cell's text (a note, a phonetic reading)
-    Rendu,   // turned into text already (a space, a tab, a line break)
+    Texte,  // its characters are the cell's text (a paragraph, a run)
+    Lu,     // its children are read, the spaces between them are not
+    Saute,  // not the cell's text (a note, a phonetic reading)
+    Rendu,  // turned into text already (a space, a tab, a line break)
 };
 
 // The text of an element, its children's texts joined as the spreadsheet
@@ -228,9 +229,9 @@ Element TexteOds(QXmlStreamReader& xml, QString& texte)
 {
     const QStringView nom = xml.name();
     if (nom == u"s" || nom == u"tab" || nom == u"line-break") {
-        texte += nom == u"s"     ? QString(std::max(1, xml.attributes().value(QLatin1StringView("text:c")).toInt()), u' ')
-                 : nom == u"tab" ? QStringLiteral("\t")
-                                 : QStringLiteral("\n");
+        texte += nom == u"s" ? QString(std::max(1, xml.attributes().value(QLatin1StringView("text:c")).toInt()), u' ')
+            : nom == u"tab"  ? QStringLiteral("\t")
+                             : QStringLiteral("\n");
         xml.skipCurrentElement();
         return Element::Rendu;
     }
@@ -274,12 +275,14 @@ void RangeesOds(QXmlStreamReader& xml, Lecteur& lecteur, int& ligne)
         }
         const QXmlStreamAttributes a = xml.attributes();
         const int repetee = std::max(1, a.value(QLatin1StringView("table:number-rows-repeated")).toInt());
-        const bool masquee = !a.value(QLatin1StringView("table:visibility")).isEmpty() && a.value(QLatin1StringView("table:visibility")) != u"visible";
+        const bool masquee = !a.value(QLatin1StringView("table:visibility")).isEmpty()
+            && a.value(QLatin1StringView("table:visibility")) != u"visible";
         const int premiere = ligne + 1;
         Lecteur rangee{{}, lecteur.problemes};
         int colonne = 0;
         while (xml.readNextStartElement()) {
-            const int repetees = std::max(1, xml.attributes().value(QLatin1StringView("table:number-columns-repeated")).toInt());
+            const int repetees =
+                std::max(1, xml.attributes().value(QLatin1StringView("table:number-columns-repeated")).toInt());
             if (xml.name() == u"table-cell" && colonne < kColonnesMax && premiere <= kLignesMax)
                 CelluleOds(xml, rangee, premiere, colonne);
             else
@@ -366,7 +369,8 @@ QList<bool> StylesDeDate(const QByteArray& partie)
             continue;
         const QXmlStreamAttributes a = xml.attributes();
         if (xml.name() == u"numFmt")
-            formats.insert(a.value(QLatin1StringView("numFmtId")).toInt(), a.value(QLatin1StringView("formatCode")).toString());
+            formats.insert(a.value(QLatin1StringView("numFmtId")).toInt(),
+                           a.value(QLatin1StringView("formatCode")).toString());
         else if (xml.name() == u"cellXfs")
             dansCellXfs = true;
         else if (xml.name() == u"xf" && dansCellXfs) {
@@ -402,9 +406,9 @@ struct ClasseurXlsx {
 
 QString DateDeSerie(double serie, const ClasseurXlsx& classeur)
 {
-    const QDate origine = classeur.base1904                          ? QDate(1904, 1, 1)
-                          : serie < 61 && !classeur.libreOffice ? QDate(1899, 12, 31)
-                                                                     : QDate(1899, 12, 30);
+    const QDate origine = classeur.base1904   ? QDate(1904, 1, 1)
+        : serie < 61 && !classeur.libreOffice ? QDate(1899, 12, 31)
+                                              : QDate(1899, 12, 30);
     if (!std::isfinite(serie) || std::fabs(serie) > 3e6)
         return QString::number(serie);
     return origine.addDays(static_cast<qint64>(std::floor(serie))).toString(QStringLiteral("dd/MM/yyyy"));
@@ -428,8 +432,8 @@ void CelluleXlsx(QXmlStreamReader& xml, const ClasseurXlsx& classeur, Lecteur& l
     if (type == u"s") {
         bool ok = false;
         const int indice = valeur.toInt(&ok);
-        lecteur.Poser(ligne, colonne, ok && indice >= 0 && indice < classeur.chaines.size() ? classeur.chaines[indice]
-                                                                                           : QString());
+        lecteur.Poser(ligne, colonne,
+                      ok && indice >= 0 && indice < classeur.chaines.size() ? classeur.chaines[indice] : QString());
     } else if (type == u"inlineStr") {
         lecteur.Poser(ligne, colonne, enLigne);
     } else if (type == u"str" || type == u"e") {
@@ -463,20 +467,26 @@ void FeuilleXlsx(const QByteArray& partie, const ClasseurXlsx& classeur, Lecteur
             const QStringView numero = a.value(QLatin1StringView("r"));
             const int dite = numero.toInt(&nombre);
             if (!nombre || dite < 1 || dite > kLignesExcel) {
-                lecteur.abime = Probleme{{}, QStringLiteral("ce classeur est abîmé : une ligne de sa feuille est "
-                                                            "numérotée %1 ; %2").arg(Guillemets(numero.toString()), kReenregistrer)};
+                lecteur.abime = Probleme{{},
+                                         QStringLiteral("ce classeur est abîmé : une ligne de sa feuille est "
+                                                        "numérotée %1 ; %2")
+                                             .arg(Guillemets(numero.toString()), kReenregistrer)};
                 return;
             }
             if (dite <= ligne) {
-                lecteur.abime = Probleme{{dite, 0}, QStringLiteral("ce classeur est abîmé : sa feuille donne cette ligne "
-                                                                   "après la ligne %1 ; %2").arg(ligne).arg(kReenregistrer)};
+                lecteur.abime = Probleme{{dite, 0},
+                                         QStringLiteral("ce classeur est abîmé : sa feuille donne cette ligne "
+                                                        "après la ligne %1 ; %2")
+                                             .arg(ligne)
+                                             .arg(kReenregistrer)};
                 return;
             }
             ligne = dite;
         } else {
             ++ligne;
         }
-        const bool masquee = a.value(QLatin1StringView("hidden")) == u"1" || a.value(QLatin1StringView("hidden")) == u"true";
+        const bool masquee =
+            a.value(QLatin1StringView("hidden")) == u"1" || a.value(QLatin1StringView("hidden")) == u"true";
         Lecteur rangee{{}, lecteur.problemes};
         int colonne = -1;
         while (xml.readNextStartElement()) {
@@ -512,7 +522,8 @@ QString PartieDeFeuille(const Conteneur& zip, const QString& feuille, QStringLis
             continue;
         const QXmlStreamAttributes a = classeur.attributes();
         if (classeur.name() == u"workbookPr")
-            base1904 = a.value(QLatin1StringView("date1904")) == u"1" || a.value(QLatin1StringView("date1904")) == u"true";
+            base1904 =
+                a.value(QLatin1StringView("date1904")) == u"1" || a.value(QLatin1StringView("date1904")) == u"true";
         if (classeur.name() != u"sheet")
             continue;
         noms.append(a.value(QLatin1StringView("name")).toString());
@@ -536,9 +547,10 @@ void FeuilleIntrouvable(const QString& feuille, const QStringList& noms, QList<P
     QStringList entre;
     for (const QString& nom : noms)
         entre.append(Guillemets(nom));
-    problemes.append({{}, noms.isEmpty() ? QStringLiteral("le classeur ne contient aucune feuille")
-                                         : QStringLiteral("le classeur n'a pas de feuille %1 ; ses feuilles : %2")
-                                               .arg(Guillemets(feuille), entre.join(QStringLiteral(", ")))});
+    problemes.append({{},
+                      noms.isEmpty() ? QStringLiteral("le classeur ne contient aucune feuille")
+                                     : QStringLiteral("le classeur n'a pas de feuille %1 ; ses feuilles : %2")
+                                           .arg(Guillemets(feuille), entre.join(QStringLiteral(", ")))});
 }
 }  // namespace
 
@@ -573,8 +585,9 @@ QList<Rangee> LireClasseur(const QByteArray& octets, const QString& feuille, QLi
             FeuilleXlsx(zip.Partie(partie), classeur, lecteur);
         }
     } else if (!zip.Abime()) {
-        problemes.append({{}, QStringLiteral("ce fichier zip n'est ni un classeur LibreOffice (.ods) ni un classeur "
-                                             "Excel (.xlsx) : enregistrez le tableau dans l'un d'eux, ou en CSV")});
+        problemes.append({{},
+                          QStringLiteral("ce fichier zip n'est ni un classeur LibreOffice (.ods) ni un classeur "
+                                         "Excel (.xlsx) : enregistrez le tableau dans l'un d'eux, ou en CSV")});
     }
     if (zip.Abime()) {
         problemes.append({{}, QStringLiteral("ce fichier zip est illisible ou abîmé")});

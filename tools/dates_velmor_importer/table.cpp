@@ -23,8 +23,9 @@ QString Decoder(const QByteArray& octets, QList<Probleme>& problemes)
         QStringDecoder decodeur(*marque);
         const QString texte = decodeur.decode(octets);
         if (decodeur.hasError())
-            problemes.append({{}, QStringLiteral("le tableau porte la marque de l'encodage %1 mais ne la suit pas")
-                                      .arg(QString::fromLatin1(QStringConverter::nameForEncoding(*marque)))});
+            problemes.append({{},
+                              QStringLiteral("le tableau porte la marque de l'encodage %1 mais ne la suit pas")
+                                  .arg(QString::fromLatin1(QStringConverter::nameForEncoding(*marque)))});
         return texte;
     }
     QStringDecoder utf8(QStringConverter::Utf8);
@@ -87,8 +88,9 @@ QList<Rangee> Decouper(const QString& texte, QList<Probleme>& problemes)
             cellule.clear();
             for (++i;; ++i) {
                 if (i >= texte.size()) {
-                    problemes.append({{rangee.ligne, static_cast<char>('A' + std::min<qsizetype>(rangee.cellules.size(), 25))},
-                                      QStringLiteral("les guillemets ouverts ici ne sont jamais fermés")});
+                    problemes.append(
+                        {{rangee.ligne, static_cast<char>('A' + std::min<qsizetype>(rangee.cellules.size(), 25))},
+                         QStringLiteral("les guillemets ouverts ici ne sont jamais fermés")});
                     break;
                 }
                 if (texte[i] == u'"') {
@@ -206,17 +208,19 @@ void VerifierEnregistrement(const Quiz& quiz, QList<Probleme>& problemes)
     static const QRegularExpression pointInterrogation(QStringLiteral("\\?[\\p{L}\\p{N}]"));
     const auto remplace = [&](const QString& texte, Lieu lieu) {
         if (texte.contains(pointInterrogation))
-            problemes.append({lieu, QStringLiteral("dans %1, un « ? » tient la place d'un caractère : le tableau a "
-                                                   "sans doute été enregistré en Windows-1252, qui n'a pas ce "
-                                                   "caractère ; enregistrez-le en UTF-8 (Unicode)")
-                                        .arg(Guillemets(texte))});
+            problemes.append({lieu,
+                              QStringLiteral("dans %1, un « ? » tient la place d'un caractère : le tableau a "
+                                             "sans doute été enregistré en Windows-1252, qui n'a pas ce "
+                                             "caractère ; enregistrez-le en UTF-8 (Unicode)")
+                                  .arg(Guillemets(texte))});
     };
     for (const DateSource& date : quiz) {
         if (date.texte.contains(dateCourte))
-            problemes.append({date.lieu, QStringLiteral("%1 est une date abrégée par le tableur, sans son siècle : "
-                                                        "formatez la colonne %2 en texte, tapez de nouveau la date, "
-                                                        "puis enregistrez de nouveau le tableau")
-                                             .arg(Guillemets(date.texte), QString(QChar::fromLatin1(date.lieu.colonne)))});
+            problemes.append({date.lieu,
+                              QStringLiteral("%1 est une date abrégée par le tableur, sans son siècle : "
+                                             "formatez la colonne %2 en texte, tapez de nouveau la date, "
+                                             "puis enregistrez de nouveau le tableau")
+                                  .arg(Guillemets(date.texte), QString(QChar::fromLatin1(date.lieu.colonne)))});
         remplace(date.texte, date.lieu);
         for (const EvenementSource& evenement : date.evenements)
             remplace(evenement.texte, evenement.lieu);
@@ -234,13 +238,15 @@ QString Cellule(const QString& texte)
 QString Binaire(const QByteArray& octets)
 {
     if (octets.startsWith("\xd0\xcf\x11\xe0"))
-        return QStringLiteral("c'est un classeur Excel de l'ancien format (.xls) : enregistrez-le au format .xlsx, "
-                              ".ods ou CSV");
+        return QStringLiteral(
+            "c'est un classeur Excel de l'ancien format (.xls) : enregistrez-le au format .xlsx, "
+            ".ods ou CSV");
     if (octets.startsWith("%PDF"))
         return QStringLiteral("c'est un document PDF, pas un tableau : donnez le classeur (.ods, .xlsx) ou un CSV");
     if (octets.contains('\0'))
-        return QStringLiteral("ce fichier contient des octets nuls : ce n'est pas un tableau enregistré en texte ; "
-                              "donnez le classeur (.ods, .xlsx) ou un CSV");
+        return QStringLiteral(
+            "ce fichier contient des octets nuls : ce n'est pas un tableau enregistré en texte ; "
+            "donnez le classeur (.ods, .xlsx) ou un CSV");
     return {};
 }
 }  // namespace
@@ -257,8 +263,9 @@ Quiz QuizDesRangees(QList<Rangee> rangees, QList<Probleme>& problemes)
     const qsizetype colonneDate = inversees ? 1 : 0;
     const qsizetype colonneEvenement = inversees ? 0 : 1;
     if (inversees)
-        problemes.append({{}, QStringLiteral("les dates sont en colonne B et les événements en colonne A : le tableau "
-                                             "est lu dans ce sens"),
+        problemes.append({{},
+                          QStringLiteral("les dates sont en colonne B et les événements en colonne A : le tableau "
+                                         "est lu dans ce sens"),
                           Gravite::Avertissement});
     if (TitresNonReconnus(rangees, colonneDate)) {
         const Rangee& titres = rangees.first();
@@ -273,9 +280,10 @@ Quiz QuizDesRangees(QList<Rangee> rangees, QList<Probleme>& problemes)
     for (Rangee& rangee : rangees) {
         const int ligne = rangee.ligne;
         if (EnTete(rangee)) {
-            problemes.append({{ligne, 0}, QStringLiteral("cette ligne est une ligne de titres (%1) au milieu du "
-                                                         "tableau : supprimez-la")
-                                              .arg(Guillemets(rangee.cellules.join(QStringLiteral(" ; ")).trimmed()))});
+            problemes.append({{ligne, 0},
+                              QStringLiteral("cette ligne est une ligne de titres (%1) au milieu du "
+                                             "tableau : supprimez-la")
+                                  .arg(Guillemets(rangee.cellules.join(QStringLiteral(" ; ")).trimmed()))});
             continue;
         }
         for (qsizetype c = 2; c < rangee.cellules.size(); ++c)

@@ -9,9 +9,8 @@ void FormView::BindCheckBox(QCheckBox* widget, TCheckBox& control)
 {
     Bind(widget, control);
     TakeCaption(control, widget->text());
-    connect(widget, &QCheckBox::clicked, this, [this, &control](bool checked) {
-        Call([&] { control.SetChecked(checked); });
-    });
+    connect(widget, &QCheckBox::clicked, this,
+            [this, &control](bool checked) { Call([&] { control.SetChecked(checked); }); });
     AddRenderer([widget, &control] {
         const QSignalBlocker blocker(widget);
         if (widget->isChecked() != control.Checked)

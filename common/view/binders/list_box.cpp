@@ -52,41 +52,43 @@ void FormView::BindListBox(QListWidget* widget, TListBox& control, std::function
     // here with the choice held back, then the key is consumed.
     auto walking = std::make_shared<bool>(false);
     auto keys = std::make_shared<int>(0);
-    new EventHook(widget, [widget, &control, choose, walking, keys, typeAhead = std::make_shared<TypeAhead>()](
-                              QEvent* event) {
-        if (event->type() != QEvent::KeyPress || *walking)
-            return false;
-        ++*keys;
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (IsChoiceKey(key)) {
-            const int row = widget->currentRow();
-            if (row < 0)
-                return false;
-            if (!widget->item(row)->isSelected()) {
-                const QSignalBlocker blocker(widget);
-                widget->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
-            }
-            choose(row);
-            return true;
-        }
-        if (IsTyped(key)) {
-            if (const int row = typeAhead->Next(control.Items, widget->currentRow(), key->text()); row >= 0) {
-                *walking = true;
-                widget->setCurrentRow(row);
-                *walking = false;
-            }
-            return true;
-        }
-        // From no line, Qt moves every key to the first; End and Page Down go
-        // from there, as the desktop's lists do.
-        if (widget->currentRow() < 0 && widget->count() > 0
-            && (key->key() == Qt::Key_End || key->key() == Qt::Key_PageDown))
-            widget->selectionModel()->setCurrentIndex(widget->model()->index(0, 0), QItemSelectionModel::NoUpdate);
-        *walking = true;
-        QCoreApplication::sendEvent(widget, event);
-        *walking = false;
-        return true;
-    });
+    new EventHook(widget,
+                  [widget, &control, choose, walking, keys, typeAhead = std::make_shared<TypeAhead>()](QEvent* event) {
+                      if (event->type() != QEvent::KeyPress || *walking)
+                          return false;
+                      ++*keys;
+                      auto* key = static_cast<QKeyEvent*>(event);
+                      if (IsChoiceKey(key)) {
+                          const int row = widget->currentRow();
+                          if (row < 0)
+                              return false;
+                          if (!widget->item(row)->isSelected()) {
+                              const QSignalBlocker blocker(widget);
+                              widget->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+                          }
+                          choose(row);
+                          return true;
+                      }
+                      if (IsTyped(key)) {
+                          if (const int row = typeAhead->Next(control.Items, widget->currentRow(), key->text());
+                              row >= 0) {
+                              *walking = true;
+                              widget->setCurrentRow(row);
+                              *walking = false;
+                          }
+                          return true;
+                      }
+                      // From no line, Qt moves every key to the first; End and Page Down go
+                      // from there, as the desktop's lists do.
+                      if (widget->currentRow() < 0 && widget->count() > 0
+                          && (key->key() == Qt::Key_End || key->key() == Qt::Key_PageDown))
+                          widget->selectionModel()->setCurrentIndex(widget->model()->index(0, 0),
+                                                                    QItemSelectionModel::NoUpdate);
+                      *walking = true;
+                      QCoreApplication::sendEvent(widget, event);
+                      *walking = false;
+                      return true;
+                  });
     // A list reached by Tab reads its current line, or the first, walked to
     // as by the arrow keys. Qt tells a screen reader of the list itself once
     // its focus-in is over, which would leave the line unheard: after it.

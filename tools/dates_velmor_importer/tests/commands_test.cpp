@@ -15,7 +15,10 @@
 
 namespace dates_velmor::test {
 
-inline void PrintTo(const QString& texte, std::ostream* os) { *os << texte.toStdString(); }
+inline void PrintTo(const QString& texte, std::ostream* os)
+{
+    *os << texte.toStdString();
+}
 
 namespace {
 class Commands : public testing::Test {
@@ -53,8 +56,9 @@ TEST_F(Commands, AnExistingFileIsReplacedOnlyWhenAsked)
     Poser("dates_velmor.txt", "ancien");
     const Compte refus = Importer(Chemin("cours.csv"), Chemin("dates_velmor.txt"), false, Strict());
     EXPECT_EQ(refus.code, 1);
-    EXPECT_EQ(refus.erreurs, QStringList{Chemin("dates_velmor.txt") +
-                                         QStringLiteral(" existe déjà : ajoutez --remplacer pour le remplacer")});
+    EXPECT_EQ(refus.erreurs,
+              QStringList{Chemin("dates_velmor.txt")
+                          + QStringLiteral(" existe déjà : ajoutez --remplacer pour le remplacer")});
     EXPECT_EQ(Contenu("dates_velmor.txt"), "ancien");
     EXPECT_EQ(Importer(Chemin("cours.csv"), Chemin("dates_velmor.txt"), true, Strict()).code, 0);
     EXPECT_TRUE(Contenu("dates_velmor.txt").endsWith("!Marignan\r\n"));
@@ -84,8 +88,9 @@ TEST_F(Commands, AMissingTableIsSaidSo)
     const Compte compte = Importer(Chemin("absent.csv"), Chemin("dates_velmor.txt"), false, Strict());
     EXPECT_EQ(compte.code, 1);
     ASSERT_EQ(compte.erreurs.size(), 1);
-    EXPECT_TRUE(compte.erreurs[0].endsWith(QStringLiteral("absent.csv : impossible de le lire (Le fichier spécifié est "
-                                                          "introuvable)")))
+    EXPECT_TRUE(
+        compte.erreurs[0].endsWith(QStringLiteral("absent.csv : impossible de le lire (Le fichier spécifié est "
+                                                  "introuvable)")))
         << compte.erreurs[0].toStdString();
 }
 
@@ -96,13 +101,16 @@ TEST_F(Commands, AFileThatCannotBeWrittenIsSaidSoInFrench)
     const Compte compte = Importer(Chemin("cours.csv"), cible, false, Strict());
     EXPECT_EQ(compte.code, 1);
     EXPECT_EQ(compte.erreurs,
-              QStringList{cible + QStringLiteral(" : impossible de l'écrire (Le chemin d'accès spécifié est introuvable)")});
+              QStringList{cible
+                          + QStringLiteral(" : impossible de l'écrire (Le chemin d'accès spécifié est introuvable)")});
 }
 
 TEST_F(Commands, VerifyReportsEveryProblemWithItsLine)
 {
-    Poser("dates_velmor.txt", "libre\r\nlibre\r\n1789\r\n1789\r\n\r\n---- Ev\xe9nements\r\n!Bastille\r\n"
-                              "\r\n%Valmy\r\n\"bastille\r\n!" + QByteArray(81, 'i') + "\r\n");
+    Poser("dates_velmor.txt",
+          "libre\r\nlibre\r\n1789\r\n1789\r\n\r\n---- Ev\xe9nements\r\n!Bastille\r\n"
+          "\r\n%Valmy\r\n\"bastille\r\n!"
+              + QByteArray(81, 'i') + "\r\n");
     const Compte compte = Verifier(Chemin("dates_velmor.txt"), Strict());
     EXPECT_EQ(compte.code, 1);
     EXPECT_EQ(compte.erreurs,
@@ -113,8 +121,8 @@ TEST_F(Commands, VerifyReportsEveryProblemWithItsLine)
                   QStringLiteral("dates_velmor.txt, ligne 9 : le code « % » (octet 37) ne désigne aucune des 3 dates"),
                   QStringLiteral("dates_velmor.txt, ligne 10 : l'événement « bastille » est déjà donné ligne 7, sous "
                                  "la date « 1789 »"),
-                  QStringLiteral("dates_velmor.txt, ligne 11 : l'événement « ") + QString(81, u'i') +
-                      QStringLiteral(" » a 81 caractères, 80 au plus"),
+                  QStringLiteral("dates_velmor.txt, ligne 11 : l'événement « ") + QString(81, u'i')
+                      + QStringLiteral(" » a 81 caractères, 80 au plus"),
               }));
 }
 
@@ -122,9 +130,10 @@ TEST_F(Commands, VerifyTellsAUtf8File)
 {
     Poser("dates_velmor.txt", "libre\r\nlibre\r\n1789\r\n---- Ev\xc3\xa9nements\r\n!Bastille\r\n");
     const Compte compte = Verifier(Chemin("dates_velmor.txt"), Strict());
-    EXPECT_EQ(compte.erreurs, QStringList{QStringLiteral(
-                                  "dates_velmor.txt : la ligne de séparation « ---- Evénements » est introuvable ; il "
-                                  "semble enregistré en UTF-8, alors qu'il doit l'être en Windows-1252")});
+    EXPECT_EQ(compte.erreurs,
+              QStringList{
+                  QStringLiteral("dates_velmor.txt : la ligne de séparation « ---- Evénements » est introuvable ; il "
+                                 "semble enregistré en UTF-8, alors qu'il doit l'être en Windows-1252")});
 }
 
 TEST_F(Commands, ExportThenImportGivesTheFileBack)
@@ -140,8 +149,10 @@ TEST_F(Commands, ExportThenImportGivesTheFileBack)
                                          "« ; », qui sépare aussi les événements d'une date dans la correction : "
                                          "l'élève pourrait y lire deux événements")});
     ASSERT_EQ(Exporter(Chemin("a.txt"), Chemin("export.csv"), false).code, 0);
-    EXPECT_EQ(Contenu("export.csv"), "\xef\xbb\xbf" "Date;\xc3\x89v\xc3\xa9nement\r\n1515;Marignan\r\n"
-                                     "1515;\"Fran\xc3\xa7ois \"\"Ier\"\"\"\r\n1598;\"Paix ; Vervins\"\r\n");
+    EXPECT_EQ(Contenu("export.csv"),
+              "\xef\xbb\xbf"
+              "Date;\xc3\x89v\xc3\xa9nement\r\n1515;Marignan\r\n"
+              "1515;\"Fran\xc3\xa7ois \"\"Ier\"\"\"\r\n1598;\"Paix ; Vervins\"\r\n");
     ASSERT_EQ(Importer(Chemin("export.csv"), Chemin("b.txt"), false, Strict()).code, 0);
     EXPECT_EQ(Contenu("a.txt"), Contenu("b.txt"));
 }
@@ -171,9 +182,10 @@ TEST_F(Installation, PutsTheQuizWhereDatesVelmorReadsItFirst)
 {
     const Compte compte = Installer(Chemin("cours.csv"), false, Strict());
     EXPECT_EQ(compte.code, 0) << compte.erreurs.join('\n').toStdString();
-    EXPECT_EQ(compte.bilan, QStringLiteral("Quiz installé pour vous dans %1 (1 date, 1 événement) : Dates_Velmor pose "
-                                           "ces questions dès son prochain démarrage.")
-                                .arg(Sien()));
+    EXPECT_EQ(compte.bilan,
+              QStringLiteral("Quiz installé pour vous dans %1 (1 date, 1 événement) : Dates_Velmor pose "
+                             "ces questions dès son prochain démarrage.")
+                  .arg(Sien()));
     EXPECT_TRUE(Lu(Sien()).endsWith("!Marignan\r\n"));
     EXPECT_EQ(FindDataFile(PlacesDonnees(dossier.path()), QString::fromLatin1(NomFichierDates)).path, Sien());
 }
@@ -195,14 +207,15 @@ TEST_F(Installation, ForEveryoneGoesToTheMachineAndSaysTheUsersOwnComesFirst)
     const Compte seul = Installer(Chemin("cours.csv"), true, Strict());
     EXPECT_EQ(seul.code, 0);
     EXPECT_TRUE(seul.erreurs.isEmpty());
-    EXPECT_TRUE(seul.bilan.startsWith(QStringLiteral("Quiz installé pour tous les utilisateurs de la machine dans ") +
-                                      Commun()))
+    EXPECT_TRUE(seul.bilan.startsWith(QStringLiteral("Quiz installé pour tous les utilisateurs de la machine dans ")
+                                      + Commun()))
         << seul.bilan.toStdString();
     ASSERT_EQ(Installer(Chemin("cours.csv"), false, Strict()).code, 0);
     const Compte apres = Installer(Chemin("cours.csv"), true, Strict());
-    EXPECT_EQ(apres.erreurs, QStringList{QStringLiteral("avertissement : pour vous, Dates_Velmor lit d'abord votre propre "
-                                                        "quiz, %1 ; dates_velmor-importer --retirer le retire")
-                                             .arg(Sien())});
+    EXPECT_EQ(apres.erreurs,
+              QStringList{QStringLiteral("avertissement : pour vous, Dates_Velmor lit d'abord votre propre "
+                                         "quiz, %1 ; dates_velmor-importer --retirer le retire")
+                              .arg(Sien())});
 }
 
 TEST_F(Installation, TakenAwayEveryNameOfItGoes)
@@ -215,9 +228,10 @@ TEST_F(Installation, TakenAwayEveryNameOfItGoes)
     const Compte retire = Retirer(false);
     EXPECT_EQ(retire.code, 0);
     EXPECT_TRUE(retire.bilan.startsWith(QStringLiteral("Quiz retiré pour vous (")));
-    EXPECT_TRUE(retire.bilan.endsWith(QStringLiteral(" supprimé) : Dates_Velmor pose les questions de %1 dès son prochain "
-                                                     "démarrage.")
-                                          .arg(Commun())))
+    EXPECT_TRUE(
+        retire.bilan.endsWith(QStringLiteral(" supprimé) : Dates_Velmor pose les questions de %1 dès son prochain "
+                                             "démarrage.")
+                                  .arg(Commun())))
         << retire.bilan.toStdString();
     EXPECT_TRUE(QDir(QFileInfo(Sien()).path()).entryList(QDir::Files).isEmpty());
     EXPECT_EQ(Retirer(true).bilan,
@@ -237,10 +251,11 @@ TEST_F(Installation, AMachinePlaceThatCannotBeWrittenAsksForAnAdministrator)
     obstacle.close();
     const Compte compte = Installer(Chemin("cours.csv"), true, Strict());
     EXPECT_EQ(compte.code, 1);
-    EXPECT_EQ(compte.erreurs, QStringList{QStringLiteral("%1 : impossible de créer ce dossier ; pour tous les "
-                                                         "utilisateurs, lancez la commande en administrateur (sudo "
-                                                         "dates_velmor-importer …)")
-                                              .arg(QFileInfo(Commun()).path())});
+    EXPECT_EQ(compte.erreurs,
+              QStringList{QStringLiteral("%1 : impossible de créer ce dossier ; pour tous les "
+                                         "utilisateurs, lancez la commande en administrateur (sudo "
+                                         "dates_velmor-importer …)")
+                              .arg(QFileInfo(Commun()).path())});
 }
 }
 

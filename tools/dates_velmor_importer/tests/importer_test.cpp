@@ -19,7 +19,10 @@
 
 namespace dates_velmor::test {
 
-inline void PrintTo(const QString& texte, std::ostream* os) { *os << texte.toStdString(); }
+inline void PrintTo(const QString& texte, std::ostream* os)
+{
+    *os << texte.toStdString();
+}
 
 namespace {
 using Paires = QList<std::pair<QString, QStringList>>;
@@ -54,7 +57,10 @@ struct CasTableau {
     Paires attendu;
 };
 
-void PrintTo(const CasTableau& c, std::ostream* os) { *os << c.nom; }
+void PrintTo(const CasTableau& c, std::ostream* os)
+{
+    *os << c.nom;
+}
 
 class Lecture : public testing::TestWithParam<CasTableau> {};
 
@@ -101,7 +107,10 @@ struct CasRefus {
     const char* message;  // the start of one message, as the user reads it
 };
 
-void PrintTo(const CasRefus& c, std::ostream* os) { *os << c.nom; }
+void PrintTo(const CasRefus& c, std::ostream* os)
+{
+    *os << c.nom;
+}
 
 class Refus : public testing::TestWithParam<CasRefus> {};
 
@@ -112,9 +121,9 @@ TEST_P(Refus, NamesTheLineAndTheCell)
     QStringList messages;
     for (const Probleme& probleme : problemes)
         messages << Decrire(QStringLiteral("cours.csv"), probleme);
-    EXPECT_TRUE(std::any_of(messages.begin(), messages.end(),
-                            [](const QString& m) { return m.startsWith(QString::fromUtf8(GetParam().message)); }))
-        << messages.join('\n').toStdString();
+    EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [](const QString& m) {
+        return m.startsWith(QString::fromUtf8(GetParam().message));
+    })) << messages.join('\n').toStdString();
 }
 
 QByteArray DatesEnNombre(int nombre)
@@ -213,7 +222,10 @@ struct CasDate {
     bool acceptee;
 };
 
-void PrintTo(const CasDate& c, std::ostream* os) { *os << c.date; }
+void PrintTo(const CasDate& c, std::ostream* os)
+{
+    *os << c.date;
+}
 
 class LargeurDate : public testing::TestWithParam<CasDate> {};
 
@@ -246,7 +258,10 @@ struct CasAvertissement {
     QStringList messages;  // every message, as the user reads it
 };
 
-void PrintTo(const CasAvertissement& c, std::ostream* os) { *os << c.nom; }
+void PrintTo(const CasAvertissement& c, std::ostream* os)
+{
+    *os << c.nom;
+}
 
 class Avertissement : public testing::TestWithParam<CasAvertissement> {};
 
@@ -261,8 +276,9 @@ TEST_P(Avertissement, WritesTheFileAndSaysWhatThePupilWillSee)
     EXPECT_EQ(messages, GetParam().messages);
 }
 
-const QByteArray Marignan = "1515;Victoire de Fran\xc3\xa7ois Ier sur les Suisses \xc3\xa0 Marignan, pr\xc3\xa8s de Milan, en "
-                            "Lombardie\n";
+const QByteArray Marignan =
+    "1515;Victoire de Fran\xc3\xa7ois Ier sur les Suisses \xc3\xa0 Marignan, pr\xc3\xa8s de Milan, en "
+    "Lombardie\n";
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
@@ -332,8 +348,7 @@ TEST(LargeurDate, ADateExactlyAsWideAsTheListIsAccepted)
 TEST(Refusal, ReportsEveryProblemInLineOrder)
 {
     QList<Probleme> problemes;
-    ConvertirTableau("1789;\n;Valmy\n1791;Varennes;en trop\n1792;Valmy\n1793;\xe2\x98\x86\n", Strict(),
-                     problemes);
+    ConvertirTableau("1789;\n;Valmy\n1791;Varennes;en trop\n1792;Valmy\n1793;\xe2\x98\x86\n", Strict(), problemes);
     QList<int> lignes;
     for (const Probleme& p : problemes)
         lignes << p.lieu.ligne;
@@ -348,8 +363,12 @@ TEST(DataFile, WritesCodesAsBytesFromTheFirstDate)
     const QList<QByteArray> lignes = EcrireFichierDates(quiz).split('\n');
     EXPECT_EQ(lignes[2], "1\r");
     EXPECT_EQ(lignes[99], "---- Ev\xe9nements\r");
-    EXPECT_EQ(lignes[100], "!\xc9" "1\r");
-    EXPECT_EQ(lignes[196], "\x81\xc9" "97\r");
+    EXPECT_EQ(lignes[100],
+              "!\xc9"
+              "1\r");
+    EXPECT_EQ(lignes[196],
+              "\x81\xc9"
+              "97\r");
     EXPECT_EQ(lignes.last(), "");
     QList<Probleme> problemes;
     EXPECT_EQ(PairesDe(LireFichierDates(EcrireFichierDates(quiz), problemes)), PairesDe(quiz));
@@ -404,8 +423,8 @@ TEST(ShippedData, NoEventGivesItsYearAway)
         if (annee >= 100)
             revelateurs << QStringLiteral("%1").arg(annee % 100, 2, 10, QChar(u'0'));
         for (const EvenementSource& evenement : date.evenements) {
-            const QStringList nombres = evenement.texte.split(QRegularExpression(QStringLiteral("\\D+")),
-                                                              Qt::SkipEmptyParts);
+            const QStringList nombres =
+                evenement.texte.split(QRegularExpression(QStringLiteral("\\D+")), Qt::SkipEmptyParts);
             for (const QString& revelateur : revelateurs)
                 EXPECT_FALSE(nombres.contains(revelateur))
                     << (date.texte + QStringLiteral(" : ") + evenement.texte).toStdString();

@@ -72,9 +72,12 @@ QString Cellule(const QString& texte, QChar separateur, bool toujours)
 QByteArray Enregistrer(const QString& texte, int encodage)
 {
     switch (encodage) {
-    case 0: return texte.toUtf8();
-    case 1: return "\xef\xbb\xbf" + texte.toUtf8();
-    default: return EncodeWindows1252(texte);
+    case 0:
+        return texte.toUtf8();
+    case 1:
+        return "\xef\xbb\xbf" + texte.toUtf8();
+    default:
+        return EncodeWindows1252(texte);
     }
 }
 
@@ -91,23 +94,22 @@ TEST(RandomTables, ComeBackFromTheProgramsLoaderAsTheyWere)
         const int nbDates = 1 + hasard.Random(40);
         int numero = 0;
         for (int d = 0; d < nbDates; ++d) {
-            const QString date = (hasard.Random(2) ? QStringLiteral("-") : QString()) + QString::number(d + 1) +
-                (hasard.Random(4) ? QString() : QStringLiteral(" av"));
+            const QString date = (hasard.Random(2) ? QStringLiteral("-") : QString()) + QString::number(d + 1)
+                + (hasard.Random(4) ? QString() : QStringLiteral(" av"));
             QStringList evenements;
             for (int e = 1 + hasard.Random(2); e > 0; --e) {
                 // A number of its own keeps every event apart from the others.
                 const QString evenement = QStringLiteral("%1 %2").arg(++numero).arg(Texte(hasard, hasard.Random(30)));
                 evenements << evenement.trimmed();
-                tableau += Cellule(date, separateur, guillemets) + separateur +
-                           Cellule(evenement, separateur, guillemets) + fin;
+                tableau += Cellule(date, separateur, guillemets) + separateur
+                    + Cellule(evenement, separateur, guillemets) + fin;
                 if (hasard.Random(5) == 0)
                     tableau += separateur + fin;
             }
             attendu.append({date, evenements});
         }
         QList<Probleme> problemes;
-        const QByteArray fichier =
-            ConvertirTableau(Enregistrer(tableau, hasard.Random(3)), Strict(), problemes);
+        const QByteArray fichier = ConvertirTableau(Enregistrer(tableau, hasard.Random(3)), Strict(), problemes);
         // A ";" in an event is only a warning.
         for (const Probleme& p : problemes)
             if (p.gravite != Gravite::Avertissement)

@@ -13,7 +13,10 @@
 
 namespace dates_velmor::test {
 
-inline void PrintTo(const QString& texte, std::ostream* os) { *os << texte.toStdString(); }
+inline void PrintTo(const QString& texte, std::ostream* os)
+{
+    *os << texte.toStdString();
+}
 
 namespace {
 QByteArray Fixture(const char* nom)
@@ -28,7 +31,8 @@ QStringList Cellules(const Quiz& quiz)
 {
     QStringList cellules;
     for (const DateSource& date : quiz) {
-        cellules << QStringLiteral("%1%2 %3").arg(QChar::fromLatin1(date.lieu.colonne)).arg(date.lieu.ligne).arg(date.texte);
+        cellules
+            << QStringLiteral("%1%2 %3").arg(QChar::fromLatin1(date.lieu.colonne)).arg(date.lieu.ligne).arg(date.texte);
         for (const EvenementSource& e : date.evenements)
             cellules << QStringLiteral("%1%2 %3").arg(QChar::fromLatin1(e.lieu.colonne)).arg(e.lieu.ligne).arg(e.texte);
     }
@@ -58,9 +62,9 @@ TEST_P(Classeur, GivesItsFirstSheetAsTheSpreadsheetShowsIt)
                            "B5 Prise de la Bastille : « la Révolution » commence…", "A6 1789",
                            "B6 Abolition des privilèges, l’œuvre d’une nuit", "A8 1804", "B8 Sacre de Napoléon Ier"}));
     EXPECT_EQ(Messages(GetParam(), problemes),
-              QStringList{QString::fromUtf8(GetParam()) +
-                          QStringLiteral(", ligne 7 : avertissement : cette ligne est masquée dans le tableur : elle "
-                                         "est laissée de côté")});
+              QStringList{QString::fromUtf8(GetParam())
+                          + QStringLiteral(", ligne 7 : avertissement : cette ligne est masquée dans le tableur : elle "
+                                           "est laissée de côté")});
 }
 
 // clang-format off
@@ -97,10 +101,11 @@ TEST_P(CelluleDate, IsRefusedNamingItsCellAndWhatTheSpreadsheetHolds)
     QList<Probleme> problemes;
     EXPECT_TRUE(ConvertirTableau(Fixture(GetParam()), Souple(), problemes).isEmpty());
     EXPECT_EQ(Messages(GetParam(), problemes),
-              QStringList{QString::fromUtf8(GetParam()) +
-                          QStringLiteral(", ligne 3, cellule A3 : le tableur tient cette cellule pour une date, "
-                                         "« 14/07/1789 », et non pour le texte tapé : formatez la colonne A en texte, "
-                                         "puis tapez de nouveau la date")});
+              QStringList{
+                  QString::fromUtf8(GetParam())
+                  + QStringLiteral(", ligne 3, cellule A3 : le tableur tient cette cellule pour une date, "
+                                   "« 14/07/1789 », et non pour le texte tapé : formatez la colonne A en texte, "
+                                   "puis tapez de nouveau la date")});
 }
 
 INSTANTIATE_TEST_SUITE_P(Ecrits, CelluleDate, testing::Values("date-cell.ods", "date-cell.xlsx"),
@@ -113,9 +118,10 @@ TEST(Classeur, AfterACellOnTwoLinesTheRowsKeepTheirNumbers)
     QList<Probleme> problemes;
     ConvertirTableau(Fixture("multiline.ods"), Souple(), problemes);
     EXPECT_EQ(Messages("multiline.ods", problemes),
-              QStringList({QStringLiteral("multiline.ods, ligne 2, cellule B2 : l'événement « Victoire\nde Marignan » : "
-                                          "le texte passe à la ligne, alors qu'il doit tenir sur une seule"),
-                           QStringLiteral("multiline.ods, ligne 4, cellule A4 : la date est vide")}));
+              QStringList(
+                  {QStringLiteral("multiline.ods, ligne 2, cellule B2 : l'événement « Victoire\nde Marignan » : "
+                                  "le texte passe à la ligne, alors qu'il doit tenir sur une seule"),
+                   QStringLiteral("multiline.ods, ligne 4, cellule A4 : la date est vide")}));
 }
 
 TEST(Classeur, SwappedColumnsAreReadTheRightWayRoundWithAWarning)
@@ -134,7 +140,10 @@ struct CasBinaire {
     const char* message;
 };
 
-void PrintTo(const CasBinaire& c, std::ostream* os) { *os << c.nom; }
+void PrintTo(const CasBinaire& c, std::ostream* os)
+{
+    *os << c.nom;
+}
 
 QByteArray Zip(const QList<std::pair<const char*, QByteArray>>& parties)
 {
@@ -150,8 +159,9 @@ QByteArray Zip(const QList<std::pair<const char*, QByteArray>>& parties)
 // A workbook whose one sheet holds `lignes`, each row a year and its event.
 QByteArray Xlsx(const QByteArray& lignes)
 {
-    return Zip({{"xl/workbook.xml", "<workbook xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/"
-                                    "relationships\"><sheets><sheet name=\"F\" r:id=\"rId1\"/></sheets></workbook>"},
+    return Zip({{"xl/workbook.xml",
+                 "<workbook xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                 "relationships\"><sheets><sheet name=\"F\" r:id=\"rId1\"/></sheets></workbook>"},
                 {"xl/_rels/workbook.xml.rels",
                  "<Relationships><Relationship Id=\"rId1\" Target=\"worksheets/sheet1.xml\"/></Relationships>"},
                 {"xl/worksheets/sheet1.xml", "<worksheet><sheetData>" + lignes + "</sheetData></worksheet>"}});
@@ -159,8 +169,8 @@ QByteArray Xlsx(const QByteArray& lignes)
 
 QByteArray Ligne(const char* numero, const char* annee)
 {
-    return QByteArray("<row r=\"") + numero + "\"><c t=\"inlineStr\"><is><t>" + annee +
-           "</t></is></c><c t=\"inlineStr\"><is><t>Fait</t></is></c></row>";
+    return QByteArray("<row r=\"") + numero + "\"><c t=\"inlineStr\"><is><t>" + annee
+        + "</t></is></c><c t=\"inlineStr\"><is><t>Fait</t></is></c></row>";
 }
 
 // Each row as its number and its cells.
@@ -177,8 +187,8 @@ QStringList Lues(const QByteArray& classeur)
 // A row without its number is the one after the row before it.
 TEST(Classeur, RowsKeepTheNumbersTheSheetGivesThem)
 {
-    EXPECT_EQ(Lues(Xlsx(Ligne("3", "1515") + "<row><c t=\"inlineStr\"><is><t>1789</t></is></c></row>" +
-                        Ligne("9", "1804"))),
+    EXPECT_EQ(Lues(Xlsx(Ligne("3", "1515") + "<row><c t=\"inlineStr\"><is><t>1789</t></is></c></row>"
+                        + Ligne("9", "1804"))),
               QStringList({"3 1515|Fait", "4 1789", "9 1804|Fait"}));
 }
 
