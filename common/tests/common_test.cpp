@@ -404,13 +404,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nom); });
 // clang-format on
 
-// The variable that names the user's own data folder.
-#ifdef Q_OS_WIN
-constexpr char kUserData[] = "APPDATA";
-#else
-constexpr char kUserData[] = "XDG_DATA_HOME";
-#endif
-
 TEST(DataPlaces, UserMachineThenShippedWithTheProgramsFolderName)
 {
     const ScopedVariable machine("QUIZ_MACHINE_DATA_DIR", QByteArray());

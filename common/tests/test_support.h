@@ -102,3 +102,10 @@ private:
     bool was;
     QByteArray old;
 };
+
+// The variable that names the user's own data folder.
+#ifdef Q_OS_WIN
+inline constexpr char kUserData[] = "APPDATA";
+#else
+inline constexpr char kUserData[] = "XDG_DATA_HOME";
+#endif

@@ -161,13 +161,16 @@ TEST_F(Commands, ExportThenImportGivesTheFileBack)
 class Installation : public Commands {
 protected:
     Installation()
-        : utilisateur("XDG_DATA_HOME", racine.filePath("donnees").toUtf8()),
+        : utilisateur(kUserData, racine.filePath("donnees").toUtf8()),
           machine("QUIZ_MACHINE_DATA_DIR", racine.filePath("machine").toUtf8())
     {
         Poser("cours.csv", "Date;Evenement\n1515;Marignan\n");
     }
     QString Sien() const { return racine.filePath("donnees/dates_velmor/dates_velmor.txt"); }
     QString Commun() const { return racine.filePath("machine/dates_velmor/dates_velmor.txt"); }
+    // As the messages write them, in the system's own way.
+    QString SienEcrit() const { return QDir::toNativeSeparators(Sien()); }
+    QString CommunEcrit() const { return QDir::toNativeSeparators(Commun()); }
     static QByteArray Lu(const QString& chemin)
     {
         QFile fichier(chemin);
@@ -185,7 +188,7 @@ TEST_F(Installation, PutsTheQuizWhereDatesVelmorReadsItFirst)
     EXPECT_EQ(compte.bilan,
               QStringLiteral("Quiz installé pour vous dans %1 (1 date, 1 événement) : Dates_Velmor pose "
                              "ces questions dès son prochain démarrage.")
-                  .arg(Sien()));
+                  .arg(SienEcrit()));
     EXPECT_TRUE(Lu(Sien()).endsWith("!Marignan\r\n"));
     EXPECT_EQ(FindDataFile(PlacesDonnees(dossier.path()), QString::fromLatin1(NomFichierDates)).path, Sien());
 }
@@ -208,36 +211,39 @@ TEST_F(Installation, ForEveryoneGoesToTheMachineAndSaysTheUsersOwnComesFirst)
     EXPECT_EQ(seul.code, 0);
     EXPECT_TRUE(seul.erreurs.isEmpty());
     EXPECT_TRUE(seul.bilan.startsWith(QStringLiteral("Quiz installé pour tous les utilisateurs de la machine dans ")
-                                      + Commun()))
+                                      + CommunEcrit()))
         << seul.bilan.toStdString();
     ASSERT_EQ(Installer(Chemin("cours.csv"), false, Strict()).code, 0);
     const Compte apres = Installer(Chemin("cours.csv"), true, Strict());
     EXPECT_EQ(apres.erreurs,
               QStringList{QStringLiteral("avertissement : pour vous, Dates_Velmor lit d'abord votre propre "
                                          "quiz, %1 ; dates_velmor-importer --retirer le retire")
-                              .arg(Sien())});
+                              .arg(SienEcrit())});
 }
 
 TEST_F(Installation, TakenAwayEveryNameOfItGoes)
 {
     ASSERT_EQ(Installer(Chemin("cours.csv"), true, Strict()).code, 0);
     ASSERT_EQ(Installer(Chemin("cours.csv"), false, Strict()).code, 0);
+#ifndef Q_OS_WIN
+    // Windows cannot hold a second name differing only in case.
     QFile copie(QFileInfo(Sien()).path() + QStringLiteral("/DATES_VELMOR.TXT"));
     ASSERT_TRUE(copie.open(QIODevice::WriteOnly));
     copie.close();
+#endif
     const Compte retire = Retirer(false);
     EXPECT_EQ(retire.code, 0);
     EXPECT_TRUE(retire.bilan.startsWith(QStringLiteral("Quiz retiré pour vous (")));
     EXPECT_TRUE(
         retire.bilan.endsWith(QStringLiteral(" supprimé) : Dates_Velmor pose les questions de %1 dès son prochain "
                                              "démarrage.")
-                                  .arg(Commun())))
+                                  .arg(CommunEcrit())))
         << retire.bilan.toStdString();
     EXPECT_TRUE(QDir(QFileInfo(Sien()).path()).entryList(QDir::Files).isEmpty());
     EXPECT_EQ(Retirer(true).bilan,
               QStringLiteral("Quiz retiré pour tous les utilisateurs de la machine (%1 supprimé) : Dates_Velmor pose "
                              "de nouveau les questions livrées avec lui dès son prochain démarrage.")
-                  .arg(Commun()));
+                  .arg(CommunEcrit()));
     EXPECT_EQ(Retirer(true).bilan,
               QStringLiteral("Aucun quiz n'était installé pour tous les utilisateurs de la machine dans %1 : "
                              "Dates_Velmor pose de nouveau les questions livrées avec lui dès son prochain démarrage.")
