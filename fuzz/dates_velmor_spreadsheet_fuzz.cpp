@@ -5,22 +5,9 @@
 // rows stay within the sheet and come in order.
 #include "fuzz_support.h"
 #include "spreadsheet.h"
-
-#include <QBuffer>
-#include <private/qzipwriter_p.h>
+#include "zip_parts.h"
 
 namespace {
-QByteArray Zip(const QList<std::pair<const char*, QByteArray>>& parties)
-{
-    QBuffer tampon;
-    tampon.open(QIODevice::WriteOnly);
-    QZipWriter zip(&tampon);
-    for (const auto& [nom, contenu] : parties)
-        zip.addFile(QString::fromLatin1(nom), contenu);
-    zip.close();
-    return tampon.data();
-}
-
 const QByteArray Classeur =
     "<workbook xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>"
     "<sheet name=\"F\" r:id=\"rId1\"/></sheets></workbook>";

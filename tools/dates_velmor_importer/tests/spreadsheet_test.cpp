@@ -5,10 +5,9 @@
 #include "conversions.h"
 #include "spreadsheet.h"
 #include "table.h"
+#include "zip_parts.h"
 
-#include <QBuffer>
 #include <QFile>
-#include <private/qzipwriter_p.h>
 #include <gtest/gtest.h>
 
 namespace dates_velmor::test {
@@ -143,17 +142,6 @@ struct CasBinaire {
 void PrintTo(const CasBinaire& c, std::ostream* os)
 {
     *os << c.nom;
-}
-
-QByteArray Zip(const QList<std::pair<const char*, QByteArray>>& parties)
-{
-    QBuffer tampon;
-    tampon.open(QIODevice::WriteOnly);
-    QZipWriter zip(&tampon);
-    for (const auto& [nom, contenu] : parties)
-        zip.addFile(QString::fromUtf8(nom), contenu);
-    zip.close();
-    return tampon.data();
 }
 
 // A workbook whose one sheet holds `lignes`, each row a year and its event.

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A spreadsheet's container made in memory from its parts, for the tests and
+// the fuzz target alike.
+#include <QBuffer>
+#include <QByteArray>
+#include <QList>
+#include <private/qzipwriter_p.h>
+
+#include <utility>
+
+inline QByteArray Zip(const QList<std::pair<const char*, QByteArray>>& parties)
+{
+    QBuffer tampon;
+    tampon.open(QIODevice::WriteOnly);
+    QZipWriter zip(&tampon);
+    for (const auto& [nom, contenu] : parties)
+        zip.addFile(QString::fromUtf8(nom), contenu);
+    zip.close();
+    return tampon.data();
+}
