@@ -247,7 +247,7 @@ TEST_F(Installation, TakenAwayEveryNameOfItGoes)
     EXPECT_EQ(Retirer(true).bilan,
               QStringLiteral("Aucun quiz n'était installé pour tous les utilisateurs de la machine dans %1 : "
                              "Dates_Velmor pose de nouveau les questions livrées avec lui dès son prochain démarrage.")
-                  .arg(QFileInfo(Commun()).path()));
+                  .arg(QDir::toNativeSeparators(QFileInfo(Commun()).path())));
 }
 
 TEST_F(Installation, AMachinePlaceThatCannotBeWrittenAsksForAnAdministrator)
