@@ -227,8 +227,9 @@ TEST(Chargement, UneLigneFausseLaisseDansLesListesCeQueDonnaientLesPrecedentes)
         EXPECT_EQ(form.cbbNoms.Items.contains(fiche.nom), lue(fiche.nom)) << k;
         EXPECT_EQ(form.cbbPrefecture.Items.contains(fiche.prefecture), lue(fiche.prefecture)) << k;
         EXPECT_EQ(form.cbbRegion.Items.contains(fiche.region), lue(fiche.region)) << k;
-        if (AncienNomReel(fiche))
+        if (AncienNomReel(fiche)) {
             EXPECT_EQ(form.cbbAncien.Items.contains(fiche.ancien), lue(fiche.ancien)) << k;
+        }
         for (const QString& sousPrefecture : fiche.sousPrefectures)
             for (const TComboBox* box : form.tCbbSp)
                 EXPECT_EQ(box->Items.contains(sousPrefecture), lue(sousPrefecture))
