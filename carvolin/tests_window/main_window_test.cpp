@@ -239,9 +239,12 @@ TEST_P(Switches, FirstArgumentLocksOrOpens)
 TEST_P(Switches, OperatorChordUnlocksAndOpensInEveryMode)
 {
     Start(GetParam().arguments);
+    ASSERT_EQ(QApplication::focusWidget(), Box("cbbNumero"));
     Key(Qt::Key_O, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
     EXPECT_EQ(form->bAcces, GetParam().access);
     Key(Qt::Key_O, Qt::ControlModifier | Qt::AltModifier);
+    // The chord types nothing into the number box, where the focus starts.
+    EXPECT_EQ(Box("cbbNumero")->currentText(), QString());
     EXPECT_TRUE(W("btnQuitter")->isEnabled());
     EXPECT_TRUE(W("btnQuestion")->isVisible());
     EXPECT_TRUE(W("cbxAfficher")->isVisible());

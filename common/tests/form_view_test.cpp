@@ -239,6 +239,54 @@ TEST_F(ViewTest, KeyReleasesOfAMessageBoxAreNotTheWindows)
     EXPECT_EQ(released, 0);
 }
 
+// A key as the platform gives it, text included: Qt on Windows gives Ctrl+Alt
+// on a key with no character there the key's own capital as text.
+struct TypedKey {
+    const char* name;
+    Qt::KeyboardModifiers modifiers;
+    Qt::Key key;
+    const char* text;  // UTF-8
+    const char* typed;
+};
+
+void PrintTo(const TypedKey& typed, std::ostream* out)
+{
+    *out << typed.name;
+}
+
+class TypingInABox : public ViewTest, public ::testing::WithParamInterface<TypedKey> {};
+
+TEST_P(TypingInABox, TypesOnlyWhatTheDesktopWould)
+{
+    auto* edit = new QLineEdit(&window);
+    edit->setGeometry(10, 130, 200, 26);
+    view.BindAccelerators(&window, {button});
+    Show();
+    edit->setFocus(Qt::TabFocusReason);
+    const QString text = QString::fromUtf8(GetParam().text);
+    for (const QTest::KeyAction action : {QTest::Press, QTest::Release})
+        QTest::sendKeyEvent(action, window.windowHandle(), GetParam().key, text, GetParam().modifiers);
+    EXPECT_EQ(edit->text(), QString::fromUtf8(GetParam().typed));
+    EXPECT_EQ(presses, 0);
+}
+
+const Qt::KeyboardModifiers kCtrlAlt = Qt::ControlModifier | Qt::AltModifier;
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    View, TypingInABox,
+    ::testing::Values(TypedKey{"plain_letter", {}, Qt::Key_O, "o", "o"},
+                      TypedKey{"Alt_letter_of_no_button", Qt::AltModifier, Qt::Key_X, "x", ""},
+                      TypedKey{"Ctrl_Alt_O_as_Windows_gives_it", kCtrlAlt, Qt::Key_O, "O", ""},
+                      TypedKey{"Ctrl_Alt_Shift_O", kCtrlAlt | Qt::ShiftModifier, Qt::Key_O, "O", ""},
+                      TypedKey{"Ctrl_Alt_o", kCtrlAlt, Qt::Key_O, "o", ""},
+                      TypedKey{"Ctrl_Alt_digit", kCtrlAlt, Qt::Key_5, "5", ""},
+                      TypedKey{"AltGr_E_euro_sign", kCtrlAlt, Qt::Key(0x20ac), "\u20ac", "\u20ac"},
+                      TypedKey{"AltGr_2_tilde", kCtrlAlt, Qt::Key_AsciiTilde, "~", "~"},
+                      TypedKey{"AltGr_0_at_sign", kCtrlAlt, Qt::Key_At, "@", "@"}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
 struct Chord {
     const char* name;
     Qt::KeyboardModifiers modifiers;

@@ -102,7 +102,8 @@ public:
     void BindDefaultButton(QWidget* window, QAbstractButton* button);
     // After every render, each accelerator letter goes to one of these buttons
     // (accelerators.h): the first by rank that a person can see and press.
-    // Alt with a letter that no button takes does nothing.
+    // Alt with a letter that no button takes does nothing, and so does Ctrl+Alt
+    // on a key that has no character there (platform_input.h).
     void BindAccelerators(QWidget* window, QList<QAbstractButton*> byRank);
     // The accessible name follows the form's state after every handler; a
     // tab stop takes the keyboard focus while it has a name.

@@ -177,13 +177,9 @@ void FormView::BindAccelerators(QWidget* window, QList<QAbstractButton*> byRank)
 {
     assignAccelerators = [window, byRank = std::move(byRank)] { AssignAccelerators(window, byRank); };
     // What no accelerator took (a greyed, hidden or covered button's letter)
-    // does nothing, as on the desktop, rather than type its letter; AltGr
-    // characters come with Ctrl or without Alt and are typed.
+    // does nothing, as on the desktop, rather than type its letter; nor does
+    // a Ctrl+Alt chord such as the operator's on Windows.
     new EventHook(PlatformWindow(window), [](QEvent* event) {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        return key->modifiers().testFlag(Qt::AltModifier) && !key->modifiers().testFlag(Qt::ControlModifier)
-            && !key->text().isEmpty() && key->text().front().isPrint();
+        return event->type() == QEvent::KeyPress && TypesNothing(static_cast<QKeyEvent*>(event));
     });
 }

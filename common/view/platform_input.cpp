@@ -49,6 +49,20 @@ bool IsTyped(const QKeyEvent* key)
         && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
 }
 
+bool TypesNothing(const QKeyEvent* key)
+{
+    if (key->text().isEmpty() || !key->text().front().isPrint())
+        return false;
+    const Qt::KeyboardModifiers modifiers = key->modifiers();
+    if (!modifiers.testFlag(Qt::AltModifier))
+        return false;
+    if (!modifiers.testFlag(Qt::ControlModifier))
+        return true;
+    const bool letterOrDigit =
+        (key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z) || (key->key() >= Qt::Key_0 && key->key() <= Qt::Key_9);
+    return letterOrDigit && key->text().size() == 1 && key->text().front().toUpper() == QChar(key->key());
+}
+
 int VirtualKey(int qtKey)
 {
     // Qt codes letters, digits and Space as their ASCII capitals, as the

@@ -49,6 +49,13 @@ bool IsChoiceKey(const QKeyEvent* key);
 // A printable character typed without Ctrl, Alt or Meta.
 bool IsTyped(const QKeyEvent* key);
 
+// A key with a printable text that the desktop would not type: Alt with a
+// letter (an accelerator's, taken or not), and Ctrl+Alt on a key where the
+// keyboard's layout puts no character, for which Qt on Windows gives the
+// key's own letter as text. AltGr characters, which Windows also gives with
+// Ctrl+Alt, are other characters than the key's own and are typed.
+bool TypesNothing(const QKeyEvent* key);
+
 // The handlers' key codes (keys.h) for Qt's keys; 0 for a key they never see.
 int VirtualKey(int qtKey);
 
