@@ -14,8 +14,13 @@ constexpr int DateListWidth = 679;
 constexpr int DateColumn = (DateListWidth + 5) / 8;
 // What a column leaves its text, the item's margins taken off.
 constexpr int DateColumnMargins = 8;
-// The list's sunken border, on each side.
+// The list's sunken border, on each side: Windows draws a list's edge two
+// pixels deep, Fusion one.
+#ifdef Q_OS_WIN
+constexpr int DateListFrame = 2;
+#else
 constexpr int DateListFrame = 1;
+#endif
 }
 
 int DateColumnWidth(int widestDate)

@@ -16,12 +16,19 @@ public:
     DataPlacesFixture(const QString& program, const QString& name,
                       const std::function<QByteArray(const QString& owner)>& content)
     {
+#ifdef Q_OS_WIN
+        // The user's data folder is the one %APPDATA% names.
+        qputenv("APPDATA", QDir::toNativeSeparators(root.filePath(QStringLiteral("appdata"))).toUtf8());
+        const QString userFolder = QStringLiteral("appdata/") + program;
+#else
         qputenv("HOME", root.filePath(QStringLiteral("home")).toUtf8());
         qunsetenv("XDG_DATA_HOME");
+        const QString userFolder = QStringLiteral("home/.local/share/") + program;
+#endif
         qputenv("QUIZ_MACHINE_DATA_DIR", root.filePath(QStringLiteral("usr-local-share")).toUtf8());
         const QStringList places = qEnvironmentVariable("LOOKUP_PLACES").split(u',', Qt::SkipEmptyParts);
         if (places.contains(QStringLiteral("user")))
-            Put(QStringLiteral("home/.local/share/") + program, name, content(QStringLiteral("professeure")));
+            Put(userFolder, name, content(QStringLiteral("professeure")));
         if (places.contains(QStringLiteral("machine")))
             Put(QStringLiteral("usr-local-share/") + program, name, content(QStringLiteral("machine")));
     }

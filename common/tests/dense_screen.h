@@ -10,7 +10,10 @@
 
 inline int RunDenseScreenTests(int argc, char* argv[], void (*prepare)())
 {
+#ifndef Q_OS_WIN
+    // Windows' own platform takes the factor as well; the Windows build has no other.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
     qputenv("QT_SCALE_FACTOR", "2");
     QApplication app(argc, argv);
     prepare();

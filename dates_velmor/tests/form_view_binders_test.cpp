@@ -37,7 +37,8 @@ TEST_F(Binders, RadioGroupFollowsTheClickAndTheForm)
     window.show();
     view.Render();
     EXPECT_TRUE(buttons->button(1)->isChecked());
-    QTest::mouseClick(buttons->button(2), Qt::LeftButton);
+    // On its round mark: a click checks the item only on the mark or the text.
+    QTest::mouseClick(buttons->button(2), Qt::LeftButton, {}, QPoint(6, 10));
     EXPECT_EQ(control.ItemIndex, 2);
     control.ItemIndex = 0;
     view.Render();

@@ -766,9 +766,16 @@ TEST_F(LongDates, TheKeyboardWalksTheWiderColumnsItemByItem)
 
 TEST(DatesListColumns, WidenByWholeColumnsUpToTheList)
 {
+    // The list's width inside its sunken edge, which Windows draws two pixels deep.
+#ifdef Q_OS_WIN
+    constexpr int inside = 675;
+#else
+    constexpr int inside = 677;
+#endif
     const struct {
         int widest, column;
-    } cases[] = {{0, 85}, {77, 85}, {78, 170}, {162, 170}, {163, 255}, {587, 595}, {588, 677}, {669, 677}, {900, 677}};
+    } cases[] = {{0, 85},    {77, 85},      {78, 170},     {162, 170},   {163, 255},
+                 {587, 595}, {588, inside}, {669, inside}, {900, inside}};
     for (const auto& c : cases)
         EXPECT_EQ(DateColumnWidth(c.widest), c.column) << c.widest;
 }
