@@ -14,32 +14,77 @@ work="$(mktemp -d /tmp/quiz-wine.XXXXXX)"
 export WINEPREFIX="$work/prefix" WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all
 run() { "$here/wine.sh" "$@"; }
 
-display=""
+fail() { echo "FAIL: $*" >&2; exit 1; }
+servers=()  # the X servers and window managers started here
+lanes=()    # the window suites' Wine prefixes
 cleanup() {
-    wineserver -k 2>/dev/null || true
-    [ -n "$display" ] && kill "$xvfb" 2>/dev/null
+    for prefix in "$WINEPREFIX" "${lanes[@]}"; do
+        WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true
+    done
+    [ ${#servers[@]} -eq 0 ] || kill "${servers[@]}" 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
-for candidate in $(shuf -i 50-99); do
-    [ -e "/tmp/.X11-unix/X$candidate" ] || [ -e "/tmp/.X$candidate-lock" ] || { display="$candidate"; break; }
-done
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+# new_display: an X server of its own on a free display, whose number it sets
+# in $display.
+new_display() {
+    display=""
+    for candidate in $(shuf -i 50-99); do
+        [ -e "/tmp/.X11-unix/X$candidate" ] || [ -e "/tmp/.X$candidate-lock" ] || { display="$candidate"; break; }
+    done
+    [ -n "$display" ] || fail "no free X display"
+    Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    servers+=($!)
+    for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+}
+new_display
 export DISPLAY=":$display"
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
 windows_path() { run winepath -w "$1" 2>/dev/null | tr -d '\r'; }
 
+# new_prefix: the Wine prefix WINEPREFIX made. Wine has none of the faces the
+# layouts name; the free look-alikes Linux draws with stand in for them.
+new_prefix() {
+    run wineboot -i >/dev/null 2>&1
+    wineserver -w
+    for face in "Arial=Liberation Sans" "Microsoft Sans Serif=Liberation Sans" "MS Sans Serif=Liberation Sans" \
+                "Arial Black=DejaVu Sans"; do
+        run reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "${face%%=*}" /d "${face#*=}" /f >/dev/null
+    done
+}
+
 echo "== Wine prefix"
-run wineboot -i >/dev/null 2>&1
-wineserver -w
-# Wine has none of the faces the layouts name; the free look-alikes Linux
-# draws with stand in for them.
-for face in "Arial=Liberation Sans" "Microsoft Sans Serif=Liberation Sans" "MS Sans Serif=Liberation Sans" \
-            "Arial Black=DejaVu Sans"; do
-    run reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "${face%%=*}" /d "${face#*=}" /f >/dev/null
+new_prefix
+
+# Real windows, real keys and clicks: the window suites start now, in lanes
+# beside the rest, and report at the end. Each lane has its own Wine prefix, as
+# a prefix has one foreground window for all its programs and two suites side
+# by side take each other's focus, and its own display with a window manager,
+# without which Wine waits two seconds at each window it hides for the
+# manager's answer. A lane is a ctest pattern and the cases of it to run; the
+# Carvolin monkey's shipped-file cases are the longest, a lane each. Not run
+# here: licences checks the source tree, as on Linux; the help and version
+# tests' Windows form is the console section below; the
+# help_names_the_file_read, quiet_start, man page and importer_command tests
+# are Linux scripts, which start the program without Wine and name Linux's
+# folders and platforms.
+window_lanes=(
+    'carvolin_monkey_test */shipped_plain:*/small_*'
+    'carvolin_monkey_test */shipped_V:*/shipped_O'
+    'form_view_test|group_box_style_test|carvolin_window_test|carvolin_dense_screen_test|CarvolinStart\..*|CarvolinDataPlace\..*|carvolin_desktop_icon_test|dates_velmor_window_test|dates_velmor_dense_screen_test|dates_velmor_monkey_test|DatesVelmorDataPlace\..*|dates_velmor_desktop_icon_test *'
+)
+lane_pids=()
+for lane in "${!window_lanes[@]}"; do
+    new_display
+    DISPLAY=":$display" icewm >/dev/null 2>&1 &
+    servers+=($!)
+    lanes+=("$work/lane$lane")
+    (
+        export WINEPREFIX="$work/lane$lane" DISPLAY=":$display" GTEST_FILTER="${window_lanes[$lane]#* }"
+        new_prefix
+        ctest --test-dir "$build" --output-on-failure --timeout 600 -j 1 -R "^(${window_lanes[$lane]%% *})\$"
+    ) >"$work/lane$lane.log" 2>&1 &
+    lane_pids+=($!)
 done
 
 echo "== test suites that need no display, under Wine"
@@ -142,4 +187,11 @@ registry "$key" && fail "the uninstaller left its entry in the applications list
 left="$(listing | grep -v "^\./$teacher" | comm -13 "$work/before.txt" -)"
 [ -z "$left" ] || fail "the uninstaller left: $left"
 [ -s "$WINEPREFIX/drive_c/$teacher/dates_velmor.txt" ] || fail "the uninstaller took the teacher's data file"
+echo "== window suites, under Wine"
+lanes_failed=""
+for lane in "${!lane_pids[@]}"; do
+    wait "${lane_pids[$lane]}" || lanes_failed+=" ${window_lanes[$lane]}"
+    cat "$work/lane$lane.log"
+done
+[ -z "$lanes_failed" ] || fail "window suites failed:$lanes_failed"
 echo "== Windows: all passed"

@@ -323,6 +323,29 @@ TEST(Strict, RefusesWhatTheWindowWouldCut)
     EXPECT_EQ(problemes[0].gravite, Gravite::Avertissement);
 }
 
+// Text of exactly the width: as many of the first letter as fit, then the
+// next letters for the rest, one fewer of it each time they cannot make it up
+// (the letters' widths differ from one face's drawing to another's).
+bool Remplir(const QFontMetrics& mesure, QString& texte, int largeur, QStringView lettres)
+{
+    const int atteinte = mesure.horizontalAdvance(texte);
+    if (atteinte == largeur)
+        return true;
+    if (lettres.isEmpty() || atteinte > largeur)
+        return false;
+    int n = 0;
+    while (mesure.horizontalAdvance(texte + QString(n + 1, lettres[0])) <= largeur)
+        ++n;
+    for (; n >= 0; --n) {
+        QString essai = texte + QString(n, lettres[0]);
+        if (Remplir(mesure, essai, largeur, lettres.mid(1))) {
+            texte = essai;
+            return true;
+        }
+    }
+    return false;
+}
+
 // The dates list widens its columns up to the whole list: a date of the
 // list's own width is read whole, a pixel more is not.
 TEST(LargeurDate, ADateExactlyAsWideAsTheListIsAccepted)
@@ -331,11 +354,7 @@ TEST(LargeurDate, ADateExactlyAsWideAsTheListIsAccepted)
     const QFontMetrics mesure(liste.font);
     // Wide letters first, then narrower ones, until the width is exact.
     QString date;
-    for (const QChar c : {u'W', u'0', u'a', u'r', u'i', u'.', u'\'', u'l'})
-        while (mesure.horizontalAdvance(date + c) <= liste.size.width())
-            date += c;
-    for (int w = 0; w < date.size() && mesure.horizontalAdvance(date) < liste.size.width(); ++w)
-        date.insert(w + 1, u' ');
+    ASSERT_TRUE(Remplir(mesure, date, liste.size.width(), u"W0ari.'l"));
     ASSERT_EQ(mesure.horizontalAdvance(date), liste.size.width()) << date.toStdString();
     // One word that wide is cut elsewhere, which is only a warning.
     QList<Probleme> problemes;
