@@ -57,20 +57,21 @@ echo "== Wine prefix"
 new_prefix
 
 # Real windows, real keys and clicks: the window suites start now, in lanes
-# beside the rest, and report at the end. Each lane has its own Wine prefix, as
-# a prefix has one foreground window for all its programs and two suites side
-# by side take each other's focus, and its own display with a window manager,
-# without which Wine waits two seconds at each window it hides for the
-# manager's answer. A lane is a ctest pattern and the cases of it to run; the
-# Carvolin monkey's shipped-file cases are the longest, a lane each. Not run
-# here: licences checks the source tree, as on Linux; the help and version
-# tests' Windows form is the console section below; the
+# beside the rest, and report at the end. Each lane has its own Wine prefix
+# (some 700 MB while it runs), as a prefix has one foreground window for all
+# its programs and two suites side by side take each other's focus, and its own
+# display with a window manager, without which Wine waits two seconds at each
+# window it hides for the manager's answer. A lane is a ctest pattern and the
+# cases of it to run; the Carvolin monkey's cases are the longest, two to a
+# lane. Not run here: licences checks the source tree, as on Linux; the help
+# and version tests' Windows form is the console section below; the
 # help_names_the_file_read, quiet_start, man page and importer_command tests
 # are Linux scripts, which start the program without Wine and name Linux's
 # folders and platforms.
 window_lanes=(
-    'carvolin_monkey_test */shipped_plain:*/small_*'
-    'carvolin_monkey_test */shipped_V:*/shipped_O'
+    'carvolin_monkey_test */shipped_O:*/small_plain'
+    'carvolin_monkey_test */shipped_V:*/small_V'
+    'carvolin_monkey_test */shipped_plain:*/small_O'
     'form_view_test|group_box_style_test|carvolin_window_test|carvolin_dense_screen_test|CarvolinStart\..*|CarvolinDataPlace\..*|carvolin_desktop_icon_test|dates_velmor_window_test|dates_velmor_dense_screen_test|dates_velmor_monkey_test|DatesVelmorDataPlace\..*|dates_velmor_desktop_icon_test *'
 )
 lane_pids=()
@@ -82,7 +83,7 @@ for lane in "${!window_lanes[@]}"; do
     (
         export WINEPREFIX="$work/lane$lane" DISPLAY=":$display" GTEST_FILTER="${window_lanes[$lane]#* }"
         new_prefix
-        ctest --test-dir "$build" --output-on-failure --timeout 600 -j 1 -R "^(${window_lanes[$lane]%% *})\$"
+        ctest --test-dir "$build" --output-on-failure --no-tests=error --timeout 600 -j 1 -R "^(${window_lanes[$lane]%% *})\$"
     ) >"$work/lane$lane.log" 2>&1 &
     lane_pids+=($!)
 done
