@@ -83,7 +83,10 @@ QList<DataPlace> DataPlaces(const QString& program, const QString& programFolder
         if (!folder.isEmpty())
             places.append({kind, folder});
     places.append({DataPlaceKind::Shipped, QDir::cleanPath(programFolder)});
+#ifndef Q_OS_WIN
+    // Windows has no package layout: the setup program puts the file beside the .exe.
     places.append({DataPlaceKind::Packaged, QDir::cleanPath(programFolder + QStringLiteral("/../share/") + program)});
+#endif
     return places;
 }
 

@@ -11,8 +11,8 @@ QString FindFileIgnoringCase(const QString& folder, const QString& name);
 
 // The places where a program looks for its data file, in the order it looks:
 // the user's own, the machine's for all its users, then the file shipped with
-// the program, beside it or, once packaged, in ../share/<program>/. program is
-// the folder name, in lower case ("carvolin", "dates_velmor").
+// the program, beside it or, once packaged on Linux, in ../share/<program>/.
+// program is the folder name, in lower case ("carvolin", "dates_velmor").
 enum class DataPlaceKind { User, Machine, Shipped, Packaged };
 
 struct DataPlace {
