@@ -6,19 +6,32 @@
 # accents and spaces; each program's first screen, whose pictures must be the
 # Linux first screen's; the setup program's silent install, the installed
 # programs, and the silent uninstall, which must leave nothing of ours; then,
-# as a user who may not write into the programs' folder (nobody, in a prefix
-# of its own), a per-user install, the programs and the converter there, and
-# its uninstall.
+# as a user who may not write into the programs' folder (in a prefix of its
+# own), a per-user install, the programs and the converter there, and its
+# uninstall.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source="$(cd "$here/../.." && pwd)"
 build="$(cd "$1" && pwd)" host="$(cd "$2" && pwd)"
 work="$(mktemp -d /tmp/quiz-wine.XXXXXX)"
 export WINEPREFIX="$work/prefix" WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all
-# nobody, with a home of its own, is a user who may not write into the
-# programs' folder. as_user is empty while Wine runs as the caller.
+# A user who may not write into the programs' folder, with a home of its
+# own: nobody, when the caller is root, whom no permission stops; else the
+# caller. lock makes a folder one such a user may not write to, unlock gives
+# it back. as_user is empty while Wine runs as the caller.
 user_home="$work/eleve"
-nobody=(setpriv --reuid=65534 --regid=65534 --clear-groups env HOME="$user_home")
+mkdir "$user_home"
+if [ "$(id -u)" -eq 0 ]; then
+    unprivileged=(setpriv --reuid=65534 --regid=65534 --clear-groups env HOME="$user_home")
+    chown 65534:65534 "$user_home"
+    chmod o+x "$work"
+    lock() { chown -R root:root "$1"; }
+    unlock() { chown -R 65534:65534 "$1"; }
+else
+    unprivileged=(env HOME="$user_home")
+    lock() { chmod -R a-w "$1"; }
+    unlock() { chmod -R u+w "$1"; }
+fi
 as_user=() wine_sh="$here/wine.sh"
 run() { "${as_user[@]}" "$wine_sh" "$@"; }
 wine_wait() { "${as_user[@]}" wineserver -w; }
@@ -26,7 +39,7 @@ wine_wait() { "${as_user[@]}" wineserver -w; }
 display=""
 cleanup() {
     WINEPREFIX="$work/prefix" wineserver -k 2>/dev/null || true
-    WINEPREFIX="$user_home/prefix" "${nobody[@]}" wineserver -k 2>/dev/null || true
+    WINEPREFIX="$user_home/prefix" "${unprivileged[@]}" wineserver -k 2>/dev/null || true
     [ -n "$display" ] && kill "$xvfb" 2>/dev/null
     rm -rf "$work"
 }
@@ -53,14 +66,11 @@ new_prefix() {
     wine_wait
     run reg import "Z:${faces//\//\\}" >/dev/null
 }
-echo "== Wine prefixes: the caller's, and nobody's meanwhile"
-chmod o+x "$work"
-mkdir "$user_home"
-chown 65534:65534 "$user_home"
-# What nobody runs is copied where nobody may read it, wherever the tree is.
+echo "== Wine prefixes: the caller's, and the unprivileged user's meanwhile"
+# What that user runs is copied where it may read it, wherever the tree is.
 cp "$here/wine.sh" "$user_home/"
 (
-    as_user=("${nobody[@]}") wine_sh="$user_home/wine.sh"
+    as_user=("${unprivileged[@]}") wine_sh="$user_home/wine.sh"
     export WINEPREFIX="$user_home/prefix"
     cd "$user_home"
     new_prefix
@@ -199,18 +209,19 @@ wine_wait
 changed="$(listing | diff "$work/before.txt" -)" || fail "the per-user uninstall changed: $changed"
 
 echo "== as a user without rights on the programs' folder: install, programs, converter, uninstall"
-wait "$user_prefix" || fail "nobody's Wine prefix was not made"
+wait "$user_prefix" || fail "the unprivileged user's Wine prefix was not made"
 cp "$setup" "$user_home/"
-setup="$user_home/${setup##*/}" as_user=("${nobody[@]}") wine_sh="$user_home/wine.sh"
+setup="$user_home/${setup##*/}" as_user=("${unprivileged[@]}") wine_sh="$user_home/wine.sh"
 export WINEPREFIX="$user_home/prefix"
 cd "$user_home"
+user_name="$("${as_user[@]}" id -un)"
 listing >"$work/before.txt"
 run "$setup" /S /CurrentUser
 wine_wait
-own="$WINEPREFIX/drive_c/users/nobody/AppData/Local/Programs/Carvolin et Dates d'histoire"
-[ -s "$own/carvolin.exe" ] || fail "no per-user install for nobody"
+own="$WINEPREFIX/drive_c/users/$user_name/AppData/Local/Programs/Carvolin et Dates d'histoire"
+[ -s "$own/carvolin.exe" ] || fail "no per-user install for $user_name"
 # Now the folder is as Program Files is to a user who is no administrator.
-chown -R root:root "$own"
+lock "$own"
 pictures_as_on_linux "$own/carvolin.exe" "$own/dates_velmor.exe" "$user_home"
 cp "$source/tools/dates_velmor_importer/tests/data/chapitre.csv" "$user_home/chapitre.csv"
 # Asked to write into the programs' folder, the converter says it cannot (its
@@ -221,8 +232,8 @@ refusal="$(cd "$own" && run "$own/dates_velmor-importer.exe" --remplacer "$(wind
 [ "$status" = 1 ] && grep -qF "dates_velmor.txt : impossible de l'écrire" <<<"$refusal" \
     || fail "the converter, asked to write into the programs' folder, exited $status: $refusal"
 expect_output "Quiz installé pour vous" "$own/dates_velmor-importer.exe" --installer "$(windows_path "$user_home/chapitre.csv")"
-chown -R 65534:65534 "$own"
+unlock "$own"
 run "$own/desinstaller.exe" /S
 wine_wait
-nothing_left "$work/before.txt" users/nobody/AppData/Roaming/dates_velmor
+nothing_left "$work/before.txt" "users/$user_name/AppData/Roaming/dates_velmor"
 echo "== Windows: all passed"
