@@ -7,6 +7,7 @@
 #include "table.h"
 #include "zip_guard.h"
 
+#include <QDate>
 #include <QXmlStreamReader>
 
 #include <functional>
