@@ -15,11 +15,6 @@ Lieu LieuDe(int ligne, int colonne)
 }
 }  // namespace
 
-QString Guillemets(const QString& texte)
-{
-    return QStringLiteral("« %1 »").arg(texte);
-}
-
 QString TexteDuNombre(double valeur, const QString& affiche)
 {
     if (std::isfinite(valeur) && valeur == std::floor(valeur) && std::fabs(valeur) < 1e9)

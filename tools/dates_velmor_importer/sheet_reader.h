@@ -20,8 +20,6 @@ namespace dates_velmor::classeur {
 constexpr int kLignesMax = 100000;
 constexpr int kColonnesMax = 26;
 
-QString Guillemets(const QString& texte);
-
 // A number held in a cell, as a pupil should read it: a year as its digits.
 QString TexteDuNombre(double valeur, const QString& affiche);
 
