@@ -29,7 +29,6 @@ Programme::Programme(const QStringList& typed)
       form({PlacesDonnees(QCoreApplication::applicationDirPath()), typed, CodeDuReglage().code,
             SystemDecimalSeparator(), *random, dialogs, formView, application})
 {
-    QApplication::setWindowIcon(window.windowIcon());
     window.Bind(formView, form);
     formView.Call([this] { form.FormCreate(); });
 }

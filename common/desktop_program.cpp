@@ -23,12 +23,14 @@ int RunDesktopProgram(int argc, char* argv[], const DesktopProgram& program, con
     const QStringList typed = TypedArguments(argc, argv);
     QApplication app(argc, argv);
     SubstituteFreeFaces();
+    UseDesktopIcon();
     return open(typed);
 }
 
 int RunMainWindow(QWidget& window)
 {
-    UseDesktopIcon(window);
+    // The desktop's icon, over the one the window was made with.
+    window.setWindowIcon(QApplication::windowIcon());
     window.move(window.screen()->geometry().center() - window.rect().center());
     ArmStartupProbe(&window);
     window.show();

@@ -8,7 +8,6 @@
 #include <QIcon>
 #include <QIconEngine>
 #include <QPainter>
-#include <QWidget>
 
 #include <algorithm>
 #include <utility>
@@ -76,9 +75,7 @@ QIcon DesktopIcon(const QString& folder)
     return QIcon(new DesktopIconEngine(folder));
 }
 
-void UseDesktopIcon(QWidget& window)
+void UseDesktopIcon()
 {
-    const QIcon icon = DesktopIcon(QStringLiteral(":/desktop_icon"));
-    QApplication::setWindowIcon(icon);
-    window.setWindowIcon(icon);
+    QApplication::setWindowIcon(DesktopIcon(QStringLiteral(":/desktop_icon")));
 }

@@ -5,7 +5,6 @@
 #include <QIcon>
 #include <QString>
 
-class QWidget;
 
 // Ties the application to the desktop entry <desktopId>.desktop: on Wayland
 // by the application's id, on X11 by the windows' class, which is the
@@ -18,6 +17,6 @@ void NameAfterDesktopEntry(const QString& desktopId, const QString& windowClass)
 // asked for: the nearest drawing at least that large, scaled down if need be.
 QIcon DesktopIcon(const QString& folder);
 
-// Gives the application's windows, and this one, the icon from the
-// executable's resources ":/desktop_icon".
-void UseDesktopIcon(QWidget& window);
+// Gives the application's windows the icon from the executable's resources
+// ":/desktop_icon", message boxes shown at start-up included.
+void UseDesktopIcon();
