@@ -5,7 +5,6 @@
 #include <QIcon>
 #include <QString>
 
-
 // Ties the application to the desktop entry <desktopId>.desktop: on Wayland
 // by the application's id, on X11 by the windows' class, which is the
 // application's name (the one screen readers say too), windowClass, also the
