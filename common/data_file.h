@@ -44,8 +44,9 @@ struct DataFileChoice {
 // the name in the last of the folders that exists: the shipped place.
 DataFileChoice FindDataFile(const DataSearchPath& path, const QString& name);
 
-// A path as --help shows it: in the home folder, from "~", so that the text
-// (and the manual page made from it) does not name the user.
+// A path as --help shows it, without the user's name: in the home folder,
+// from "~" (the manual page is made from that text); on Windows, in the
+// user's or the machine's data folder, from %APPDATA% or %PROGRAMDATA%.
 QString PathAsShown(const QString& path);
 
 // The French lines of --help: the places in order and the file read now.

@@ -393,15 +393,19 @@ INSTANTIATE_TEST_SUITE_P(
                    "bin/carvolin.txn", true, {}},
         PlacesCase{"case_ignored_in_each_place", {"user/CARVOLIN.TXN", "bin/carvolin.txn"}, "user/CARVOLIN.TXN",
                    true, {}},
-#ifndef Q_OS_WIN
-        // Two names that are one file on Windows' case-blind file system.
-        PlacesCase{"two_names_in_one_place_said", {"bin/carvolin.txn", "bin/CARVOLIN.TXN"}, "bin/carvolin.txn",
-                   true, {"CARVOLIN.TXN"}},
-#endif
         PlacesCase{"missing_beside_the_program", {}, "bin/carvolin.txn", false, {}},
         PlacesCase{"missing_in_the_package", {"share/carvolin/", "user/"}, "share/carvolin/carvolin.txn", false,
                    {}}),
     [](const auto& info) { return std::string(info.param.nom); });
+
+#ifndef Q_OS_WIN
+// Two names that are one file on Windows' case-blind file system.
+INSTANTIATE_TEST_SUITE_P(
+    CaseSensitivePlaces, DataFileLookup,
+    ::testing::Values(PlacesCase{"two_names_in_one_place_said", {"bin/carvolin.txn", "bin/CARVOLIN.TXN"},
+                                 "bin/carvolin.txn", true, {"CARVOLIN.TXN"}}),
+    [](const auto& info) { return std::string(info.param.nom); });
+#endif
 // clang-format on
 
 TEST(DataPlaces, UserMachineThenShippedWithTheProgramsFolderName)
@@ -454,6 +458,23 @@ TEST(DataPlaces, HelpListsThePlacesSearched)
     expected.append("4. celui livré avec le programme installé par un paquet :");
 #endif
     EXPECT_EQ(listed, expected) << qPrintable(help);
+}
+
+TEST(DataPlaces, PathsAreShownWithoutTheUsersName)
+{
+#ifdef Q_OS_WIN
+    const ScopedVariable user("APPDATA", "C:\\Users\\Helene\\AppData\\Roaming");
+    const ScopedVariable machine("PROGRAMDATA", "C:\\ProgramData");
+    EXPECT_EQ(PathAsShown("C:/Users/Helene/AppData/Roaming/Carvolin/carvolin.txn"),
+              "%APPDATA%\\Carvolin\\carvolin.txn");
+    EXPECT_EQ(PathAsShown("c:/programdata/Carvolin/carvolin.txn"), "%PROGRAMDATA%\\Carvolin\\carvolin.txn");
+    EXPECT_EQ(PathAsShown("C:/Program Files/Carvolin/carvolin.txn"), "C:\\Program Files\\Carvolin\\carvolin.txn");
+#else
+    const ScopedVariable home("HOME", "/home/helene");
+    EXPECT_EQ(PathAsShown("/home/helene/.local/share/carvolin/carvolin.txn"), "~/.local/share/carvolin/carvolin.txn");
+    EXPECT_EQ(PathAsShown("/home/helenette/carvolin.txn"), "/home/helenette/carvolin.txn");
+    EXPECT_EQ(PathAsShown("/usr/share/carvolin/carvolin.txn"), "/usr/share/carvolin/carvolin.txn");
+#endif
 }
 
 TEST(DataPlaces, FollowTheUsersDataHomeAndTheTestsMachineFolder)
@@ -569,8 +590,9 @@ TEST(FrenchOrder, IsTheSystemCollatorsOrder)
             for (const QString& b : texts) {
                 const std::optional<int> order = CompareFrench(a, b);
                 ASSERT_TRUE(order.has_value()) << qPrintable(a) << " | " << qPrintable(b);
-                if (WeighedBySystemCollator(a) && WeighedBySystemCollator(b))
+                if (WeighedBySystemCollator(a) && WeighedBySystemCollator(b)) {
                     ASSERT_EQ(Sign(*order), Sign(system.compare(a, b))) << a.toStdString() << " | " << b.toStdString();
+                }
                 ++compared;
             }
         EXPECT_EQ(compared, texts.size() * texts.size());
