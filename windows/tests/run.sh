@@ -85,7 +85,7 @@ echo "== test suites that need no display, under Wine"
 # window allow 675: the shipped file's own checks, and the warnings that quote
 # a text's width in pixels, wait for a real Windows.
 GTEST_FILTER='-ShippedData.*:Cases/Avertissement.*/event_wider_than_the_question:Cases/Avertissement.*/long_date_named_by_its_own_cell' ctest --test-dir "$build" --output-on-failure --timeout 300 -j "$(nproc)" \
-    -R '^(common_test|carvolin_test|dates_velmor_test|dates_velmor_importer_test|carvolin_pictures_test|dates_velmor_pictures_test)$'
+    -R '^(common_test|carvolin_test|dates_velmor_test|dates_velmor_importer_test|carvolin_pictures_test|dates_velmor_pictures_test|desktop_identity_test)$'
 
 echo "== --help and --version, from a windowed program, in the console"
 expect_output() {  # expect_output TEXT COMMAND...: exit 0 and TEXT in the output
