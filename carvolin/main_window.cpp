@@ -5,12 +5,10 @@
 #include "layout.h"
 #include "text_measure.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
 namespace carvolin {
@@ -27,8 +25,6 @@ MainWindow::MainWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
     setPalette(palette);
     setFixedSize(792, 609);
-    if (const QScreen* screen = QApplication::primaryScreen())
-        move(screen->geometry().center() - rect().center());
     layout.Create(LayoutRows(), this);
     layout.RaiseWindowedControls();
     SetUpWidgets();

@@ -6,17 +6,11 @@
 #include "data.h"
 #include "texts.h"
 
+#include <QApplication>
+
 #include <cstdio>
 
 namespace carvolin {
-
-QStringList ArgumentsTapes(int argc, char* argv[])
-{
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    return arguments;
-}
 
 namespace {
 ReglageCode CodeDuReglage()
@@ -30,26 +24,13 @@ ReglageCode CodeDuReglage()
 }
 }  // namespace
 
-ApplicationCarvolin::ApplicationCarvolin(int& argc, char* argv[]) : QApplication(argc, argv)
-{
-    SubstituteFreeFaces();
-}
-
-Programme::Programme(int& argc, char* argv[])
-    : arguments(ArgumentsTapes(argc, argv)), app(argc, argv), dialogs(&window, [this] { formView.Render(); }),
-      formView(dialogs, application, BakedPicture),
-      form({PlacesDonnees(QCoreApplication::applicationDirPath()), arguments, CodeDuReglage().code,
+Programme::Programme(const QStringList& typed)
+    : dialogs(&window, [this] { formView.Render(); }), formView(dialogs, application, BakedPicture),
+      form({PlacesDonnees(QCoreApplication::applicationDirPath()), typed, CodeDuReglage().code,
             SystemDecimalSeparator(), *random, dialogs, formView, application})
 {
-    QApplication::setWindowIcon(window.windowIcon());
     window.Bind(formView, form);
     formView.Call([this] { form.FormCreate(); });
-}
-
-int Programme::Executer()
-{
-    window.show();
-    return app.exec();
 }
 
 }  // namespace carvolin

@@ -25,3 +25,11 @@ std::optional<int> AnswerHelpOrVersion(int argc, char* argv[], const ProgramUsag
     std::fputs(text.toUtf8().constData(), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;
 }
+
+QStringList TypedArguments(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}

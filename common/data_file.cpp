@@ -11,6 +11,16 @@ const QDir::Filters kFiles = QDir::Files | QDir::Hidden | QDir::System;
 
 QString PathAsShown(const QString& path)
 {
+#ifdef Q_OS_WIN
+    // A folder's variable, as Windows' own texts give it: Explorer's address
+    // bar and the console both read it.
+    for (const char* variable : {"APPDATA", "PROGRAMDATA"}) {
+        const QString folder = QDir::fromNativeSeparators(qEnvironmentVariable(variable)) + u'/';
+        if (folder.size() > 1 && path.startsWith(folder, Qt::CaseInsensitive))
+            return QDir::toNativeSeparators(QStringLiteral("%%1%/").arg(QLatin1String(variable))
+                                            + path.mid(folder.size()));
+    }
+#endif
     const QString home = QDir::homePath() + u'/';
     if (QDir::homePath() != QDir::rootPath() && path.startsWith(home))
         return QDir::toNativeSeparators(QStringLiteral("~/") + path.mid(home.size()));
@@ -83,7 +93,10 @@ QList<DataPlace> DataPlaces(const QString& program, const QString& programFolder
         if (!folder.isEmpty())
             places.append({kind, folder});
     places.append({DataPlaceKind::Shipped, QDir::cleanPath(programFolder)});
+#ifndef Q_OS_WIN
+    // Windows has no package layout: the setup program puts the file beside the .exe.
     places.append({DataPlaceKind::Packaged, QDir::cleanPath(programFolder + QStringLiteral("/../share/") + program)});
+#endif
     return places;
 }
 

@@ -11,8 +11,8 @@ QString FindFileIgnoringCase(const QString& folder, const QString& name);
 
 // The places where a program looks for its data file, in the order it looks:
 // the user's own, the machine's for all its users, then the file shipped with
-// the program, beside it or, once packaged, in ../share/<program>/. program is
-// the folder name, in lower case ("carvolin", "dates_velmor").
+// the program, beside it or, once packaged on Linux, in ../share/<program>/.
+// program is the folder name, in lower case ("carvolin", "dates_velmor").
 enum class DataPlaceKind { User, Machine, Shipped, Packaged };
 
 struct DataPlace {
@@ -44,8 +44,9 @@ struct DataFileChoice {
 // the name in the last of the folders that exists: the shipped place.
 DataFileChoice FindDataFile(const DataSearchPath& path, const QString& name);
 
-// A path as --help shows it: in the home folder, from "~", so that the text
-// (and the manual page made from it) does not name the user.
+// A path as --help shows it, without the user's name: in the home folder,
+// from "~" (the manual page is made from that text); on Windows, in the
+// user's or the machine's data folder, from %APPDATA% or %PROGRAMDATA%.
 QString PathAsShown(const QString& path);
 
 // The French lines of --help: the places in order and the file read now.

@@ -107,8 +107,9 @@ void MainWindow::Bind()
     form.lblPtInterro.Width = view.TextExtent(form.lblPtInterro, QStringLiteral("?")).width() + 2;
     view.BindWidgetKeyUp(layout.Find("txCherche"),
                          [this](int key, ShiftState shift) { form.txChercheKeyUp(key, shift); });
-    for (TTextControl* heading : {&form.Label10, &form.Label11, &form.Label1}) {
-        QWidget* label = view.WidgetOf(*heading);
+    for (const auto& [name, heading] : {std::pair{"Label10", &form.Label10}, std::pair{"Label11", &form.Label11},
+                                        std::pair{"Label1", &form.Label1}}) {
+        QWidget* label = layout.Find(name);
         label->adjustSize();
         heading->Width = label->width();
         heading->Height = label->height();
@@ -149,30 +150,28 @@ void MainWindow::Bind()
         byRank << layout.Find<QAbstractButton>(name);
     view.BindAccelerators(this, byRank);
 
-    WidgetOf<QWidget>(form.lbxDates)->setAccessibleName(QStringLiteral("Dates"));
-    WidgetOf<QWidget>(form.lbxEvenements)->setAccessibleName(QStringLiteral("Evénements"));
-    WidgetOf<QWidget>(form.Image2)->setAccessibleName(Citation());
+    layout.Find("lbxDates")->setAccessibleName(QStringLiteral("Dates"));
+    layout.Find("lbxEvenements")->setAccessibleName(QStringLiteral("Evénements"));
+    layout.Find("Image2")->setAccessibleName(Citation());
     // The caption ends with a space, which a screen reader reads as a pause.
-    WidgetOf<QWidget>(form.btnReset)->setAccessibleName(form.btnReset.Caption.trimmed());
+    layout.Find("btnReset")->setAccessibleName(form.btnReset.Caption.trimmed());
     const auto mark = [](const TTextControl& eval) {
         return [&eval] { return eval.Visible ? eval.Caption : QStringLiteral("Attente de la réponse"); };
     };
-    view.BindAccessibleName(WidgetOf<QWidget>(form.imgDate), mark(form.stEvalDate));
-    view.BindAccessibleName(WidgetOf<QWidget>(form.imgEvent), mark(form.stEvalEvent));
-    for (const TImage* face : {&form.imgBilanBon, &form.imgBilanBof, &form.imgBilanMal})
-        view.BindAccessibleName(WidgetOf<QWidget>(*face), [this] { return form.lblAppreciation.Caption; });
+    view.BindAccessibleName(layout.Find("imgDate"), mark(form.stEvalDate));
+    view.BindAccessibleName(layout.Find("imgEvent"), mark(form.stEvalEvent));
+    for (const char* face : {"imgBilanBon", "imgBilanBof", "imgBilanMal"})
+        view.BindAccessibleName(layout.Find(face), [this] { return form.lblAppreciation.Caption; });
     // The texts written for the mouse, told for the keyboard where they are read.
     const QString walk = QStringLiteral(
         "Flèches pour parcourir la liste, taper le début d'une ligne pour la trouver, "
         "Entrée ou Espace pour la choisir");
-    WidgetOf<QWidget>(form.lbxDates)->setAccessibleDescription(walk);
-    WidgetOf<QWidget>(form.btnQuestion)
+    layout.Find("lbxDates")->setAccessibleDescription(walk);
+    layout.Find("btnQuestion")
         ->setAccessibleDescription(QStringLiteral("Passer à la question suivante, ou au bilan après la dernière"));
-    WidgetOf<QWidget>(form.lbxEvenements)->setAccessibleDescription(walk);
-    WidgetOf<QWidget>(form.Label5)
-        ->setAccessibleName(QStringLiteral("Choisir une date dans la liste ci-dessous, puis"));
-    WidgetOf<QWidget>(form.Label3)
-        ->setAccessibleName(QStringLiteral("Choisir dans la liste ou y rechercher un mot, puis"));
+    layout.Find("lbxEvenements")->setAccessibleDescription(walk);
+    layout.Find("Label5")->setAccessibleName(QStringLiteral("Choisir une date dans la liste ci-dessous, puis"));
+    layout.Find("Label3")->setAccessibleName(QStringLiteral("Choisir dans la liste ou y rechercher un mot, puis"));
     view.BindSpeech([this] { return Annonce(form); });
 }
 

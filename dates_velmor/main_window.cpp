@@ -69,7 +69,7 @@ void MainWindow::SetUpWidgets()
 // The dates are known once the file is read: the columns widen to the widest.
 void MainWindow::FitDateColumns()
 {
-    auto* dates = WidgetOf<QListWidget>(form.lbxDates);
+    auto* dates = layout.Find<QListWidget>("lbxDates");
     int widest = 0;
     for (const QString& date : form.lbxDates.Items)
         widest = std::max(widest, dates->fontMetrics().horizontalAdvance(date));

@@ -20,11 +20,6 @@ public:
     TForm1& Form() { return form; }
     FormView& View() { return view; }
     template <class Widget>
-    Widget* WidgetOf(const TControl& control) const
-    {
-        return static_cast<Widget*>(view.WidgetOf(control));
-    }
-    template <class Widget>
     Widget* Find(const QString& name) const
     {
         return layout.Find<Widget>(name);

@@ -24,6 +24,8 @@ SetCompressorDictSize 64
 !define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_VALUENAME "InstallLocation"
 !include MultiUser.nsh
 !include MUI2.nsh
+!include FileFunc.nsh
+!include LogicLib.nsh
 
 Name "${PRODUCT} ${VERSION}"
 OutFile "${OUTFILE}"
@@ -62,6 +64,19 @@ Function un.onInit
 FunctionEnd
 
 Section
+  ; The topmost folder made here to hold $INSTDIR (a per-user install may
+  ; make %LOCALAPPDATA%\Programs too), which the uninstaller takes away again
+  ; if empty. A folder that was already there may be another program's.
+  StrCpy $0 "$INSTDIR"
+  StrCpy $1 ""
+  ${DoUntil} $0 == ""
+    ${IfThen} ${FileExists} "$0\*.*" ${|} ${ExitDo} ${|}
+    StrCpy $1 "$0"
+    ${GetParent} "$0" $0
+  ${Loop}
+  ${If} $1 != ""
+    WriteRegStr SHCTX "${KEY}" "MadeFolder" "$1"
+  ${EndIf}
   SetOutPath "$INSTDIR"
   File "${BUILD}\carvolin\carvolin.exe"
   File "${BUILD}\carvolin\carvolin.txn"
@@ -116,5 +131,16 @@ Section "Uninstall"
   RMDir "$INSTDIR\guide"
   Delete "$INSTDIR\desinstaller.exe"
   RMDir "$INSTDIR"
+  ; Up to the topmost folder the setup program made, each only if empty.
+  ReadRegStr $1 SHCTX "${KEY}" "MadeFolder"
+  StrCpy $0 "$INSTDIR"
+  ${DoWhile} $1 != ""
+    StrLen $2 "$1\"
+    StrCpy $3 "$0" $2
+    ${IfThen} $3 != "$1\" ${|} ${ExitDo} ${|}
+    ${GetParent} "$0" $0
+    RMDir "$0"
+    ${IfThen} ${FileExists} "$0\*.*" ${|} ${ExitDo} ${|}
+  ${Loop}
   DeleteRegKey SHCTX "${KEY}"
 SectionEnd

@@ -2,7 +2,9 @@
 // Carvolin started as its main routine starts it, with a temporary home and
 // machine folder: its first question comes from the file of the first place
 // that holds one.
+#include "aide_commande.h"
 #include "data_places_fixture.h"
+#include "desktop_program.h"
 #include "program.h"
 #include "texts.h"
 
@@ -49,8 +51,10 @@ TEST(DataPlace, TheFirstQuestionComesFromTheFirstPlaceThatHoldsAFile)
 int main(int argc, char* argv[])
 {
     const DataPlacesFixture places(QStringLiteral("carvolin"), QStringLiteral("carvolin.txn"), FichierDe);
-    carvolin::Programme started(argc, argv);
-    programme = &started;
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return RunDesktopProgram(argc, argv, {{"carvolin", carvolin::AideCommande}}, [](const QStringList& typed) {
+        carvolin::Programme started(typed);
+        programme = &started;
+        return RUN_ALL_TESTS();
+    });
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the program from this test program's own command line, as carvolin's
 // main does, and checks the switches and the locked window's close.
+#include "aide_commande.h"
+#include "desktop_program.h"
 #include "program.h"
 
 #include <QCloseEvent>
@@ -52,9 +54,11 @@ TEST(Start, LockedWindowRefusesToCloseUntilTheOperatorChord)
 
 int main(int argc, char* argv[])
 {
-    typed = carvolin::ArgumentsTapes(argc, argv);
-    carvolin::Programme started(argc, argv);
-    programme = &started;
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return RunDesktopProgram(argc, argv, {{"carvolin", carvolin::AideCommande}}, [](const QStringList& asTyped) {
+        typed = asTyped;
+        carvolin::Programme started(typed);
+        programme = &started;
+        return RUN_ALL_TESTS();
+    });
 }

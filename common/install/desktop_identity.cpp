@@ -4,8 +4,65 @@
 #include "desktop_icons.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QIcon>
-#include <QWidget>
+#include <QIconEngine>
+#include <QPainter>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// Reads a size's drawing only when the window system asks for it: nothing is
+// decoded where no icon is shown (QIcon reads every file it is given at
+// once), and Windows asks for two sizes only.
+class DesktopIconEngine : public QIconEngine {
+public:
+    explicit DesktopIconEngine(QString folder) : folder(std::move(folder)) {}
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const int drawn = DrawnSizeFor(std::max(size.width(), size.height()));
+        QPixmap& pixmap = loaded[drawn];
+        if (pixmap.isNull())
+            pixmap.load(QStringLiteral("%1/%2.png").arg(folder).arg(drawn));
+        return pixmap.width() > size.width() || pixmap.height() > size.height()
+            ? pixmap.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+            : pixmap;
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const int drawn = std::min({DrawnSizeFor(std::max(size.width(), size.height())), size.width(), size.height()});
+        return {drawn, drawn};
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (const int size : kIconSizes)
+            sizes << QSize(size, size);
+        return sizes;
+    }
+    QIconEngine* clone() const override { return new DesktopIconEngine(*this); }
+    QString key() const override { return QStringLiteral("DesktopIconEngine"); }
+
+private:
+    // The smallest drawing at least that large, else the largest.
+    static int DrawnSizeFor(int wanted)
+    {
+        const auto* drawn =
+            std::find_if(std::begin(kIconSizes), std::end(kIconSizes), [wanted](int size) { return size >= wanted; });
+        return drawn != std::end(kIconSizes) ? *drawn : *(std::end(kIconSizes) - 1);
+    }
+
+    QString folder;
+    QHash<int, QPixmap> loaded;
+};
+
+}  // namespace
 
 void NameAfterDesktopEntry(const QString& desktopId, const QString& windowClass)
 {
@@ -13,11 +70,12 @@ void NameAfterDesktopEntry(const QString& desktopId, const QString& windowClass)
     QGuiApplication::setDesktopFileName(desktopId);
 }
 
-void UseDesktopIcon(QWidget& window)
+QIcon DesktopIcon(const QString& folder)
 {
-    QIcon icon;
-    for (const int size : kIconSizes)
-        icon.addFile(QStringLiteral(":/desktop_icon/%1.png").arg(size), QSize(size, size));
-    QApplication::setWindowIcon(icon);
-    window.setWindowIcon(icon);
+    return QIcon(new DesktopIconEngine(folder));
+}
+
+void UseDesktopIcon()
+{
+    QApplication::setWindowIcon(DesktopIcon(QStringLiteral(":/desktop_icon")));
 }

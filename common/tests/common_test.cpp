@@ -393,15 +393,19 @@ INSTANTIATE_TEST_SUITE_P(
                    "bin/carvolin.txn", true, {}},
         PlacesCase{"case_ignored_in_each_place", {"user/CARVOLIN.TXN", "bin/carvolin.txn"}, "user/CARVOLIN.TXN",
                    true, {}},
-#ifndef Q_OS_WIN
-        // Two names that are one file on Windows' case-blind file system.
-        PlacesCase{"two_names_in_one_place_said", {"bin/carvolin.txn", "bin/CARVOLIN.TXN"}, "bin/carvolin.txn",
-                   true, {"CARVOLIN.TXN"}},
-#endif
         PlacesCase{"missing_beside_the_program", {}, "bin/carvolin.txn", false, {}},
         PlacesCase{"missing_in_the_package", {"share/carvolin/", "user/"}, "share/carvolin/carvolin.txn", false,
                    {}}),
     [](const auto& info) { return std::string(info.param.nom); });
+
+#ifndef Q_OS_WIN
+// Two names that are one file on Windows' case-blind file system.
+INSTANTIATE_TEST_SUITE_P(
+    CaseSensitivePlaces, DataFileLookup,
+    ::testing::Values(PlacesCase{"two_names_in_one_place_said", {"bin/carvolin.txn", "bin/CARVOLIN.TXN"},
+                                 "bin/carvolin.txn", true, {"CARVOLIN.TXN"}}),
+    [](const auto& info) { return std::string(info.param.nom); });
+#endif
 // clang-format on
 
 TEST(DataPlaces, UserMachineThenShippedWithTheProgramsFolderName)
@@ -412,31 +416,76 @@ TEST(DataPlaces, UserMachineThenShippedWithTheProgramsFolderName)
     const ScopedVariable machineBase("PROGRAMDATA", "C:\\ProgramData");
     const QString userFolder = "C:/Users/prof/AppData/Roaming/dates_velmor";
     const QString machineFolder = "C:/ProgramData/dates_velmor";
+    // The setup program puts the shipped file beside the .exe: there is no
+    // package's share folder to look in.
+    const QString programFolder = "C:/Program Files/Carvolin et Dates d'histoire";
+    const QStringList shipped{programFolder};
+    const QList<DataPlaceKind> kinds{DataPlaceKind::User, DataPlaceKind::Machine, DataPlaceKind::Shipped};
 #else
     const ScopedVariable home("HOME", "/home/prof");
     const ScopedVariable user(kUserData, QByteArray());
     const QString userFolder = "/home/prof/.local/share/dates_velmor";
     const QString machineFolder = "/usr/local/share/dates_velmor";
+    const QString programFolder = "/usr/bin";
+    const QStringList shipped{"/usr/bin", "/usr/share/dates_velmor"};
+    const QList<DataPlaceKind> kinds{DataPlaceKind::User, DataPlaceKind::Machine, DataPlaceKind::Shipped,
+                                     DataPlaceKind::Packaged};
 #endif
-    const QList<DataPlace> places = DataPlaces("dates_velmor", "/usr/bin");
-    ASSERT_EQ(places.size(), 4);
-    EXPECT_EQ(DataSearchPath(places).folders,
-              QStringList({userFolder, machineFolder, "/usr/bin", "/usr/share/dates_velmor"}));
-    EXPECT_EQ(places[0].kind, DataPlaceKind::User);
-    EXPECT_EQ(places[1].kind, DataPlaceKind::Machine);
-    EXPECT_EQ(places[2].kind, DataPlaceKind::Shipped);
-    EXPECT_EQ(places[3].kind, DataPlaceKind::Packaged);
+    const QList<DataPlace> places = DataPlaces("dates_velmor", programFolder);
+    EXPECT_EQ(DataSearchPath(places).folders, QStringList({userFolder, machineFolder}) + shipped);
+    QList<DataPlaceKind> found;
+    for (const DataPlace& place : places)
+        found.append(place.kind);
+    EXPECT_EQ(found, kinds);
     EXPECT_EQ(InstallFolder("dates_velmor", false), userFolder);
     EXPECT_EQ(InstallFolder("dates_velmor", true), machineFolder);
+}
+
+// --help names each place the program looks in, and no other.
+TEST(DataPlaces, HelpListsThePlacesSearched)
+{
+    const QTemporaryDir root;
+    const ScopedVariable user(kUserData, root.filePath("user").toUtf8());
+    const ScopedVariable machine("QUIZ_MACHINE_DATA_DIR", root.filePath("machine").toUtf8());
+    const QString help = DataFileHelp(DataPlaces("carvolin", root.filePath("bin")), "carvolin.txn");
+    QStringList listed;
+    for (const QString& line : help.split(u'\n'))
+        if (line.size() > 4 && line.startsWith("  ") && line[2].isDigit() && line.endsWith(" :"))
+            listed.append(line.trimmed());
+    QStringList expected{"1. le vôtre :", "2. celui de la machine, pour tous ses utilisateurs :",
+                         "3. celui livré avec le programme, dans son dossier :"};
+#ifndef Q_OS_WIN
+    expected.append("4. celui livré avec le programme installé par un paquet :");
+#endif
+    EXPECT_EQ(listed, expected) << qPrintable(help);
+}
+
+TEST(DataPlaces, PathsAreShownWithoutTheUsersName)
+{
+#ifdef Q_OS_WIN
+    const ScopedVariable user("APPDATA", "C:\\Users\\Helene\\AppData\\Roaming");
+    const ScopedVariable machine("PROGRAMDATA", "C:\\ProgramData");
+    EXPECT_EQ(PathAsShown("C:/Users/Helene/AppData/Roaming/Carvolin/carvolin.txn"),
+              "%APPDATA%\\Carvolin\\carvolin.txn");
+    EXPECT_EQ(PathAsShown("c:/programdata/Carvolin/carvolin.txn"), "%PROGRAMDATA%\\Carvolin\\carvolin.txn");
+    EXPECT_EQ(PathAsShown("C:/Program Files/Carvolin/carvolin.txn"), "C:\\Program Files\\Carvolin\\carvolin.txn");
+#else
+    const ScopedVariable home("HOME", "/home/helene");
+    EXPECT_EQ(PathAsShown("/home/helene/.local/share/carvolin/carvolin.txn"), "~/.local/share/carvolin/carvolin.txn");
+    EXPECT_EQ(PathAsShown("/home/helenette/carvolin.txn"), "/home/helenette/carvolin.txn");
+    EXPECT_EQ(PathAsShown("/usr/share/carvolin/carvolin.txn"), "/usr/share/carvolin/carvolin.txn");
+#endif
 }
 
 TEST(DataPlaces, FollowTheUsersDataHomeAndTheTestsMachineFolder)
 {
     const ScopedVariable user(kUserData, "/tmp/eleve/donnees");
     const ScopedVariable machine("QUIZ_MACHINE_DATA_DIR", "/tmp/machine");
-    EXPECT_EQ(DataSearchPath(DataPlaces("carvolin", "/opt/quiz/bin/")).folders,
-              QStringList({"/tmp/eleve/donnees/carvolin", "/tmp/machine/carvolin", "/opt/quiz/bin",
-                           "/opt/quiz/share/carvolin"}));
+    QStringList expected{"/tmp/eleve/donnees/carvolin", "/tmp/machine/carvolin", "/opt/quiz/bin"};
+#ifndef Q_OS_WIN
+    expected.append("/opt/quiz/share/carvolin");
+#endif
+    EXPECT_EQ(DataSearchPath(DataPlaces("carvolin", "/opt/quiz/bin/")).folders, expected);
     EXPECT_EQ(InstallFolder("carvolin", true), "/tmp/machine/carvolin");
 }
 
@@ -541,8 +590,9 @@ TEST(FrenchOrder, IsTheSystemCollatorsOrder)
             for (const QString& b : texts) {
                 const std::optional<int> order = CompareFrench(a, b);
                 ASSERT_TRUE(order.has_value()) << qPrintable(a) << " | " << qPrintable(b);
-                if (WeighedBySystemCollator(a) && WeighedBySystemCollator(b))
+                if (WeighedBySystemCollator(a) && WeighedBySystemCollator(b)) {
                     ASSERT_EQ(Sign(*order), Sign(system.compare(a, b))) << a.toStdString() << " | " << b.toStdString();
+                }
                 ++compared;
             }
         EXPECT_EQ(compared, texts.size() * texts.size());

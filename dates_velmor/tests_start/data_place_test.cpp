@@ -2,9 +2,11 @@
 // Dates_Velmor started as its main routine starts it, with a temporary home
 // and machine folder: its first question comes from the file of the first
 // place that holds one.
+#include "aide_commande.h"
 #include "baked_pictures.h"
 #include "data.h"
 #include "data_places_fixture.h"
+#include "desktop_program.h"
 #include "main_window.h"
 #include "named_widget.h"
 #include "texts.h"
@@ -58,13 +60,13 @@ int main(int argc, char* argv[])
 {
     const DataPlacesFixture places(QString::fromLatin1(dates_velmor::NomProgramme),
                                    QString::fromLatin1(dates_velmor::NomFichierDates), FichierDe);
-    QApplication application(argc, argv);
-    SubstituteFreeFaces();
-    const std::unique_ptr<RandomSource> random = ProgramRandom();
-    TApplication quiz;
-    dates_velmor::MainWindow started(dates_velmor::PlacesDonnees(QCoreApplication::applicationDirPath()), *random, quiz,
-                                     BakedPicture);
-    window = &started;
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return RunDesktopProgram(argc, argv, {{"dates_velmor", dates_velmor::AideCommande}}, [](const QStringList&) {
+        const std::unique_ptr<RandomSource> random = ProgramRandom();
+        TApplication quiz;
+        dates_velmor::MainWindow started(dates_velmor::PlacesDonnees(QCoreApplication::applicationDirPath()), *random,
+                                         quiz, BakedPicture);
+        window = &started;
+        return RUN_ALL_TESTS();
+    });
 }

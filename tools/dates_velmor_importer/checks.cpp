@@ -13,11 +13,6 @@
 namespace dates_velmor {
 
 namespace {
-QString Guillemets(const QString& texte)
-{
-    return QStringLiteral("« %1 »").arg(texte);
-}
-
 QString Nombre(qsizetype n)
 {
     return QString::number(n);

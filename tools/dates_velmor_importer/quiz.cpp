@@ -17,4 +17,9 @@ QString Decrire(const QString& nomFichier, const Probleme& probleme)
         .arg(nomFichier, ligne, QString(QChar::fromLatin1(lieu.colonne)), texte);
 }
 
+QString Guillemets(const QString& texte)
+{
+    return QStringLiteral("« %1 »").arg(texte);
+}
+
 }  // namespace dates_velmor

@@ -45,4 +45,7 @@ using Quiz = QList<DateSource>;
 // "avertissement : ".
 QString Decrire(const QString& nomFichier, const Probleme& probleme);
 
+// A text quoted in a problem: « texte ».
+QString Guillemets(const QString& texte);
+
 }  // namespace dates_velmor

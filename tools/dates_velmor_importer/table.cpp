@@ -157,11 +157,6 @@ bool RessembleAUneDate(const QString& texte)
     return AUnChiffre(texte) && texte.split(u' ', Qt::SkipEmptyParts).size() <= 4;
 }
 
-QString Guillemets(const QString& texte)
-{
-    return QStringLiteral("« %1 »").arg(texte);
-}
-
 char Colonne(qsizetype c)
 {
     return static_cast<char>('A' + std::min<qsizetype>(c, 25));

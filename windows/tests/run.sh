@@ -5,22 +5,45 @@
 # the test suites; the programs' console answers; the converter on a path with
 # accents and spaces; each program's first screen, whose pictures must be the
 # Linux first screen's; the setup program's silent install, the installed
-# programs, and the silent uninstall, which must leave nothing of ours.
+# programs, and the silent uninstall, which must leave nothing of ours; then,
+# as a user who may not write into the programs' folder (in a prefix of its
+# own), a per-user install, the programs and the converter there, and its
+# uninstall.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source="$(cd "$here/../.." && pwd)"
 build="$(cd "$1" && pwd)" host="$(cd "$2" && pwd)"
 work="$(mktemp -d /tmp/quiz-wine.XXXXXX)"
 export WINEPREFIX="$work/prefix" WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all
-run() { "$here/wine.sh" "$@"; }
+# A user who may not write into the programs' folder, with a home of its
+# own: nobody, when the caller is root, whom no permission stops; else the
+# caller. lock makes a folder one such a user may not write to, unlock gives
+# it back. as_user is empty while Wine runs as the caller.
+user_home="$work/eleve"
+mkdir "$user_home"
+if [ "$(id -u)" -eq 0 ]; then
+    unprivileged=(setpriv --reuid=65534 --regid=65534 --clear-groups env HOME="$user_home")
+    chown 65534:65534 "$user_home"
+    chmod o+x "$work"
+    lock() { chown -R root:root "$1"; }
+    unlock() { chown -R 65534:65534 "$1"; }
+else
+    unprivileged=(env HOME="$user_home")
+    lock() { chmod -R a-w "$1"; }
+    unlock() { chmod -R u+w "$1"; }
+fi
+as_user=() wine_sh="$here/wine.sh"
+run() { "${as_user[@]}" "$wine_sh" "$@"; }
+wine_wait() { "${as_user[@]}" wineserver -w; }
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 servers=()  # the X servers and window managers started here
 lanes=()    # the window suites' Wine prefixes
 cleanup() {
-    for prefix in "$WINEPREFIX" "${lanes[@]}"; do
+    for prefix in "$work/prefix" "${lanes[@]}"; do
         WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true
     done
+    WINEPREFIX="$user_home/prefix" "${unprivileged[@]}" wineserver -k 2>/dev/null || true
     [ ${#servers[@]} -eq 0 ] || kill "${servers[@]}" 2>/dev/null
     rm -rf "$work"
 }
@@ -42,18 +65,27 @@ export DISPLAY=":$display"
 
 windows_path() { run winepath -w "$1" 2>/dev/null | tr -d '\r'; }
 
-# new_prefix: the Wine prefix WINEPREFIX made. Wine has none of the faces the
-# layouts name; the free look-alikes Linux draws with stand in for them.
+# Wine has none of the faces the layouts name; the free look-alikes Linux
+# draws with stand in for them.
+faces="$work/faces.reg"
+printf '%s\r\n' REGEDIT4 '' '[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]' '"Arial"="Liberation Sans"' \
+    '"Microsoft Sans Serif"="Liberation Sans"' '"MS Sans Serif"="Liberation Sans"' '"Arial Black"="DejaVu Sans"' \
+    >"$faces"
 new_prefix() {
     run wineboot -i >/dev/null 2>&1
-    wineserver -w
-    for face in "Arial=Liberation Sans" "Microsoft Sans Serif=Liberation Sans" "MS Sans Serif=Liberation Sans" \
-                "Arial Black=DejaVu Sans"; do
-        run reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "${face%%=*}" /d "${face#*=}" /f >/dev/null
-    done
+    wine_wait
+    run reg import "Z:${faces//\//\\}" >/dev/null
 }
-
-echo "== Wine prefix"
+echo "== Wine prefixes: the caller's, and the unprivileged user's meanwhile"
+# What that user runs is copied where it may read it, wherever the tree is.
+cp "$here/wine.sh" "$user_home/"
+(
+    as_user=("${unprivileged[@]}") wine_sh="$user_home/wine.sh"
+    export WINEPREFIX="$user_home/prefix"
+    cd "$user_home"
+    new_prefix
+) &
+user_prefix=$!
 new_prefix
 
 # Real windows, real keys and clicks: the window suites start now, in lanes
@@ -95,7 +127,7 @@ echo "== test suites that need no display, under Wine"
 # window allow 675: the shipped file's own checks, and the warnings that quote
 # a text's width in pixels, wait for a real Windows.
 GTEST_FILTER='-ShippedData.*:Cases/Avertissement.*/event_wider_than_the_question:Cases/Avertissement.*/long_date_named_by_its_own_cell' ctest --test-dir "$build" --output-on-failure --timeout 300 -j "$(nproc)" \
-    -R '^(common_test|carvolin_test|dates_velmor_test|dates_velmor_importer_test|carvolin_pictures_test|dates_velmor_pictures_test)$'
+    -R '^(common_test|carvolin_test|dates_velmor_test|dates_velmor_importer_test|carvolin_pictures_test|dates_velmor_pictures_test|desktop_identity_test)$'
 
 echo "== --help and --version, from a windowed program, in the console"
 expect_output() {  # expect_output TEXT COMMAND...: exit 0 and TEXT in the output
@@ -125,7 +157,8 @@ expect_output "" "$build/tools/dates_velmor_importer/dates_velmor-importer.exe" 
 # first_screen PROGRAM.exe FILE.png: what the window shows at its first paint.
 first_screen() {
     rm -f "$2"
-    QUIZ_RANDOM_SEED=1 QUIZ_FIRST_SCREEN="$(windows_path "$2")" timeout 120 "$here/wine.sh" "$1" >/dev/null 2>&1 \
+    QUIZ_RANDOM_SEED=1 QUIZ_FIRST_SCREEN="$(windows_path "$2")" timeout 120 "${as_user[@]}" "$wine_sh" "$1" \
+        >/dev/null 2>&1 \
         || fail "$1 did not paint its first screen"
     [ -s "$2" ] || fail "$1 saved no first screen"
 }
@@ -147,10 +180,16 @@ same_pictures() {
         [ "$differing" = 0 ] || fail "$shown: $differing pixels differ from $reference in $area"
     done <"$3"
 }
-first_screen "$build/carvolin/carvolin.exe" "$work/carvolin.png"
-same_pictures "$work/carvolin.png" "$source/carvolin/tests_window/first_screen.png" "$here/carvolin_pictures.txt"
-first_screen "$build/dates_velmor/dates_velmor.exe" "$work/dates_velmor.png"
-same_pictures "$work/dates_velmor.png" "$source/dates_velmor/tests/first_screen.png" "$here/dates_velmor_pictures.txt"
+# pictures_as_on_linux CARVOLIN.exe DATES_VELMOR.exe FOLDER: both first
+# screens, saved in FOLDER, with the Linux first screens' pictures.
+pictures_as_on_linux() {
+    first_screen "$1" "$3/carvolin.png"
+    same_pictures "$3/carvolin.png" "$source/carvolin/tests_window/first_screen.png" "$here/carvolin_pictures.txt"
+    first_screen "$2" "$3/dates_velmor.png"
+    same_pictures "$3/dates_velmor.png" "$source/dates_velmor/tests/first_screen.png" \
+        "$here/dates_velmor_pictures.txt"
+}
+pictures_as_on_linux "$build/carvolin/carvolin.exe" "$build/dates_velmor/dates_velmor.exe" "$work"
 
 echo "== setup program: silent install, the installed programs, silent uninstall"
 setup="$(ls "$build"/carvolin-dates-histoire-*-setup.exe)"
@@ -160,6 +199,13 @@ listing() {
         -o -path "./users/*/AppData/Local/Temp" -prune -o -print | sort)
 }
 registry() { run reg query "$1" >/dev/null 2>&1; }
+# nothing_left BEFORE KEPT: fails if the prefix holds what the listing BEFORE
+# did not, but under KEPT (a teacher's own data folder).
+nothing_left() {
+    local left
+    left="$(listing | grep -v "^\./$2" | comm -13 "$1" -)"
+    [ -z "$left" ] || fail "the uninstaller left: $left"
+}
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\CarvolinDatesHistoire'
 listing >"$work/before.txt"
 run "$setup" /S
@@ -174,8 +220,13 @@ for link in "Carvolin.lnk" "Dates d'histoire.lnk" "Guide de l'enseignant - Carvo
     [ -s "$menu/$link" ] || fail "no Start menu entry $link"
 done
 registry "$key" || fail "the uninstaller is not in the applications list"
+# Every file of a folder, with its size and time: the programs write nothing
+# into their own (Program Files is not a user's to write).
+contents() { (cd "$1" && find . -printf '%p %s %T@\n' | sort); }
+contents "$installed" >"$work/installed.txt"
 first_screen "$installed/carvolin.exe" "$work/installed_carvolin.png"
 first_screen "$installed/dates_velmor.exe" "$work/installed_dates_velmor.png"
+contents "$installed" | diff "$work/installed.txt" - || fail "a program wrote into its own folder"
 du -sk "$installed" | cut -f1 | xargs printf 'installed: %s kB\n'
 # A teacher's own data file, in the user's data folder, outlives the programs.
 teacher="users/$(id -un)/AppData/Roaming/dates_velmor"
@@ -185,9 +236,48 @@ run "$installed/desinstaller.exe" /S
 # The uninstaller runs from a copy of itself, which it starts and leaves.
 wineserver -w
 registry "$key" && fail "the uninstaller left its entry in the applications list"
-left="$(listing | grep -v "^\./$teacher" | comm -13 "$work/before.txt" -)"
-[ -z "$left" ] || fail "the uninstaller left: $left"
+nothing_left "$work/before.txt" "$teacher"
 [ -s "$WINEPREFIX/drive_c/$teacher/dates_velmor.txt" ] || fail "the uninstaller took the teacher's data file"
+
+echo "== per-user install into a Programs folder that was there before: it stays"
+programs="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Programs"
+mkdir -p "$programs"
+listing >"$work/before.txt"
+run "$setup" /S /CurrentUser
+wine_wait
+[ -s "$programs/Carvolin et Dates d'histoire/carvolin.exe" ] || fail "no per-user install in $programs"
+run "$programs/Carvolin et Dates d'histoire/desinstaller.exe" /S
+wine_wait
+changed="$(listing | diff "$work/before.txt" -)" || fail "the per-user uninstall changed: $changed"
+
+echo "== as a user without rights on the programs' folder: install, programs, converter, uninstall"
+wait "$user_prefix" || fail "the unprivileged user's Wine prefix was not made"
+cp "$setup" "$user_home/"
+setup="$user_home/${setup##*/}" as_user=("${unprivileged[@]}") wine_sh="$user_home/wine.sh"
+export WINEPREFIX="$user_home/prefix"
+cd "$user_home"
+user_name="$("${as_user[@]}" id -un)"
+listing >"$work/before.txt"
+run "$setup" /S /CurrentUser
+wine_wait
+own="$WINEPREFIX/drive_c/users/$user_name/AppData/Local/Programs/Carvolin et Dates d'histoire"
+[ -s "$own/carvolin.exe" ] || fail "no per-user install for $user_name"
+# Now the folder is as Program Files is to a user who is no administrator.
+lock "$own"
+pictures_as_on_linux "$own/carvolin.exe" "$own/dates_velmor.exe" "$user_home"
+cp "$source/tools/dates_velmor_importer/tests/data/chapitre.csv" "$user_home/chapitre.csv"
+# Asked to write into the programs' folder, the converter says it cannot (its
+# exit status 1, not a crash's).
+status=0
+refusal="$(cd "$own" && run "$own/dates_velmor-importer.exe" --remplacer "$(windows_path "$user_home/chapitre.csv")" \
+    2>&1 | tr -d '\r')" || status=$?
+[ "$status" = 1 ] && grep -qF "dates_velmor.txt : impossible de l'écrire" <<<"$refusal" \
+    || fail "the converter, asked to write into the programs' folder, exited $status: $refusal"
+expect_output "Quiz installé pour vous" "$own/dates_velmor-importer.exe" --installer "$(windows_path "$user_home/chapitre.csv")"
+unlock "$own"
+run "$own/desinstaller.exe" /S
+wine_wait
+nothing_left "$work/before.txt" "users/$user_name/AppData/Roaming/dates_velmor"
 echo "== window suites, under Wine"
 lanes_failed=""
 for lane in "${!lane_pids[@]}"; do
