@@ -4,13 +4,13 @@
 #include "annonces.h"
 #include "binding_table.h"
 #include "layout.h"
+#include "radio_item.h"
 #include "up_down_box.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QRadioButton>
 
 namespace dates_velmor {
 
@@ -130,7 +130,7 @@ void MainWindow::Bind()
     group->setTitle(form.rgOption.Caption);
     auto* buttons = new QButtonGroup(group);
     for (int i = 0; i < form.rgOption.Items.size(); ++i) {
-        auto* item = new QRadioButton(form.rgOption.Items[i], group);
+        auto* item = new RadioItem(form.rgOption.Items[i], group);
         item->setGeometry(9 + i * 170, 22, 168, 30);
         buttons->addButton(item, i);
     }
@@ -140,7 +140,7 @@ void MainWindow::Bind()
     BindTable<TForm1>(view, layout, form, kLastBindings, handle);
 
     QList<QWidget*> radiosThenNumber;
-    for (QAbstractButton* item : group->findChildren<QRadioButton*>())
+    for (QAbstractButton* item : group->findChildren<RadioItem*>())
         radiosThenNumber << item;
     radiosThenNumber << layout.Find("UpDown1");
     layout.ApplyTabOrder(TabOrder(), radiosThenNumber);

@@ -2,13 +2,13 @@
 // The binders added to FormView for radio groups, up-down arrows and presses
 // on a list, on bare widgets.
 #include "form_view.h"
+#include "radio_item.h"
 #include "test_support.h"
 #include "up_down_box.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QListWidget>
-#include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -29,7 +29,7 @@ TEST_F(Binders, RadioGroupFollowsTheClickAndTheForm)
     frame->setGeometry(0, 0, 300, 40);
     auto* buttons = new QButtonGroup(frame);
     for (int i = 0; i < 3; ++i) {
-        auto* button = new QRadioButton(QStringLiteral("item"), frame);
+        auto* button = new RadioItem(QStringLiteral("item"), frame);
         button->setGeometry(i * 100, 10, 90, 20);
         buttons->addButton(button, i);
     }
@@ -37,9 +37,11 @@ TEST_F(Binders, RadioGroupFollowsTheClickAndTheForm)
     window.show();
     view.Render();
     EXPECT_TRUE(buttons->button(1)->isChecked());
-    // On its round mark: a click checks the item only on the mark or the text.
     QTest::mouseClick(buttons->button(2), Qt::LeftButton, {}, QPoint(6, 10));
     EXPECT_EQ(control.ItemIndex, 2);
+    // Beside the short caption, in the item's box, as on the desktop.
+    QTest::mouseClick(buttons->button(1), Qt::LeftButton, {}, QPoint(85, 10));
+    EXPECT_EQ(control.ItemIndex, 1);
     control.ItemIndex = 0;
     view.Render();
     EXPECT_TRUE(buttons->button(0)->isChecked());
