@@ -7,6 +7,17 @@
 
 namespace {
 const QDir::Filters kFiles = QDir::Files | QDir::Hidden | QDir::System;
+
+// The folder's files named so but for case, in name order. A name filter
+// would compile a regular expression at each start: matched by hand.
+QStringList NamesIgnoringCase(const QDir& dir, const QString& name)
+{
+    QStringList names;
+    for (const QString& entry : dir.entryList(kFiles, QDir::Name))
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            names << entry;
+    return names;
+}
 }  // namespace
 
 QString PathAsShown(const QString& path)
@@ -81,7 +92,7 @@ QString FindFileIgnoringCase(const QString& folder, const QString& name)
     if (QFileInfo::exists(dir.filePath(name)))
         return dir.filePath(name);
 #endif
-    const QStringList matches = dir.entryList({name}, kFiles, QDir::Name);
+    const QStringList matches = NamesIgnoringCase(dir, name);
     return dir.filePath(matches.isEmpty() ? name : matches.front());
 }
 
@@ -118,7 +129,7 @@ DataFileChoice FindDataFile(const DataSearchPath& path, const QString& name)
         const QString path = FindFileIgnoringCase(folder, name);
         if (!QFileInfo(path).isFile())
             continue;
-        DataFileChoice choice{path, true, QDir(folder).entryList({name}, kFiles, QDir::Name)};
+        DataFileChoice choice{path, true, NamesIgnoringCase(QDir(folder), name)};
         choice.passedOver.removeOne(QFileInfo(path).fileName());
         return choice;
     }
