@@ -16,19 +16,18 @@ QList<Rangee> LireClasseur(const QByteArray& octets, const QString& feuille, QLi
     const Conteneur zip(octets);
     const qsizetype avant = problemes.size();
     Lecteur lecteur{{}, problemes};
-    const bool ods = EstOds(zip);
-    if (!zip.Lisible()) {
-        problemes.append({{}, QStringLiteral("ce fichier zip est illisible ou abîmé")});
-    } else if (ods) {
-        LireOds(zip, feuille, lecteur);
-    } else if (EstXlsx(zip)) {
-        LireXlsx(zip, feuille, lecteur);
-    } else if (!zip.Abime()) {
-        problemes.append({{},
-                          QStringLiteral("ce fichier zip n'est ni un classeur LibreOffice (.ods) ni un classeur "
-                                         "Excel (.xlsx) : enregistrez le tableau dans l'un d'eux, ou en CSV")});
+    if (zip.Lisible()) {
+        if (EstOds(zip))
+            LireOds(zip, feuille, lecteur);
+        else if (EstXlsx(zip))
+            LireXlsx(zip, feuille, lecteur);
+        else if (!zip.Abime())
+            problemes.append({{},
+                              QStringLiteral("ce fichier zip n'est ni un classeur LibreOffice (.ods) ni un classeur "
+                                             "Excel (.xlsx) : enregistrez le tableau dans l'un d'eux, ou en CSV")});
     }
-    if (zip.Abime()) {
+    // A part found damaged, even while telling which kind the file is, spoils the whole.
+    if (!zip.Lisible() || zip.Abime()) {
         problemes.append({{}, QStringLiteral("ce fichier zip est illisible ou abîmé")});
         return {};
     }
