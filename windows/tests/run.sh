@@ -209,7 +209,7 @@ nothing_left() {
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\CarvolinDatesHistoire'
 listing >"$work/before.txt"
 run "$setup" /S
-wineserver -w
+wine_wait
 installed="$WINEPREFIX/drive_c/Program Files/Carvolin et Dates d'histoire"
 menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
 for file in carvolin.exe carvolin.txn dates_velmor.exe dates_velmor.txt dates_velmor-importer.exe licences.txt \
@@ -234,7 +234,7 @@ mkdir -p "$WINEPREFIX/drive_c/$teacher"
 cp "$source/dates_velmor/dates_velmor.txt" "$WINEPREFIX/drive_c/$teacher/dates_velmor.txt"
 run "$installed/desinstaller.exe" /S
 # The uninstaller runs from a copy of itself, which it starts and leaves.
-wineserver -w
+wine_wait
 registry "$key" && fail "the uninstaller left its entry in the applications list"
 nothing_left "$work/before.txt" "$teacher"
 [ -s "$WINEPREFIX/drive_c/$teacher/dates_velmor.txt" ] || fail "the uninstaller took the teacher's data file"
