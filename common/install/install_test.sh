@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # install_test.sh DEB...
 # Installs the packages with apt-get, Recommends included, into a fresh
-# Debian 12 root; checks their executables' hardening and their Installed-Size;
+# root of the running Debian release; checks their executables' hardening and their Installed-Size;
 # starts each program there offscreen until its first window is painted and
 # checks that the first screen is the reference one (so the program found its
 # data and its faces); turns a spreadsheet's table into a data file with the
@@ -22,14 +22,16 @@ for deb in "$@"; do debs+=("$(cd "$(dirname "$deb")" && pwd)/$(basename "$deb")"
 cache="${QUIZ_ROOT_CACHE:-/var/cache/quiz-install-test}"
 mirror="${QUIZ_DEBIAN_MIRROR:-http://deb.debian.org/debian}"
 started=$(date +%s)
+# The release the packages were built on, and so the one they are for.
+suite="$(. /etc/os-release && echo "$VERSION_CODENAME")"
 
 mkdir -p "$cache/archives/partial"
-if [ ! -f "$cache/bookworm.tar" ]; then
-    echo "== making the base Debian 12 root (kept in $cache)"
+if [ ! -f "$cache/$suite.tar" ]; then
+    echo "== making the base Debian $suite root (kept in $cache)"
     fresh="$(mktemp -d)"
-    debootstrap --variant=minbase bookworm "$fresh" "$mirror" >"$cache/debootstrap.log" 2>&1 \
+    debootstrap --variant=minbase "$suite" "$fresh" "$mirror" >"$cache/debootstrap.log" 2>&1 \
         || { tail -20 "$cache/debootstrap.log"; exit 1; }
-    tar -C "$fresh" -cf "$cache/bookworm.tar.part" . && mv "$cache/bookworm.tar.part" "$cache/bookworm.tar"
+    tar -C "$fresh" -cf "$cache/$suite.tar.part" . && mv "$cache/$suite.tar.part" "$cache/$suite.tar"
     rm -rf "$fresh"
 fi
 
@@ -42,7 +44,7 @@ cleanup() {
     rm -rf --one-file-system "$root" "$notes"
 }
 trap cleanup EXIT
-tar -C "$root" -xf "$cache/bookworm.tar"
+tar -C "$root" -xf "$cache/$suite.tar"
 for fs in proc dev; do mount --bind "/$fs" "$root/$fs"; mounted+=("$root/$fs"); done
 mount --bind "$cache/archives" "$root/var/cache/apt/archives"; mounted+=("$root/var/cache/apt/archives")
 cp /etc/resolv.conf "$root/etc/resolv.conf"
