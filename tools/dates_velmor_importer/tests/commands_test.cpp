@@ -20,6 +20,11 @@ inline void PrintTo(const QString& texte, std::ostream* os)
     *os << texte.toStdString();
 }
 
+inline void PrintTo(const QStringList& textes, std::ostream* os)
+{
+    *os << textes.join(u'\n').toStdString();
+}
+
 namespace {
 class Commands : public testing::Test {
 protected:
@@ -50,16 +55,19 @@ TEST_F(Commands, ImportWritesTheDataFile)
     EXPECT_TRUE(Contenu("dates_velmor.txt").endsWith("---- Ev\xe9nements\r\n!Marignan\r\n"));
 }
 
+// An old data file, as the converter or a teacher wrote it.
+const QByteArray Ancien = "libre\r\nlibre\r\n1789\r\n---- Ev\xe9nements\r\n!Bastille\r\n";
+
 TEST_F(Commands, AnExistingFileIsReplacedOnlyWhenAsked)
 {
     Poser("cours.csv", "1515;Marignan\n");
-    Poser("dates_velmor.txt", "ancien");
+    Poser("dates_velmor.txt", Ancien);
     const Compte refus = Importer(Chemin("cours.csv"), Chemin("dates_velmor.txt"), false, Strict());
     EXPECT_EQ(refus.code, 1);
     EXPECT_EQ(refus.erreurs,
               QStringList{Chemin("dates_velmor.txt")
                           + QStringLiteral(" existe déjà : ajoutez --remplacer pour le remplacer")});
-    EXPECT_EQ(Contenu("dates_velmor.txt"), "ancien");
+    EXPECT_EQ(Contenu("dates_velmor.txt"), Ancien);
     EXPECT_EQ(Importer(Chemin("cours.csv"), Chemin("dates_velmor.txt"), true, Strict()).code, 0);
     EXPECT_TRUE(Contenu("dates_velmor.txt").endsWith("!Marignan\r\n"));
     EXPECT_EQ(Fichiers(), QStringList({"cours.csv", "dates_velmor.txt"}));
@@ -164,6 +172,11 @@ protected:
         : utilisateur(kUserData, racine.filePath("donnees").toUtf8()),
           machine("QUIZ_MACHINE_DATA_DIR", racine.filePath("machine").toUtf8())
     {
+        // As /usr/local/share: the pupils may pass through.
+        QFile::setPermissions(racine.path(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                  | QFileDevice::ReadOther | QFileDevice::ExeOther | QFileDevice::ReadGroup
+                                  | QFileDevice::ExeGroup);
         Poser("cours.csv", "Date;Evenement\n1515;Marignan\n");
     }
     QString Sien() const { return racine.filePath("donnees/dates_velmor/dates_velmor.txt"); }
@@ -258,10 +271,12 @@ TEST_F(Installation, AMachinePlaceThatCannotBeWrittenAsksForAnAdministrator)
     const Compte compte = Installer(Chemin("cours.csv"), true, Strict());
     EXPECT_EQ(compte.code, 1);
     EXPECT_EQ(compte.erreurs,
-              QStringList{QStringLiteral("%1 : impossible de créer ce dossier ; pour tous les "
-                                         "utilisateurs, lancez la commande en administrateur (sudo "
-                                         "dates_velmor-importer …)")
-                              .arg(QFileInfo(Commun()).path())});
+              QStringList({QStringLiteral("%1 : impossible de créer ce dossier (Un élément du chemin d'accès n'est pas "
+                                          "un dossier) ; pour tous les utilisateurs, lancez la commande en "
+                                          "administrateur (sudo dates_velmor-importer …)")
+                               .arg(QFileInfo(Commun()).path()),
+                           QStringLiteral("Aucun quiz n'était installé pour tous les utilisateurs de la machine : rien "
+                                          "n'a changé.")}));
 }
 }
 
