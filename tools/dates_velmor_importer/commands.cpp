@@ -321,7 +321,9 @@ Compte Installer(const QString& tableau, bool pourTous, const Conversion& conver
     if (!Convertir(tableau, conversion, donnees, compte))
         return Inchange(compte, pourTous);
     QString erreur;
-    if (!CreerDossier(dossier, ExigenceDe(pourTous), erreur))
+    QString reparation;
+    if (!CreerDossier(dossier, ExigenceDe(pourTous), erreur)
+        || !VerifierDossier(dossier, ExigenceDe(pourTous), erreur, reparation))
         return Inchange(Echec(erreur + Administrateur(pourTous)), pourTous);
     const QString chemin = QDir(dossier).filePath(QString::fromLatin1(NomFichierDates));
     Compte echec;
@@ -329,7 +331,8 @@ Compte Installer(const QString& tableau, bool pourTous, const Conversion& conver
         echec.erreurs.last() += Administrateur(pourTous);
         return Inchange(echec, pourTous);
     }
-    compte.erreurs += echec.erreurs;
+    if (!reparation.isEmpty())
+        compte.erreurs.append(QStringLiteral("avertissement : ") + reparation);
     QList<Probleme> relus;
     compte.bilan =
         QStringLiteral(

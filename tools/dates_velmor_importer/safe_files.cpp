@@ -62,6 +62,14 @@ bool CreerDossier(const QString& dossier, Exigence, QString& erreur)
     return false;
 }
 
+bool VerifierDossier(const QString& dossier, Exigence, QString& erreur, QString&)
+{
+    if (NatureDe(dossier) != Nature::Lien)
+        return true;
+    erreur = MessageLien(dossier);
+    return false;
+}
+
 bool EcrireSansLien(const QString& chemin, const QByteArray& octets, Exigence, QString& erreur, QString&)
 {
     const QString dossier = QFileInfo(chemin).absolutePath();
@@ -248,6 +256,15 @@ bool CreerDossier(const QString& dossier, Exigence exigence, QString& erreur)
             return false;
         }
     }
+    return true;
+}
+
+bool VerifierDossier(const QString& dossier, Exigence exigence, QString& erreur, QString& reparation)
+{
+    const int fd = OuvrirDossier(dossier, exigence, erreur, reparation);
+    if (fd < 0)
+        return false;
+    ::close(fd);
     return true;
 }
 

@@ -28,6 +28,10 @@ Nature NatureDe(const QString& chemin);
 // the user, 0700 as the XDG rules ask. False with the French cause.
 bool CreerDossier(const QString& dossier, Exigence exigence, QString& erreur);
 
+// Checks (and, for all, repairs) the folder as EcrireSansLien does, so that a
+// place that cannot serve is said before anything in it.
+bool VerifierDossier(const QString& dossier, Exigence exigence, QString& erreur, QString& reparation);
+
 // Writes octets as the file chemin through a temporary file in the same
 // folder, renamed over the old one once whole: a link at chemin is replaced,
 // never written through. For all, the file is made 0644. A folder that does

@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The commands on real files: never an overwrite unasked, never a half file.
-#include "commands.h"
-#include "data.h"
-#include "data_file.h"
-#include "test_support.h"
-#include "conversions.h"
+#include "command_fixture.h"
 #include "text_rooms.h"
 
 #include <QDir>
@@ -15,36 +11,7 @@
 
 namespace dates_velmor::test {
 
-inline void PrintTo(const QString& texte, std::ostream* os)
-{
-    *os << texte.toStdString();
-}
-
-inline void PrintTo(const QStringList& textes, std::ostream* os)
-{
-    *os << textes.join(u'\n').toStdString();
-}
-
 namespace {
-class Commands : public testing::Test {
-protected:
-    QString Chemin(const char* nom) const { return QDir(dossier.path()).filePath(QString::fromUtf8(nom)); }
-    void Poser(const char* nom, const QByteArray& octets) const
-    {
-        QFile fichier(Chemin(nom));
-        ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
-        fichier.write(octets);
-    }
-    QByteArray Contenu(const char* nom) const
-    {
-        QFile fichier(Chemin(nom));
-        return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
-    }
-    QStringList Fichiers() const { return QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden); }
-
-    QTemporaryDir dossier;
-};
-
 TEST_F(Commands, ImportWritesTheDataFile)
 {
     Poser("cours.csv", "Date;Evenement\n1515;Marignan\n");
@@ -164,35 +131,6 @@ TEST_F(Commands, ExportThenImportGivesTheFileBack)
     ASSERT_EQ(Importer(Chemin("export.csv"), Chemin("b.txt"), false, Strict()).code, 0);
     EXPECT_EQ(Contenu("a.txt"), Contenu("b.txt"));
 }
-
-// The places of a temporary user and machine, as Dates_Velmor finds them.
-class Installation : public Commands {
-protected:
-    Installation()
-        : utilisateur(kUserData, racine.filePath("donnees").toUtf8()),
-          machine("QUIZ_MACHINE_DATA_DIR", racine.filePath("machine").toUtf8())
-    {
-        // As /usr/local/share: the pupils may pass through.
-        QFile::setPermissions(racine.path(),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                  | QFileDevice::ReadOther | QFileDevice::ExeOther | QFileDevice::ReadGroup
-                                  | QFileDevice::ExeGroup);
-        Poser("cours.csv", "Date;Evenement\n1515;Marignan\n");
-    }
-    QString Sien() const { return racine.filePath("donnees/dates_velmor/dates_velmor.txt"); }
-    QString Commun() const { return racine.filePath("machine/dates_velmor/dates_velmor.txt"); }
-    // As the messages write them, in the system's own way.
-    QString SienEcrit() const { return QDir::toNativeSeparators(Sien()); }
-    QString CommunEcrit() const { return QDir::toNativeSeparators(Commun()); }
-    static QByteArray Lu(const QString& chemin)
-    {
-        QFile fichier(chemin);
-        return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
-    }
-
-    QTemporaryDir racine;
-    ScopedVariable utilisateur, machine;
-};
 
 TEST_F(Installation, PutsTheQuizWhereDatesVelmorReadsItFirst)
 {
