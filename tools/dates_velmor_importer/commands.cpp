@@ -227,12 +227,11 @@ bool Ecrire(const QString& source, const QString& chemin, const QByteArray& octe
     }
     QString erreur;
     QString reparation;
+    // A place to repair has been checked, and repaired, before.
     if (!EcrireSansLien(chemin, octets, exigence, erreur, reparation)) {
         echec = Echec(erreur);
         return false;
     }
-    if (!reparation.isEmpty())
-        echec.erreurs.append(QStringLiteral("avertissement : ") + reparation);
     return true;
 }
 
@@ -254,6 +253,14 @@ QString Administrateur(bool pourTous)
                " ; pour tous les utilisateurs, lancez la commande en administrateur "
                "(sudo dates_velmor-importer …)")
                     : QString();
+}
+
+// Neither $HOME nor the account says where the user's place is.
+Compte SansDossierPersonnel(const char* fait)
+{
+    return Echec(QStringLiteral("votre dossier personnel est inconnu (la variable HOME n'est pas définie et le compte "
+                                "n'en a pas) : rien n'est %1")
+                     .arg(QString::fromUtf8(fait)));
 }
 
 Exigence ExigenceDe(bool pourTous)
@@ -313,9 +320,7 @@ Compte Installer(const QString& tableau, bool pourTous, const Conversion& conver
 {
     const QString dossier = Dossier(pourTous);
     if (dossier.isEmpty())
-        return Echec(
-            QStringLiteral("votre dossier personnel est inconnu (la variable HOME n'est pas définie et "
-                           "le compte n'en a pas) : rien n'est installé"));
+        return SansDossierPersonnel("installé");
     QByteArray donnees;
     Compte compte;
     if (!Convertir(tableau, conversion, donnees, compte))
@@ -353,9 +358,7 @@ Compte Retirer(bool pourTous)
 {
     const QString dossier = Dossier(pourTous);
     if (dossier.isEmpty())
-        return Echec(
-            QStringLiteral("votre dossier personnel est inconnu (la variable HOME n'est pas définie et "
-                           "le compte n'en a pas) : rien n'est retiré"));
+        return SansDossierPersonnel("retiré");
     QStringList noms;
     QString erreur;
     if (!RetirerSansLien(dossier, QString::fromLatin1(NomFichierDates), ExigenceDe(pourTous), noms, erreur))

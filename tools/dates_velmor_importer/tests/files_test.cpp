@@ -27,10 +27,10 @@ QString Ecrits(const Compte& compte)
 // What the converter is asked to write over, and what it answers.
 struct Cible {
     const char* nom;
-    const char* fichier;    // the target, in the teacher's folder
-    QByteArray avant;       // its content, empty: it does not exist
-    bool exporter;          // --exporter rather than the conversion
-    const char* message;    // the refusal, after the target's path
+    const char* fichier;  // the target, in the teacher's folder
+    QByteArray avant;     // its content, empty: it does not exist
+    bool exporter;        // --exporter rather than the conversion
+    const char* message;  // the refusal, after the target's path
 };
 
 void PrintTo(const Cible& c, std::ostream* os)
@@ -156,10 +156,12 @@ TEST_F(Commands, ProblemsStopAfterAScreenfulWithTheirCount)
     Poser("a.txt", Donnees + QByteArray("%\r\n").repeated(30));
     const Compte compte = Verifier(Chemin("a.txt"), Strict());
     ASSERT_EQ(compte.erreurs.size(), 21);
-    EXPECT_EQ(compte.erreurs[19], QStringLiteral("a.txt, ligne 25 : le code « % » (octet 37) ne désigne aucune des 1 "
-                                                 "dates"));
-    EXPECT_EQ(compte.erreurs[20], QStringLiteral("a.txt : … et 10 autres problèmes, 30 en tout : corrigez ceux-ci, "
-                                                 "puis relancez la commande"));
+    EXPECT_EQ(compte.erreurs[19],
+              QStringLiteral("a.txt, ligne 25 : le code « % » (octet 37) ne désigne aucune des 1 "
+                             "dates"));
+    EXPECT_EQ(compte.erreurs[20],
+              QStringLiteral("a.txt : … et 10 autres problèmes, 30 en tout : corrigez ceux-ci, "
+                             "puis relancez la commande"));
 }
 
 // What no quiz is: refused at once, by its size or its kind, never read
@@ -343,9 +345,10 @@ TEST_F(Installation, ForEveryoneIsReadableByAllWhateverTheUmask)
     Droits(QFileInfo(Commun()).path(), 0700);
     const Compte repare = Installer(Chemin("cours.csv"), true, Strict());
     EXPECT_EQ(repare.code, 0);
-    EXPECT_EQ(Ecrits(repare), QStringLiteral("avertissement : le dossier %1 n'était pas lisible par tous les "
-                                             "utilisateurs : il l'est maintenant")
-                                  .arg(QFileInfo(Commun()).path()));
+    EXPECT_EQ(Ecrits(repare),
+              QStringLiteral("avertissement : le dossier %1 n'était pas lisible par tous les "
+                             "utilisateurs : il l'est maintenant")
+                  .arg(QFileInfo(Commun()).path()));
     EXPECT_EQ(DroitsDe(QFileInfo(Commun()).path()), 0755u);
 }
 
