@@ -88,16 +88,19 @@ bool Lire(const QString& chemin, QByteArray& octets, Compte& echec, qint64 limit
 // data file's.
 bool LireTableauSource(const QString& chemin, QByteArray& octets, Compte& echec)
 {
+    const auto tropGrand = [&](qint64 taille) {
+        echec = Echec(QStringLiteral("%1 : impossible de le lire (Il fait %2, plus que tout quiz : %3 au plus, ou %4 "
+                                     "pour un classeur)")
+                          .arg(chemin, SizeAsShown(taille), SizeAsShown(kDataFileMaxBytes), SizeAsShown(kClasseurMax)));
+        octets.clear();
+        return false;
+    };
+    // Both bounds said, whatever the kind the file would have been.
+    if (const QFileInfo info(chemin); info.isFile() && info.size() > kClasseurMax)
+        return tropGrand(info.size());
     if (!Lire(chemin, octets, echec, kClasseurMax))
         return false;
-    if (EstUnZip(octets) || octets.size() <= kDataFileMaxBytes)
-        return true;
-    echec =
-        Echec(QStringLiteral("%1 : impossible de le lire (Il fait %2, plus que tout quiz : %3 au plus, ou %4 "
-                             "pour un classeur)")
-                  .arg(chemin, SizeAsShown(octets.size()), SizeAsShown(kDataFileMaxBytes), SizeAsShown(kClasseurMax)));
-    octets.clear();
-    return false;
+    return EstUnZip(octets) || octets.size() <= kDataFileMaxBytes || tropGrand(octets.size());
 }
 
 // A Dates_Velmor data file, whatever its name: it has the separator line.

@@ -211,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
     Files, HostileInput,
     testing::Values(
         Hostile{"hundred_megabytes", [](const QTemporaryDir& d) { return Creux(d, "grand.csv", 100 << 20); },
-                "Il fait 100 Mo, plus que tout quiz : 16 Mo au plus"},
+                "Il fait 100 Mo, plus que tout quiz : 4 Mo au plus, ou 16 Mo pour un classeur"},
         Hostile{"text_beyond_a_data_files_bound",
                 [](const QTemporaryDir& d) { return Creux(d, "grand.csv", kDataFileMaxBytes + 1); },
                 "Il fait 5 Mo, plus que tout quiz : 4 Mo au plus, ou 16 Mo pour un classeur"},
