@@ -110,8 +110,10 @@ void VerifierFinDeLigne(const QString& ligne, int i, const QString& chemin)
     const QString reste = ligne.mid(ligne.lastIndexOf(u'/') + 1);
     if (!reste.trimmed().isEmpty())
         throw DefautLigne(i, chemin,
-                          QStringLiteral("« %1 » suit le dernier « / » ; chaque champ se termine par « / » : "
-                                         "ajoutez-le")
+                          // Non-breaking spaces inside the quotes, as French writes
+                          // them: a message box never wraps a line there.
+                          QStringLiteral("«\u00a0%1\u00a0» suit le dernier «\u00a0/\u00a0» ; chaque champ se "
+                                         "termine par «\u00a0/\u00a0» : ajoutez-le")
                               .arg(ShortenedForMessage(reste)));
 }
 

@@ -81,8 +81,9 @@ TEST(Chargement, TexteApresLaDerniereBarreNestDansAucuneListeEtRefuseLaLigne)
     TForm1& form = f.Creer();
     EXPECT_FALSE(form.cbbSp1.Items.contains("commentaire"));
     EXPECT_EQ(f.dialogs.errors,
-              QStringList{QString::fromUtf8("Ligne 5 du fichier \"%1\" : « commentaire » suit le dernier « / » ; "
-                                            "chaque champ se termine par « / » : ajoutez-le.")
+              QStringList{QString::fromUtf8(
+                              "Ligne 5 du fichier \"%1\" : «\u00a0commentaire\u00a0» suit le dernier «\u00a0/\u00a0» ; "
+                              "chaque champ se termine par «\u00a0/\u00a0» : ajoutez-le.")
                               .arg(QDir::toNativeSeparators(f.Chemin()))});
 }
 
@@ -201,8 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
                      + QString::fromUtf8("… (100000 caractères)' n'est pas une valeur entière correcte."), 3},
         EchecCas{"barre_finale_oubliee",
                  [](QStringList l) { l[5].chop(1); return Octets(l); },
-                 QString::fromUtf8("Ligne 6 du fichier \"%1\" : « Saint-Omer » suit le dernier « / » ; chaque champ "
-                                   "se termine par « / » : ajoutez-le."), 6},
+                 QString::fromUtf8("Ligne 6 du fichier \"%1\" : «\u00a0Saint-Omer\u00a0» suit le dernier «\u00a0/\u00a0» ; chaque champ "
+                                   "se termine par «\u00a0/\u00a0» : ajoutez-le."), 6},
         EchecCas{"une_ligne_en_utf8",
                  [](QStringList l) { return Octets(l.mid(0, 9)) + l[9].toUtf8() + "\r\n" + Octets(l.mid(10)); },
                  QString::fromUtf8("Ligne 10 du fichier \"%1\" : elle est enregistrée en UTF-8, le reste du fichier "
@@ -359,9 +360,10 @@ TEST(Chargement, LigneSansBarreFinaleEstRefuseeSansPlanter)
     FormFixture f(lignes);
     TForm1& form = f.Creer();
     EXPECT_EQ(f.dialogs.errors,
-              QStringList{QString::fromUtf8("Ligne 8 du fichier \"%1\" : « Territoire de Belfort » suit le dernier "
-                                            "« / » ; chaque champ se termine par « / » : ajoutez-le.")
-                              .arg(QDir::toNativeSeparators(f.Chemin()))});
+              QStringList{
+                  QString::fromUtf8("Ligne 8 du fichier \"%1\" : «\u00a0Territoire de Belfort\u00a0» suit le dernier "
+                                    "«\u00a0/\u00a0» ; chaque champ se termine par «\u00a0/\u00a0» : ajoutez-le.")
+                      .arg(QDir::toNativeSeparators(f.Chemin()))});
     EXPECT_TRUE(form.cbbNoms.Items.contains(""));
     EXPECT_FALSE(form.bDonnees);
 }
