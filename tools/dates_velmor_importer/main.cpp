@@ -135,10 +135,10 @@ int main(int argc, char* argv[])
     Compte compte;
     if (commandes > 1 || (pourTous && !installer && !retirer))
         return AfficherUsage(stderr, 2);
-    if ((installer && arguments.size() > 1) || (commandes == 0 && arguments.size() > 2)) {
+    if (((installer || verifier) && arguments.size() > 1) || (commandes == 0 && arguments.size() > 2)) {
         Ecrire(stderr,
                QStringLiteral("dates_velmor-importer : %1 fichiers donnés à la fois ; le convertisseur lit un "
-                              "seul tableau par commande : lancez-le une fois pour chacun")
+                              "seul fichier par commande : lancez-le une fois pour chacun")
                    .arg(arguments.size()));
         return AfficherUsage(stderr, 2);
     }

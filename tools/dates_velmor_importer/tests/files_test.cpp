@@ -164,6 +164,19 @@ TEST_F(Commands, ProblemsStopAfterAScreenfulWithTheirCount)
                              "puis relancez la commande"));
 }
 
+// A 100 Ko cell is quoted as a line's worth of it, with its length.
+TEST_F(Commands, ALongTextIsQuotedShortened)
+{
+    Poser("cours.csv", "1515;" + QByteArray(100000, 'i') + "\n");
+    const Compte compte = Importer(Chemin("cours.csv"), Chemin("d.txt"), false, Strict());
+    ASSERT_FALSE(compte.erreurs.isEmpty());
+    EXPECT_EQ(compte.erreurs.last().toStdString(),
+              QStringLiteral("cours.csv, ligne 1, cellule B1 : l'événement « %1… (100000 caractères) » a 100000 "
+                             "caractères, 80 au plus")
+                  .arg(QString(70, u'i'))
+                  .toStdString());
+}
+
 // What no quiz is: refused at once, by its size or its kind, never read
 // without end nor waited for.
 struct Hostile {
