@@ -44,6 +44,10 @@ struct DataFileChoice {
 // the name in the last of the folders that exists: the shipped place.
 DataFileChoice FindDataFile(const DataSearchPath& path, const QString& name);
 
+// The user's home folder: $HOME when it is an absolute path, else (on Linux)
+// the account's entry in the system's user list; empty when neither says.
+QString HomeFolder();
+
 // A path as --help shows it, without the user's name: in the home folder,
 // from "~" (the manual page is made from that text); on Windows, in the
 // user's or the machine's data folder, from %APPDATA% or %PROGRAMDATA%.

@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The commands on real files: never an overwrite unasked, never a half file.
-#include "commands.h"
-#include "data.h"
-#include "data_file.h"
-#include "test_support.h"
-#include "conversions.h"
+#include "command_fixture.h"
 #include "text_rooms.h"
 
 #include <QDir>
@@ -15,31 +11,7 @@
 
 namespace dates_velmor::test {
 
-inline void PrintTo(const QString& texte, std::ostream* os)
-{
-    *os << texte.toStdString();
-}
-
 namespace {
-class Commands : public testing::Test {
-protected:
-    QString Chemin(const char* nom) const { return QDir(dossier.path()).filePath(QString::fromUtf8(nom)); }
-    void Poser(const char* nom, const QByteArray& octets) const
-    {
-        QFile fichier(Chemin(nom));
-        ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
-        fichier.write(octets);
-    }
-    QByteArray Contenu(const char* nom) const
-    {
-        QFile fichier(Chemin(nom));
-        return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
-    }
-    QStringList Fichiers() const { return QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden); }
-
-    QTemporaryDir dossier;
-};
-
 TEST_F(Commands, ImportWritesTheDataFile)
 {
     Poser("cours.csv", "Date;Evenement\n1515;Marignan\n");
@@ -50,16 +22,19 @@ TEST_F(Commands, ImportWritesTheDataFile)
     EXPECT_TRUE(Contenu("dates_velmor.txt").endsWith("---- Ev\xe9nements\r\n!Marignan\r\n"));
 }
 
+// An old data file, as the converter or a teacher wrote it.
+const QByteArray Ancien = "libre\r\nlibre\r\n1789\r\n---- Ev\xe9nements\r\n!Bastille\r\n";
+
 TEST_F(Commands, AnExistingFileIsReplacedOnlyWhenAsked)
 {
     Poser("cours.csv", "1515;Marignan\n");
-    Poser("dates_velmor.txt", "ancien");
+    Poser("dates_velmor.txt", Ancien);
     const Compte refus = Importer(Chemin("cours.csv"), Chemin("dates_velmor.txt"), false, Strict());
     EXPECT_EQ(refus.code, 1);
     EXPECT_EQ(refus.erreurs,
               QStringList{Chemin("dates_velmor.txt")
                           + QStringLiteral(" existe déjà : ajoutez --remplacer pour le remplacer")});
-    EXPECT_EQ(Contenu("dates_velmor.txt"), "ancien");
+    EXPECT_EQ(Contenu("dates_velmor.txt"), Ancien);
     EXPECT_EQ(Importer(Chemin("cours.csv"), Chemin("dates_velmor.txt"), true, Strict()).code, 0);
     EXPECT_TRUE(Contenu("dates_velmor.txt").endsWith("!Marignan\r\n"));
     EXPECT_EQ(Fichiers(), QStringList({"cours.csv", "dates_velmor.txt"}));
@@ -157,30 +132,6 @@ TEST_F(Commands, ExportThenImportGivesTheFileBack)
     EXPECT_EQ(Contenu("a.txt"), Contenu("b.txt"));
 }
 
-// The places of a temporary user and machine, as Dates_Velmor finds them.
-class Installation : public Commands {
-protected:
-    Installation()
-        : utilisateur(kUserData, racine.filePath("donnees").toUtf8()),
-          machine("QUIZ_MACHINE_DATA_DIR", racine.filePath("machine").toUtf8())
-    {
-        Poser("cours.csv", "Date;Evenement\n1515;Marignan\n");
-    }
-    QString Sien() const { return racine.filePath("donnees/dates_velmor/dates_velmor.txt"); }
-    QString Commun() const { return racine.filePath("machine/dates_velmor/dates_velmor.txt"); }
-    // As the messages write them, in the system's own way.
-    QString SienEcrit() const { return QDir::toNativeSeparators(Sien()); }
-    QString CommunEcrit() const { return QDir::toNativeSeparators(Commun()); }
-    static QByteArray Lu(const QString& chemin)
-    {
-        QFile fichier(chemin);
-        return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
-    }
-
-    QTemporaryDir racine;
-    ScopedVariable utilisateur, machine;
-};
-
 TEST_F(Installation, PutsTheQuizWhereDatesVelmorReadsItFirst)
 {
     const Compte compte = Installer(Chemin("cours.csv"), false, Strict());
@@ -258,10 +209,12 @@ TEST_F(Installation, AMachinePlaceThatCannotBeWrittenAsksForAnAdministrator)
     const Compte compte = Installer(Chemin("cours.csv"), true, Strict());
     EXPECT_EQ(compte.code, 1);
     EXPECT_EQ(compte.erreurs,
-              QStringList{QStringLiteral("%1 : impossible de créer ce dossier ; pour tous les "
-                                         "utilisateurs, lancez la commande en administrateur (sudo "
-                                         "dates_velmor-importer …)")
-                              .arg(QFileInfo(Commun()).path())});
+              QStringList({QStringLiteral("%1 : impossible de créer ce dossier (Un élément du chemin d'accès n'est pas "
+                                          "un dossier) ; pour tous les utilisateurs, lancez la commande en "
+                                          "administrateur (sudo dates_velmor-importer …)")
+                               .arg(QFileInfo(Commun()).path()),
+                           QStringLiteral("Aucun quiz n'était installé pour tous les utilisateurs de la machine : rien "
+                                          "n'a changé.")}));
 }
 }
 
