@@ -6,6 +6,8 @@
 #include <QRadioButton>
 
 class RadioItem : public QRadioButton {
+    Q_OBJECT
+
 public:
     using QRadioButton::QRadioButton;
 
