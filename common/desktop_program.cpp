@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop_program.h"
 
+#include "accessibility.h"
 #include "console.h"
 #include "desktop_identity.h"
 #include "font_configuration.h"
@@ -22,6 +23,9 @@ int RunDesktopProgram(int argc, char* argv[], const DesktopProgram& program, con
     NameAfterDesktopEntry(program.desktopId, program.windowClass);
     const QStringList typed = TypedArguments(argc, argv);
     QApplication app(argc, argv);
+    // Before any widget: Qt 6.8 asks for a window's interface as soon as its
+    // title is set, and keeps the first it is given.
+    ExposeContainersAsPanels();
     SubstituteFreeFaces();
     UseDesktopIcon();
     return open(typed);

@@ -5,6 +5,7 @@
 #include "desktop_program.h"
 #include "program.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QPushButton>
 #include <QStyle>
@@ -35,6 +36,15 @@ TEST(Start, OnlyTheFirstArgumentAsTypedCounts)
     }
 }
 
+// The window was made with a screen reader listening: it is the frame, as
+// the factory was there before the window asked for its interface.
+TEST(Start, TheWindowIsAFrameToAScreenReader)
+{
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&programme->Fenetre());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+}
+
 TEST(Start, LockedWindowRefusesToCloseUntilTheOperatorChord)
 {
     QWidget& fenetre = programme->Fenetre();
@@ -57,6 +67,7 @@ int main(int argc, char* argv[])
     ::testing::InitGoogleTest(&argc, argv);
     return RunDesktopProgram(argc, argv, {{"carvolin", carvolin::AideCommande}}, [](const QStringList& asTyped) {
         typed = asTyped;
+        QAccessible::setActive(true);
         carvolin::Programme started(typed);
         programme = &started;
         return RUN_ALL_TESTS();

@@ -521,7 +521,7 @@ TEST_F(WindowTest, ControlsExposeTheirNames)
 TEST_F(WindowTest, OneQuestionPlayedByKeyboardIsSpokenWhereTheFocusIs)
 {
     Start();
-    QApplication::setActiveWindow(&window);
+    window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     const QString nom = W<QLabel>("stNomActuel")->text();
     EXPECT_TRUE(HeardAtFocus().contains(QStringLiteral("Question 1 sur 10 : ") + nom)) << qPrintable(HeardAtFocus());
@@ -567,7 +567,7 @@ TEST_F(WindowTest, OneQuestionPlayedByKeyboardIsSpokenWhereTheFocusIs)
 TEST_F(WindowTest, HelpPanelHoldsTheFocusAndEscapeClosesIt)
 {
     Start();
-    QApplication::setActiveWindow(&window);
+    window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     W("btnAide")->setFocus();
     Key(Qt::Key_F1);

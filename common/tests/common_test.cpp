@@ -751,6 +751,18 @@ bool WeighedBySystemCollator(const QString&)
 }
 #endif
 
+// ICU 72 (Debian 12) puts the straight apostrophe before the typographic one,
+// as the programs' table does on every system; ICU 76 (Debian 13) puts it
+// after. A pair with one of them in one text and the other in the other is
+// left out; every other pair is the system's to judge.
+bool JudgedBySystemCollator(const QString& a, const QString& b)
+{
+    const auto apostrophes = [](const QString& one, const QString& other) {
+        return one.contains(u'\'') && other.contains(u'\u2019');
+    };
+    return WeighedBySystemCollator(a) && WeighedBySystemCollator(b) && !apostrophes(a, b) && !apostrophes(b, a);
+}
+
 TEST(FrenchOrder, IsTheSystemCollatorsOrder)
 {
     QCollator system{QLocale(QLocale::French, QLocale::France)};
@@ -762,12 +774,25 @@ TEST(FrenchOrder, IsTheSystemCollatorsOrder)
             for (const QString& b : texts) {
                 const std::optional<int> order = CompareFrench(a, b);
                 ASSERT_TRUE(order.has_value()) << qPrintable(a) << " | " << qPrintable(b);
-                if (WeighedBySystemCollator(a) && WeighedBySystemCollator(b)) {
+                if (JudgedBySystemCollator(a, b)) {
                     ASSERT_EQ(Sign(*order), Sign(system.compare(a, b))) << a.toStdString() << " | " << b.toStdString();
                 }
                 ++compared;
             }
         EXPECT_EQ(compared, texts.size() * texts.size());
+    }
+}
+
+// The order of the two apostrophes, which ICU versions give otherwise, is the
+// table's on every system: the straight one first, both before the letters.
+TEST(FrenchOrder, PutsTheStraightApostropheBeforeTheTypographicOne)
+{
+    const char16_t* const ordered[] = {u"l'Aude", u"l'Yonne", u"l\u2019Aude", u"l\u2019Yonne", u"la Manche"};
+    for (size_t i = 0; i + 1 < std::size(ordered); ++i) {
+        const QString before = QString::fromUtf16(ordered[i]);
+        const QString after = QString::fromUtf16(ordered[i + 1]);
+        EXPECT_TRUE(AlphabeticallyBefore(before, after)) << qPrintable(before) << " | " << qPrintable(after);
+        EXPECT_FALSE(AlphabeticallyBefore(after, before)) << qPrintable(before) << " | " << qPrintable(after);
     }
 }
 

@@ -42,7 +42,8 @@ protected:
         window = std::make_unique<MainWindow>(folder, random, application, BakedPicture,
                                               realMessageBoxes ? nullptr : &dialogs);
         window->show();
-        QApplication::setActiveWindow(window.get());
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
     template <class Widget = QWidget>
     Widget* W(const char* name)
@@ -366,7 +367,8 @@ TEST_F(WindowWithMessageBoxes, TheEnterThatClosesTheEndMessageDoesNotSearchAgain
     EXPECT_EQ(form().lbxEvenements.ItemIndex, -1);
 
     // The box closed on the key going down; the key comes up in the search box.
-    QApplication::setActiveWindow(window.get());
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     ASSERT_EQ(QApplication::focusWidget(), text);
     QTest::keyRelease(window->windowHandle(), Qt::Key_Return);
     EXPECT_EQ(closer.closed, 1);
