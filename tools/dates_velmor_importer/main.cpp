@@ -11,6 +11,7 @@
 #include "window_fonts.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -72,6 +73,15 @@ int AfficherUsage(std::FILE* flux, int code)
     return code;
 }
 
+// The word after a sheet's name is the rest of it, the shell having split
+// an unquoted "Chapitre 4", when it is neither an option nor a file that
+// exists, nor a file's name with its extension.
+bool FinDeNomDeFeuille(const QString& mot)
+{
+    return !mot.isEmpty() && !mot.startsWith(QStringLiteral("--")) && !QFileInfo::exists(mot)
+        && QFileInfo(mot).suffix().isEmpty();
+}
+
 bool Option(QStringList& arguments, const char* option)
 {
     return arguments.removeAll(QString::fromLatin1(option)) > 0;
@@ -107,6 +117,13 @@ int main(int argc, char* argv[])
             return AfficherUsage(stderr, 2);
         feuille = arguments.takeAt(i + 1);
         arguments.removeAt(i);
+        if (const QString suite = arguments.value(i); FinDeNomDeFeuille(suite)) {
+            Ecrire(stderr,
+                   QStringLiteral("dates_velmor-importer : --feuille %1 %2 : mettez entre guillemets le nom "
+                                  "d'une feuille qui a des espaces : --feuille \"%1 %2\"")
+                       .arg(feuille, suite));
+            return 2;
+        }
     }
     const bool remplacer = Option(arguments, "--remplacer");
     const bool verifier = Option(arguments, "--verifier");
