@@ -177,8 +177,9 @@ qsizetype LignesDeTitre(const QList<Rangee>& rangees)
         ++titres;
     if (titres < rangees.size() && EnTete(rangees[titres]))
         return titres;
-    return !rangees.isEmpty() && SeulEnA(rangees.first()) && !RessembleAUneDate(rangees.first().cellules.first()) ? 1
-                                                                                                                  : 0;
+    if (!rangees.isEmpty() && SeulEnA(rangees.first()) && !RessembleAUneDate(rangees.first().cellules.first()))
+        return 1;
+    return 0;
 }
 
 char Colonne(qsizetype c)
