@@ -1101,6 +1101,12 @@ TEST(ShippedWindow, TheRoomsTheDataAreCheckedAgainstAreTheWindows)
     auto* summary = NamedWidget<QFrame>(window, "cdrBilan");
     EXPECT_EQ(item->font(), rooms.resultLine.font);
     EXPECT_EQ(summary->contentsRect().right() + 1 - item->x(), rooms.resultLine.size.width());
+    // The date given fits its text, then its "?" follows it: both before the search box.
+    auto* date = NamedWidget<QWidget>(window, "stDate");
+    EXPECT_EQ(date->font(), rooms.dateGiven.font);
+    EXPECT_EQ(NamedWidget<QWidget>(window, "gbxChercher")->x() - date->x() - BordStatique - QuestionMarkGap
+                  - NamedWidget<QWidget>(window, "lblPtInterro")->width(),
+              rooms.dateGiven.size.width());
 }
 }
 

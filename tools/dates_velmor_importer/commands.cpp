@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 
@@ -158,6 +159,15 @@ void Juger(const Quiz& quiz, const Conversion& conversion, QList<Probleme>& prob
         for (Probleme& probleme : problemes)
             if (probleme.gravite == Gravite::Coupe)
                 probleme.gravite = Gravite::Refus;
+    // A cell refused is said once: what else it would show is for after its mend.
+    QSet<std::pair<int, char>> refusees;
+    for (const Probleme& probleme : problemes)
+        if (probleme.gravite == Gravite::Refus && probleme.lieu.colonne != 0)
+            refusees.insert({probleme.lieu.ligne, probleme.lieu.colonne});
+    problemes.removeIf([&](const Probleme& probleme) {
+        return probleme.gravite != Gravite::Refus && refusees.contains({probleme.lieu.ligne, probleme.lieu.colonne});
+    });
+    AvertirSeriesCourtes(quiz, problemes);
     std::stable_sort(problemes.begin(), problemes.end(),
                      [](const Probleme& a, const Probleme& b) { return a.lieu.ligne < b.lieu.ligne; });
 }

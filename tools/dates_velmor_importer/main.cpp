@@ -11,6 +11,7 @@
 #include "window_fonts.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -40,10 +41,13 @@ QString Aide(const QString&)
                "\n"
                "Le TABLEAU : un classeur LibreOffice (.ods) ou Excel (.xlsx), sa première\n"
                "feuille sauf --feuille NOM, ou un CSV (\";\" ou \",\") ou un texte séparé par\n"
-               "des tabulations ; la date en colonne A, l'événement en colonne B.\n"
+               "des tabulations ; la date en colonne A, l'événement en colonne B. Chaque\n"
+               "cellule compte pour ce qu'elle montre, sans les espaces de ses bords ; une\n"
+               "formule en erreur, ou qui donne 0, est refusée.\n"
                "\n"
                "Options :\n"
-               "  --feuille NOM   lit la feuille NOM du classeur\n"
+               "  --feuille NOM   lit la feuille NOM du classeur, entre guillemets si le\n"
+               "                  nom a des espaces (--feuille \"Chapitre 4\")\n"
                "  --strict        refuse aussi un texte que la fenêtre couperait (sans\n"
                "                  --strict, c'est un avertissement et le fichier est écrit)\n"
                "  --remplacer     remplace un FICHIER qui existe déjà, s'il est du genre\n"
@@ -77,6 +81,15 @@ int AfficherUsage(std::FILE* flux, int code)
 {
     Ecrire(flux, Aide({}));
     return code;
+}
+
+// The word after a sheet's name is the rest of it, the shell having split
+// an unquoted "Chapitre 4", when it is neither an option nor a file that
+// exists, nor a file's name with its extension.
+bool FinDeNomDeFeuille(const QString& mot)
+{
+    return !mot.isEmpty() && !mot.startsWith(QStringLiteral("--")) && !QFileInfo::exists(mot)
+        && QFileInfo(mot).suffix().isEmpty();
 }
 
 bool Option(QStringList& arguments, const char* option)
@@ -114,6 +127,13 @@ int main(int argc, char* argv[])
             return AfficherUsage(stderr, 2);
         feuille = arguments.takeAt(i + 1);
         arguments.removeAt(i);
+        if (const QString suite = arguments.value(i); FinDeNomDeFeuille(suite)) {
+            Ecrire(stderr,
+                   QStringLiteral("dates_velmor-importer : --feuille %1 %2 : mettez entre guillemets le nom "
+                                  "d'une feuille qui a des espaces : --feuille \"%1 %2\"")
+                       .arg(feuille, suite));
+            return 2;
+        }
     }
     const bool remplacer = Option(arguments, "--remplacer");
     const bool verifier = Option(arguments, "--verifier");

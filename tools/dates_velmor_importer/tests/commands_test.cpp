@@ -117,12 +117,14 @@ TEST_F(Commands, ExportThenImportGivesTheFileBack)
     ASSERT_EQ(Importer(Chemin("cours.csv"), Chemin("a.txt"), false, Strict()).code, 0);
     const Compte verifie = Verifier(Chemin("a.txt"), Strict());
     EXPECT_EQ(verifie.code, 0);
-    EXPECT_TRUE(verifie.bilan.endsWith(QStringLiteral("a.txt : 1 avertissement, 2 dates, 3 événements")))
+    EXPECT_TRUE(verifie.bilan.endsWith(QStringLiteral("a.txt : 2 avertissements, 2 dates, 3 événements")))
         << verifie.bilan.toStdString();
     EXPECT_EQ(verifie.erreurs,
-              QStringList{QStringLiteral("a.txt, ligne 8 : avertissement : l'événement « Paix ; Vervins » contient "
-                                         "« ; », qui sépare aussi les événements d'une date dans la correction : "
-                                         "l'élève pourrait y lire deux événements")});
+              QStringList({QStringLiteral("a.txt : avertissement : le quiz n'a que 3 événements : chaque série n'aura "
+                                          "que 3 questions, alors que l'élève en choisit de 5 à 20"),
+                           QStringLiteral("a.txt, ligne 8 : avertissement : l'événement « Paix ; Vervins » contient "
+                                          "« ; », qui sépare aussi les événements d'une date dans la correction : "
+                                          "l'élève pourrait y lire deux événements")}));
     ASSERT_EQ(Exporter(Chemin("a.txt"), Chemin("export.csv"), false).code, 0);
     EXPECT_EQ(Contenu("export.csv"),
               "\xef\xbb\xbf"
@@ -130,6 +132,17 @@ TEST_F(Commands, ExportThenImportGivesTheFileBack)
               "1515;\"Fran\xc3\xa7ois \"\"Ier\"\"\"\r\n1598;\"Paix ; Vervins\"\r\n");
     ASSERT_EQ(Importer(Chemin("export.csv"), Chemin("b.txt"), false, Strict()).code, 0);
     EXPECT_EQ(Contenu("a.txt"), Contenu("b.txt"));
+}
+
+TEST_F(Commands, AFaultyDataFileIsNotExported)
+{
+    Poser("d.txt", "Dates\r\n\r\n1515\r\n1789\r\n---- Ev\xe9nements\r\n!Marignan\r\n\"Bastille\r\n#Valmy\r\n");
+    const Compte compte = Exporter(Chemin("d.txt"), Chemin("export.csv"), false);
+    EXPECT_EQ(compte.code, 1);
+    EXPECT_EQ(compte.erreurs,
+              QStringList{QStringLiteral("d.txt, ligne 8 : le code « # » (octet 35) ne désigne "
+                                         "aucune des 2 dates")});
+    EXPECT_EQ(Fichiers(), QStringList{"d.txt"});
 }
 
 TEST_F(Installation, PutsTheQuizWhereDatesVelmorReadsItFirst)
@@ -158,18 +171,22 @@ TEST_F(Installation, AgainReplacesIt_ARefusalLeavesItWhole)
 
 TEST_F(Installation, ForEveryoneGoesToTheMachineAndSaysTheUsersOwnComesFirst)
 {
+    const QString uneQuestion = QStringLiteral(
+        "cours.csv : avertissement : le quiz n'a qu'un événement : chaque "
+        "série n'aura qu'une question, alors que l'élève en choisit de 5 à 20");
     const Compte seul = Installer(Chemin("cours.csv"), true, Strict());
     EXPECT_EQ(seul.code, 0);
-    EXPECT_TRUE(seul.erreurs.isEmpty());
+    EXPECT_EQ(seul.erreurs, QStringList{uneQuestion});
     EXPECT_TRUE(seul.bilan.startsWith(QStringLiteral("Quiz installé pour tous les utilisateurs de la machine dans ")
                                       + CommunEcrit()))
         << seul.bilan.toStdString();
     ASSERT_EQ(Installer(Chemin("cours.csv"), false, Strict()).code, 0);
     const Compte apres = Installer(Chemin("cours.csv"), true, Strict());
     EXPECT_EQ(apres.erreurs,
-              QStringList{QStringLiteral("avertissement : pour vous, Dates_Velmor lit d'abord votre propre "
-                                         "quiz, %1 ; dates_velmor-importer --retirer le retire")
-                              .arg(SienEcrit())});
+              QStringList({uneQuestion,
+                           QStringLiteral("avertissement : pour vous, Dates_Velmor lit d'abord votre "
+                                          "propre quiz, %1 ; dates_velmor-importer --retirer le retire")
+                               .arg(SienEcrit())}));
 }
 
 TEST_F(Installation, TakenAwayEveryNameOfItGoes)
