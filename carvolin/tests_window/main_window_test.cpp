@@ -430,6 +430,23 @@ TEST_F(WindowTest, AltCCorrectsAfterAWrongEvaluationThenConsults)
     EXPECT_TRUE(W("cdrMdP")->isVisible());
 }
 
+// After a right code, "Afficher les données" is still unticked: the first
+// Alt+C consults as the later ones do, the list shown and focused.
+TEST_F(WindowTest, AltCAfterTheRightCodeConsultsAtItsFirstPress)
+{
+    Start();
+    Accelerator(Qt::Key_C, "btnQuestion");
+    ASSERT_TRUE(W("cdrMdP")->isVisible());
+    Type(QStringLiteral("6248"));
+    Key(Qt::Key_Return);
+    ASSERT_TRUE(form->bAcces);
+    ASSERT_FALSE(W<QCheckBox>("cbxAfficher")->isChecked());
+    Accelerator(Qt::Key_C, "btnQuestion");
+    EXPECT_TRUE(W("cbbNoms")->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), Box("cbbNoms"));
+    EXPECT_EQ(W<QLabel>("stNomActuel")->text(), form->ExtraireNom(form->iCourant));
+}
+
 // A box the program emptied has no item chosen: at the next question the
 // first Down gives the first item, whatever the last answer was.
 TEST_F(WindowTest, TheFirstDownInAnEmptiedBoxGivesTheFirstItem)
