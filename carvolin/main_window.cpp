@@ -51,6 +51,9 @@ void MainWindow::SetUpWidgets()
     for (const char* mark : Marks())
         Find<QLabel>(QString::fromUtf8(mark))->setFocusPolicy(Qt::TabFocus);
     Find<QLabel>(QStringLiteral("imgCarte"))->setCursor(Qt::PointingHandCursor);
+    // A click names the département under the pointer, whatever is drawn over it.
+    for (const char* over : {"imgFleche", "lblLegende"})
+        Find<QLabel>(QString::fromUtf8(over))->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* valider = Find<QPushButton>(QStringLiteral("btnMdP"));
     valider->setIcon(BakedPicture(QStringLiteral("ok")));
     auto* code = Find<QLineEdit>(QStringLiteral("txMdP"));

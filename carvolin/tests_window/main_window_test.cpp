@@ -6,6 +6,7 @@
 #include "form.h"
 #include "heard.h"
 #include "main_window.h"
+#include "map_walk.h"
 #include "named_widget.h"
 #include "baked_pictures.h"
 #include "pictures.h"
@@ -811,6 +812,32 @@ INSTANTIATE_TEST_SUITE_P(Window, ModifiedEnter,
 
 // Ain (10..50) and Aisne (50..100) touch: a quick second click across the
 // border is a double click for Qt, and points like any click.
+// The shipped map at the window's own scale.
+TEST(ShippedMap, EachCentreClickedAfterItsNeighbourConsultsItsDepartement)
+{
+    SeededRandom random{5};
+    RecordingDialogs dialogs;
+    TApplication application{QStringLiteral("Carvolin")};
+    FormView view{dialogs, application, BakedPicture};
+    MainWindow window;
+    TForm1 form{Environnement{QStringLiteral(CARVOLIN_SOURCE_DIR),
+                              {},
+                              QStringLiteral("6248"),
+                              QStringLiteral(","),
+                              random,
+                              dialogs,
+                              view,
+                              application}};
+    window.Bind(view, form);
+    view.Call([&form] { form.FormCreate(); });
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ConsultWithTheCode(window, QStringLiteral("6248"));
+    ASSERT_TRUE(form.bAcces);
+    ExpectEachCentreClickedConsultsItsDepartement(window, form);
+}
+
 TEST_F(WindowTest, AQuickSecondClickOnTheMapPointsLikeTheFirst)
 {
     Start();
