@@ -9,8 +9,39 @@
 #include "window_fonts.h"
 
 #include <QApplication>
+#include <QPalette>
 #include <QScreen>
+#include <QStyle>
+#include <QtGui/qpa/qplatformtheme.h>
 #include <QWidget>
+
+namespace {
+// The windows draw their own grounds and colours, for a light desktop: on a
+// dark desktop's palette their texts would be pale on pale or dark on dark.
+bool IsDark(const QPalette& palette)
+{
+    return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness()
+        || palette.color(QPalette::Base).lightness() < palette.color(QPalette::Text).lightness();
+}
+
+// The palette Qt makes where no desktop theme gives one (its plain theme's,
+// the roles it leaves taken from the style, then polished by the style),
+// every colour of it set, so that neither the desktop's theme nor its style
+// takes one back.
+QPalette LightPalette()
+{
+    const QPlatformTheme plain;
+    QStyle* style = QApplication::style();
+    QPalette made = plain.palette()->resolve(style->standardPalette());
+    made.setResolveMask(0);
+    style->polish(made);
+    QPalette light;
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            light.setBrush(group, QPalette::ColorRole(role), made.brush(group, QPalette::ColorRole(role)));
+    return light;
+}
+}  // namespace
 
 int RunDesktopProgram(int argc, char* argv[], const DesktopProgram& program, const OpenProgram& open)
 {
@@ -22,6 +53,8 @@ int RunDesktopProgram(int argc, char* argv[], const DesktopProgram& program, con
     NameAfterDesktopEntry(program.desktopId, program.windowClass);
     const QStringList typed = TypedArguments(argc, argv);
     QApplication app(argc, argv);
+    if (IsDark(QApplication::palette()))
+        QApplication::setPalette(LightPalette());
     SubstituteFreeFaces();
     UseDesktopIcon();
     return open(typed);
