@@ -9,9 +9,11 @@
 #include "window_fonts.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QPalette>
 #include <QScreen>
 #include <QStyle>
+#include <QTranslator>
 #include <QtGui/qpa/qplatformtheme.h>
 #include <QWidget>
 
@@ -41,7 +43,26 @@ QPalette LightPalette()
             light.setBrush(group, QPalette::ColorRole(role), made.brush(group, QPalette::ColorRole(role)));
     return light;
 }
+
 }  // namespace
+
+// The toolkit's own words (the right-click menus, "Step up"…) in French: the
+// system's Qt translations (Debian's qt6-translations-l10n), else the copy in
+// the program's resources (Windows). Outside any namespace, as the resource
+// macro requires.
+static void SpeakTheToolkitInFrench(QApplication& app)
+{
+#ifdef QUIZ_TOOLKIT_WORDS
+    Q_INIT_RESOURCE(toolkit_words);
+#endif
+    auto* translator = new QTranslator(&app);
+    for (const QString& folder : {QLibraryInfo::path(QLibraryInfo::TranslationsPath), QStringLiteral(":/translations")})
+        if (translator->load(QStringLiteral("qtbase_fr"), folder)) {
+            QCoreApplication::installTranslator(translator);
+            return;
+        }
+    delete translator;
+}
 
 int RunDesktopProgram(int argc, char* argv[], const DesktopProgram& program, const OpenProgram& open)
 {
@@ -55,6 +76,7 @@ int RunDesktopProgram(int argc, char* argv[], const DesktopProgram& program, con
     QApplication app(argc, argv);
     if (IsDark(QApplication::palette()))
         QApplication::setPalette(LightPalette());
+    SpeakTheToolkitInFrench(app);
     SubstituteFreeFaces();
     UseDesktopIcon();
     return open(typed);

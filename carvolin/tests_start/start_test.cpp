@@ -5,10 +5,14 @@
 #include "desktop_program.h"
 #include "program.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,6 +37,34 @@ TEST(Start, OnlyTheFirstArgumentAsTypedCounts)
     if (typed.contains(QStringLiteral("-style"))) {
         EXPECT_EQ(QApplication::style()->name(), QStringLiteral("fusion"));
     }
+}
+
+// The toolkit's own words speak French: the right-click menu of a box.
+TEST(Start, TheRightClickMenuIsInFrench)
+{
+    QWidget& fenetre = programme->Fenetre();
+    fenetre.show();
+    fenetre.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+    const QLineEdit* box = programme->Fenetre().Find<QComboBox>(QStringLiteral("cbbRegion"))->lineEdit();
+    QStringList items;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&items] {
+        QWidget* menu = QApplication::activePopupWidget();
+        if (!menu || !items.isEmpty())
+            return;
+        for (const QAction* action : menu->actions())
+            if (!action->isSeparator())
+                items << action->text().section(u'\t', 0, 0);
+        menu->close();
+    });
+    poll.start(10);
+    QTest::mouseClick(fenetre.windowHandle(), Qt::RightButton, {}, box->mapTo(&fenetre, box->rect().center()));
+    ASSERT_TRUE(QTest::qWaitFor([&items] { return !items.isEmpty(); }, 2000));
+    EXPECT_EQ(items,
+              (QStringList{QStringLiteral("&Annuler"), QStringLiteral("&Rétablir"), QStringLiteral("Co&uper"),
+                           QStringLiteral("Cop&ier"), QStringLiteral("Co&ller"), QStringLiteral("Supprimer"),
+                           QStringLiteral("Tout sélectionner")}));
 }
 
 TEST(Start, LockedWindowRefusesToCloseUntilTheOperatorChord)
