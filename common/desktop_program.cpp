@@ -7,11 +7,11 @@
 #include "quiet_start.h"
 #include "startup_probe.h"
 #include "window_fonts.h"
+#include "window_on_screen.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QPalette>
-#include <QScreen>
 #include <QStyle>
 #include <QTranslator>
 #include <QtGui/qpa/qplatformtheme.h>
@@ -86,7 +86,8 @@ int RunMainWindow(QWidget& window)
 {
     // The desktop's icon, over the one the window was made with.
     window.setWindowIcon(QApplication::windowIcon());
-    window.move(window.screen()->geometry().center() - window.rect().center());
+    PlaceOnScreen(window);
+    EndWithTheWindow(window);
     ArmStartupProbe(&window);
     window.show();
     return QApplication::exec();
