@@ -610,6 +610,24 @@ TEST_F(WindowTest, HelpPanelHoldsTheFocusAndEscapeClosesIt)
     EXPECT_FALSE(W("cdrInfo")->isVisible());
 }
 
+// The help's " X" is a button to a screen reader, named for what it does,
+// and its press action closes the panel.
+TEST_F(WindowTest, TheHelpsCloseBoxIsAButtonThatCloses)
+{
+    Start();
+    Key(Qt::Key_F1);
+    ASSERT_TRUE(W("cdrInfo")->isVisible());
+    QAccessibleInterface* close = QAccessible::queryAccessibleInterface(W("StaticText2"));
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->role(), QAccessible::Button);
+    EXPECT_EQ(close->text(QAccessible::Name), QStringLiteral("Fermer l'aide"));
+    QAccessibleActionInterface* actions = close->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(W("cdrInfo")->isVisible());
+}
+
 TEST_F(WindowTest, ContainersArePanelsAndOnlyTheWindowIsAFrame)
 {
     Start();
