@@ -57,9 +57,11 @@ void TForm1::btnQuestionClick()
     gbxInterro.Visible = false;
     cdrScore.Visible = false;
     cbxAfficher.SetChecked(true);
-    // The list, once shown, is where the next département is chosen.
-    if (cbbNoms.Visible)
-        cbbNoms.SetFocus();
+    // Ticking the box consulted again on a new series and hid the list: the
+    // press still ends with the list shown, where the next département is
+    // chosen, so that its first press consults as every later one does.
+    cbbNoms.Visible = true;
+    cbbNoms.SetFocus();
 }
 
 void TForm1::cbxAfficherClick()

@@ -307,7 +307,9 @@ TEST_F(Consultation, ConsulterCaseDecocheeFinitLaSerie)
     EXPECT_FALSE(form.gbxInterro.Visible);
     EXPECT_FALSE(form.cdrScore.Visible);
     EXPECT_TRUE(form.cbxAfficher.Checked);
-    EXPECT_FALSE(form.cbbNoms.Visible);
+    // The new series' consultation hid the list: the press shows it again.
+    EXPECT_TRUE(form.cbbNoms.Visible);
+    EXPECT_EQ(form.cbbNoms.ItemIndex, pointe - 1);
     EXPECT_TRUE(form.EnConsultation());
     EXPECT_TRUE(form.btnTirer.Enabled);
 

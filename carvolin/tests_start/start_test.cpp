@@ -6,10 +6,14 @@
 #include "program.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -43,6 +47,34 @@ TEST(Start, TheWindowIsAFrameToAScreenReader)
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&programme->Fenetre());
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->role(), QAccessible::Window);
+}
+
+// The toolkit's own words speak French: the right-click menu of a box.
+TEST(Start, TheRightClickMenuIsInFrench)
+{
+    QWidget& fenetre = programme->Fenetre();
+    fenetre.show();
+    fenetre.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+    const QLineEdit* box = programme->Fenetre().Find<QComboBox>(QStringLiteral("cbbRegion"))->lineEdit();
+    QStringList items;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&items] {
+        QWidget* menu = QApplication::activePopupWidget();
+        if (!menu || !items.isEmpty())
+            return;
+        for (const QAction* action : menu->actions())
+            if (!action->isSeparator())
+                items << action->text().section(u'\t', 0, 0);
+        menu->close();
+    });
+    poll.start(10);
+    QTest::mouseClick(fenetre.windowHandle(), Qt::RightButton, {}, box->mapTo(&fenetre, box->rect().center()));
+    ASSERT_TRUE(QTest::qWaitFor([&items] { return !items.isEmpty(); }, 2000));
+    EXPECT_EQ(items,
+              (QStringList{QStringLiteral("&Annuler"), QStringLiteral("&Rétablir"), QStringLiteral("Co&uper"),
+                           QStringLiteral("Cop&ier"), QStringLiteral("Co&ller"), QStringLiteral("Supprimer"),
+                           QStringLiteral("Tout sélectionner")}));
 }
 
 TEST(Start, LockedWindowRefusesToCloseUntilTheOperatorChord)

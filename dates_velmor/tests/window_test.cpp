@@ -321,6 +321,39 @@ TEST_F(Window, EnterReleasedInTheSearchBoxSearchesOnce)
     EXPECT_EQ(QApplication::focusWidget(), text);
 }
 
+// The line a search found reads as selected while the focus stays in the
+// search box, and while another window has it: the selection's own colours,
+// white on blue, as with the focus.
+void ExpectSelectedInItsColours(const QListWidget* list, int row)
+{
+    const QRect line = list->visualItemRect(list->item(row));
+    const QImage shown = list->viewport()->grab().toImage();
+    const QColor ground = shown.pixelColor(line.right() - 2, line.center().y());
+    const QColor selection = list->palette().color(QPalette::Active, QPalette::Highlight);
+    EXPECT_EQ(ground, selection) << qPrintable(ground.name()) << " for " << qPrintable(selection.name());
+    EXPECT_GT(selection.blue(), selection.red() + 80) << qPrintable(selection.name());
+    int white = 0;
+    for (int x = line.left(); x < line.right(); ++x)
+        for (int y = line.top(); y <= line.bottom(); ++y)
+            white += shown.pixelColor(x, y) == QColor(Qt::white);
+    EXPECT_GT(white, 10);
+}
+
+TEST_F(Window, TheLineASearchFoundReadsSelectedWhereverTheFocusIs)
+{
+    QLineEdit* text = TypeInTheSearchBox("bataille");
+    QTest::keyClick(window->windowHandle(), Qt::Key_Return);
+    auto* list = W<QListWidget>("lbxEvenements");
+    ASSERT_EQ(list->currentRow(), 0);
+    ASSERT_EQ(QApplication::focusWidget(), text);
+    ExpectSelectedInItsColours(list, 0);
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ExpectSelectedInItsColours(list, 0);
+}
+
 // Enter held while the event loop was blocked: the system's repeats, each a
 // release and a press at one instant, queued up and not all marked as repeats.
 TEST_F(Window, EnterHeldWhileTheProgramWasBusySearchesOnce)
