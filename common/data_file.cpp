@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace {
 const QDir::Filters kFiles = QDir::Files | QDir::Hidden | QDir::System;
 
@@ -145,6 +147,14 @@ QString DataFileHelp(const QList<DataPlace>& places, const QString& name)
     QString text = QStringLiteral(
         "Fichier de données : le premier trouvé, dans cet ordre (la casse du nom ne compte "
         "pas) :\n");
+    if (std::none_of(places.begin(), places.end(), [](const DataPlace& p) { return p.kind == DataPlaceKind::User; }))
+#ifdef Q_OS_WIN
+        text += QStringLiteral("  (aucun fichier propre à l'utilisateur : APPDATA n'est pas défini)\n");
+#else
+        text += QStringLiteral(
+            "  (aucun fichier propre à l'utilisateur : son dossier personnel, HOME, "
+            "n'est pas défini)\n");
+#endif
     for (qsizetype i = 0; i < places.size(); ++i)
         text += QStringLiteral("  %1. %2 :\n     %3\n")
                     .arg(i + 1)
@@ -159,5 +169,13 @@ QString DataFileHelp(const QList<DataPlace>& places, const QString& name)
                     "que par la casse, %2 écrit ainsi est lu d'abord, sinon le premier\n"
                     "par ordre alphabétique.\n")
                     .arg(choice.passedOver.join(QStringLiteral(", ")), name);
+    return text;
+}
+
+QString DataFileSoughtIn(const DataSearchPath& path, const QString& name)
+{
+    QString text = QStringLiteral("Cherché, dans cet ordre :");
+    for (const QString& folder : path.folders)
+        text += QStringLiteral("\n  ") + PathAsShown(QDir(folder).filePath(name));
     return text;
 }
