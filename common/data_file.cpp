@@ -10,6 +10,8 @@
 #include <unistd.h>
 #endif
 
+#include <algorithm>
+
 namespace {
 const QDir::Filters kFiles = QDir::Files | QDir::Hidden | QDir::System;
 
@@ -170,6 +172,14 @@ QString DataFileHelp(const QList<DataPlace>& places, const QString& name)
     QString text = QStringLiteral(
         "Fichier de données : le premier trouvé, dans cet ordre (la casse du nom ne compte "
         "pas) :\n");
+    if (std::none_of(places.begin(), places.end(), [](const DataPlace& p) { return p.kind == DataPlaceKind::User; }))
+#ifdef Q_OS_WIN
+        text += QStringLiteral("  (aucun fichier propre à l'utilisateur : APPDATA n'est pas défini)\n");
+#else
+        text += QStringLiteral(
+            "  (aucun fichier propre à l'utilisateur : son dossier personnel, HOME, "
+            "n'est pas défini)\n");
+#endif
     for (qsizetype i = 0; i < places.size(); ++i)
         text += QStringLiteral("  %1. %2 :\n     %3\n")
                     .arg(i + 1)
@@ -184,5 +194,13 @@ QString DataFileHelp(const QList<DataPlace>& places, const QString& name)
                     "que par la casse, %2 écrit ainsi est lu d'abord, sinon le premier\n"
                     "par ordre alphabétique.\n")
                     .arg(choice.passedOver.join(QStringLiteral(", ")), name);
+    return text;
+}
+
+QString DataFileSoughtIn(const DataSearchPath& path, const QString& name)
+{
+    QString text = QStringLiteral("Cherché, dans cet ordre :");
+    for (const QString& folder : path.folders)
+        text += QStringLiteral("\n  ") + PathAsShown(QDir(folder).filePath(name));
     return text;
 }

@@ -53,5 +53,10 @@ QString HomeFolder();
 // user's or the machine's data folder, from %APPDATA% or %PROGRAMDATA%.
 QString PathAsShown(const QString& path);
 
-// The French lines of --help: the places in order and the file read now.
+// The French lines of --help: the places in order and the file read now. A
+// list without the user's place (no home folder known) says there is none.
 QString DataFileHelp(const QList<DataPlace>& places, const QString& name);
+
+// Where a missing file was looked for, to follow the message that says it is
+// missing: the paths in order, one a line, as --help shows them.
+QString DataFileSoughtIn(const DataSearchPath& path, const QString& name);

@@ -607,6 +607,33 @@ TEST(DataPlaces, HelpListsThePlacesSearched)
     EXPECT_EQ(listed, expected) << qPrintable(help);
 }
 
+// Without a home folder there is no user's place: --help says so rather than
+// show a path under the root; with one, nothing is said.
+TEST(DataPlaces, HelpSaysWhenThereIsNoUsersPlace)
+{
+    const QTemporaryDir root;
+    const ScopedVariable user(kUserData, root.filePath("user").toUtf8());
+    const ScopedVariable machine("QUIZ_MACHINE_DATA_DIR", root.filePath("machine").toUtf8());
+    QList<DataPlace> places = DataPlaces("carvolin", root.filePath("bin"));
+    const QString none = QString::fromUtf8("  (aucun fichier propre à l'utilisateur");
+    EXPECT_FALSE(DataFileHelp(places, "carvolin.txn").contains(none));
+    places.removeIf([](const DataPlace& place) { return place.kind == DataPlaceKind::User; });
+    const QStringList lines = DataFileHelp(places, "carvolin.txn").split(u'\n');
+    ASSERT_GT(lines.size(), 2);
+    EXPECT_TRUE(lines[1].startsWith(none)) << qPrintable(lines.join(u'\n'));
+    EXPECT_EQ(lines[2], QString::fromUtf8("  1. celui de la machine, pour tous ses utilisateurs :"));
+    EXPECT_FALSE(lines.join(u'\n').contains("/.local/share"));
+}
+
+// A missing file's message lists every path looked at, in order.
+TEST(DataPlaces, SoughtInListsThePathsInOrder)
+{
+    EXPECT_EQ(DataFileSoughtIn(QStringList{"/srv/a", "/srv/b/"}, "dates_velmor.txt"),
+              QString::fromUtf8("Cherché, dans cet ordre :\n  %1\n  %2")
+                  .arg(QDir::toNativeSeparators("/srv/a/dates_velmor.txt"),
+                       QDir::toNativeSeparators("/srv/b/dates_velmor.txt")));
+}
+
 TEST(DataPlaces, PathsAreShownWithoutTheUsersName)
 {
 #ifdef Q_OS_WIN

@@ -5,6 +5,7 @@
 #include "drop_down_box.h"
 #include "focus_frame_label.h"
 #include "group_box_style.h"
+#include "list_box_widget.h"
 #include "up_down_box.h"
 
 #include <QCheckBox>
@@ -113,7 +114,7 @@ QWidget* CreateWidget(const Row& row, QWidget* parent)
     case Kind::UpDown:
         return new UpDownBox(parent);
     case Kind::ListBox: {
-        auto* list = new QListWidget(parent);
+        auto* list = new ListBoxWidget(parent);
         list->setUniformItemSizes(true);
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
