@@ -111,12 +111,14 @@ TEST_F(Commands, ItsOwnExportIsReplacedWhenAsked)
 // A colleague's data file is checked, then installed byte for byte.
 TEST_F(Installation, ADataFileIsInstalledAsItIsAfterItsCheck)
 {
-    const QByteArray collegue = "Mon chapitre\r\n\r\n1515\r\n---- Ev\xe9nements\r\n!Marignan\r\n!Pavie perdue\r\n";
+    const QByteArray collegue =
+        "Mon chapitre\r\n\r\n1515\r\n---- Ev\xe9nements\r\n!Marignan\r\n!Pavie perdue\r\n"
+        "!Sacre de Fran\xe7ois Ier\r\n!Concordat de Bologne\r\n!Rencontre du Camp du Drap d'or\r\n";
     Poser("dates_velmor.txt", collegue);
     const Compte compte = Installer(Chemin("dates_velmor.txt"), false, Strict());
     EXPECT_EQ(compte.code, 0) << Ecrits(compte).toStdString();
     EXPECT_TRUE(compte.erreurs.isEmpty()) << Ecrits(compte).toStdString();
-    EXPECT_TRUE(compte.bilan.contains(QStringLiteral("(1 date, 2 événements)"))) << compte.bilan.toStdString();
+    EXPECT_TRUE(compte.bilan.contains(QStringLiteral("(1 date, 5 événements)"))) << compte.bilan.toStdString();
     EXPECT_EQ(Lu(Sien()), collegue);
 
     Poser("faux.txt", "libre\r\nlibre\r\n1515\r\n---- Ev\xe9nements\r\n!Marignan\r\n#Pavie\r\n");
@@ -220,25 +222,24 @@ const char* const kPasOrdinaire =
     "Ce n'est pas un fichier ordinaire (un dossier, un périphérique ou un tube), il n'est pas lu";
 
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(
-    Files, HostileInput,
-    testing::Values(
-        Hostile{"hundred_megabytes", [](const QTemporaryDir& d) { return Creux(d, "grand.csv", 100 << 20); },
-                "Il fait 100 Mo, plus que tout quiz : 4 Mo au plus, ou 16 Mo pour un classeur"},
-        Hostile{"text_beyond_a_data_files_bound",
-                [](const QTemporaryDir& d) { return Creux(d, "grand.csv", kDataFileMaxBytes + 1); },
-                "Il fait 5 Mo, plus que tout quiz : 4 Mo au plus, ou 16 Mo pour un classeur"},
-        Hostile{"folder", [](const QTemporaryDir& d) { return d.path(); }, kPasOrdinaire}
+const Hostile kHostiles[] = {
+    {"hundred_megabytes", [](const QTemporaryDir& d) { return Creux(d, "grand.csv", 100 << 20); },
+     "Il fait 100 Mo, plus que tout quiz : 4 Mo au plus, ou 16 Mo pour un classeur"},
+    {"text_beyond_a_data_files_bound",
+     [](const QTemporaryDir& d) { return Creux(d, "grand.csv", kDataFileMaxBytes + 1); },
+     "Il fait 5 Mo, plus que tout quiz : 4 Mo au plus, ou 16 Mo pour un classeur"},
+    {"folder", [](const QTemporaryDir& d) { return d.path(); }, kPasOrdinaire},
 #ifndef Q_OS_WIN
-        , Hostile{"dev_zero", [](const QTemporaryDir&) { return QStringLiteral("/dev/zero"); }, kPasOrdinaire},
-        Hostile{"fifo", [](const QTemporaryDir& d) {
-                    const QString chemin = d.filePath("tube.csv");
-                    EXPECT_EQ(::mkfifo(QFile::encodeName(chemin).constData(), 0600), 0);
-                    return chemin; }, kPasOrdinaire}
+    {"dev_zero", [](const QTemporaryDir&) { return QStringLiteral("/dev/zero"); }, kPasOrdinaire},
+    {"fifo", [](const QTemporaryDir& d) {
+         const QString chemin = d.filePath("tube.csv");
+         EXPECT_EQ(::mkfifo(QFile::encodeName(chemin).constData(), 0600), 0);
+         return chemin; }, kPasOrdinaire},
 #endif
-        ),
-    [](const auto& info) { return std::string(info.param.nom); });
+};
 // clang-format on
+INSTANTIATE_TEST_SUITE_P(Files, HostileInput, testing::ValuesIn(kHostiles),
+                         [](const auto& info) { return std::string(info.param.nom); });
 
 #ifndef Q_OS_WIN
 QString Relier(const QString& cible, const QString& lien)
@@ -347,6 +348,10 @@ TEST_F(Commands, AnOutputThatIsALinkIsRefused)
 // that others could not read is made readable, and said so.
 TEST_F(Installation, ForEveryoneIsReadableByAllWhateverTheUmask)
 {
+    // A whole series' worth, so that nothing but the folder is said.
+    Poser("cours.csv",
+          "Date;Evenement\n1515;Marignan\n1525;Pavie\n1539;Villers-Cotter\xeats\n1598;Edit de Nantes\n"
+          "1610;Assassinat d'Henri IV\n");
     const mode_t avant = ::umask(077);
     const Compte compte = Installer(Chemin("cours.csv"), true, Strict());
     ::umask(avant);
