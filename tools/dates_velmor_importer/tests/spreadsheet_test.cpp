@@ -438,6 +438,8 @@ INSTANTIATE_TEST_SUITE_P(
               Ods(RangeeOds(TexteOds("1789,5", "office:value-type=\"float\" office:value=\"1789.5\"")
                             + TexteOds("Fait"))),
               {"1 1789,5|Fait"}},
+        CasLu{"xlsx_number_not_whole_as_held", XlsxDe("<row r=\"1\"><c r=\"A1\"><v>1789.5</v></c></row>", {}),
+              {"1 1789.5"}},
         CasLu{"header_rows_read_and_numbered",
               Ods("<table:table-header-rows>" + RangeeOds(TexteOds("Date") + TexteOds("Fait"))
                   + "</table:table-header-rows>" + RangeeOds(TexteOds("1515") + TexteOds("Marignan"))),
