@@ -360,6 +360,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasAbime{"sheet_broken_after_row_3", "chapitre.xlsx", "xl/worksheets/sheet1.xml", "<row ", 3, false,
                  "chapitre : ce classeur est abîmé : sa feuille ne se lit plus après la ligne 3 ; ouvrez-le dans le "
                  "tableur et enregistrez-le de nouveau"},
+        CasAbime{"sheets_list_cut_short", "chapitre.xlsx", "xl/workbook.xml", "<sheet ", 1, true,
+                 "chapitre : ce classeur est abîmé : il ne se lit pas jusqu'au bout ; ouvrez-le dans le tableur et "
+                 "enregistrez-le de nouveau"},
         CasAbime{"texts_cut_short", "chapitre.xlsx", "xl/sharedStrings.xml", "<si>", 4, true,
                  "chapitre : ce classeur est abîmé : il ne se lit pas jusqu'au bout ; ouvrez-le dans le tableur et "
                  "enregistrez-le de nouveau"}),
