@@ -220,8 +220,10 @@ void FeuilleXlsx(const QByteArray& partie, const ClasseurXlsx& classeur, Lecteur
 }
 
 // The sheet's part: "xl/worksheets/sheet1.xml" for the sheet named (the
-// first when empty), through the workbook's relationships.
-QString PartieDeFeuille(const Conteneur& zip, const QString& feuille, QStringList& noms, bool& base1904)
+// first when empty), through the workbook's relationships; a workbook whose
+// list of sheets cannot be read to its end is damaged.
+QString PartieDeFeuille(const Conteneur& zip, const QString& feuille, QStringList& noms, bool& base1904,
+                        Lecteur& lecteur)
 {
     QString identifiant;
     QXmlStreamReader classeur(zip.Partie(QStringLiteral("xl/workbook.xml")));
@@ -239,6 +241,7 @@ QString PartieDeFeuille(const Conteneur& zip, const QString& feuille, QStringLis
                 if (attribut.name() == u"id")
                     identifiant = attribut.value().toString();
     }
+    lecteur.LueJusquAuBout(classeur, 0);
     QXmlStreamReader liens(zip.Partie(QStringLiteral("xl/_rels/workbook.xml.rels")));
     while (!identifiant.isEmpty() && !liens.atEnd())
         if (liens.readNext() == QXmlStreamReader::StartElement && liens.name() == u"Relationship"
@@ -259,7 +262,9 @@ void LireXlsx(const Conteneur& zip, const QString& feuille, Lecteur& lecteur)
 {
     ClasseurXlsx classeur;
     QStringList noms;
-    const QString partie = PartieDeFeuille(zip, feuille, noms, classeur.base1904);
+    const QString partie = PartieDeFeuille(zip, feuille, noms, classeur.base1904, lecteur);
+    if (lecteur.abime)
+        return;
     if (partie.isEmpty()) {
         FeuilleIntrouvable(feuille, noms, lecteur.problemes);
         return;

@@ -305,7 +305,7 @@ struct CasAbime {
     const char* ligneCoupee;  // the start of the row where the part breaks
     int avant;                // how many of those rows it keeps
     bool coupee;              // cut short there, or a tag broken
-    const char* message;
+    int lue;                  // the last row read whole, 0 when the fault is not in the sheet's rows
 };
 
 void PrintTo(const CasAbime& c, std::ostream* os)
@@ -342,27 +342,24 @@ TEST_P(Abime, ASheetThatCannotBeReadToItsEndIsRefused)
 {
     QList<Probleme> problemes;
     EXPECT_TRUE(ConvertirTableau(Casse(GetParam()), Souple(), problemes).isEmpty());
-    EXPECT_EQ(Messages("chapitre", problemes), QStringList{QString::fromUtf8(GetParam().message)});
+    const QString ou = GetParam().lue > 0
+        ? QStringLiteral("sa feuille ne se lit plus après la ligne %1").arg(GetParam().lue)
+        : QStringLiteral("il ne se lit pas jusqu'au bout");
+    EXPECT_EQ(Messages("chapitre", problemes),
+              QStringList{QStringLiteral("chapitre : ce classeur est abîmé : %1 ; ouvrez-le dans le tableur et "
+                                         "enregistrez-le de nouveau")
+                              .arg(ou)});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Parties, Abime,
     testing::Values(
-        CasAbime{"content_cut_short", "chapitre.ods", "content.xml", "<table:table-row", 5, true,
-                 "chapitre : ce classeur est abîmé : sa feuille ne se lit plus après la ligne 5 ; ouvrez-le dans le "
-                 "tableur et enregistrez-le de nouveau"},
-        CasAbime{"content_broken_after_row_3", "chapitre.ods", "content.xml", "<table:table-row", 3, false,
-                 "chapitre : ce classeur est abîmé : sa feuille ne se lit plus après la ligne 3 ; ouvrez-le dans le "
-                 "tableur et enregistrez-le de nouveau"},
-        CasAbime{"sheet_cut_short", "chapitre.xlsx", "xl/worksheets/sheet1.xml", "<row ", 5, true,
-                 "chapitre : ce classeur est abîmé : sa feuille ne se lit plus après la ligne 6 ; ouvrez-le dans le "
-                 "tableur et enregistrez-le de nouveau"},
-        CasAbime{"sheet_broken_after_row_3", "chapitre.xlsx", "xl/worksheets/sheet1.xml", "<row ", 3, false,
-                 "chapitre : ce classeur est abîmé : sa feuille ne se lit plus après la ligne 3 ; ouvrez-le dans le "
-                 "tableur et enregistrez-le de nouveau"},
-        CasAbime{"texts_cut_short", "chapitre.xlsx", "xl/sharedStrings.xml", "<si>", 4, true,
-                 "chapitre : ce classeur est abîmé : il ne se lit pas jusqu'au bout ; ouvrez-le dans le tableur et "
-                 "enregistrez-le de nouveau"}),
+        CasAbime{"content_cut_short", "chapitre.ods", "content.xml", "<table:table-row", 5, true, 5},
+        CasAbime{"content_broken_after_row_3", "chapitre.ods", "content.xml", "<table:table-row", 3, false, 3},
+        CasAbime{"sheet_cut_short", "chapitre.xlsx", "xl/worksheets/sheet1.xml", "<row ", 5, true, 6},
+        CasAbime{"sheet_broken_after_row_3", "chapitre.xlsx", "xl/worksheets/sheet1.xml", "<row ", 3, false, 3},
+        CasAbime{"sheets_list_cut_short", "chapitre.xlsx", "xl/workbook.xml", "<sheet ", 1, true, 0},
+        CasAbime{"texts_cut_short", "chapitre.xlsx", "xl/sharedStrings.xml", "<si>", 4, true, 0}),
     [](const testing::TestParamInfo<CasAbime>& info) { return info.param.nom; });
 
 // A sheet of `lignes`, as content.xml holds it.
@@ -438,6 +435,8 @@ INSTANTIATE_TEST_SUITE_P(
               Ods(RangeeOds(TexteOds("1789,5", "office:value-type=\"float\" office:value=\"1789.5\"")
                             + TexteOds("Fait"))),
               {"1 1789,5|Fait"}},
+        CasLu{"xlsx_number_not_whole_as_held", XlsxDe("<row r=\"1\"><c r=\"A1\"><v>1789.5</v></c></row>", {}),
+              {"1 1789.5"}},
         CasLu{"header_rows_read_and_numbered",
               Ods("<table:table-header-rows>" + RangeeOds(TexteOds("Date") + TexteOds("Fait"))
                   + "</table:table-header-rows>" + RangeeOds(TexteOds("1515") + TexteOds("Marignan"))),
