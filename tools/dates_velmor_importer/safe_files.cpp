@@ -21,12 +21,13 @@
 
 namespace dates_velmor {
 
-namespace {
-QString Montre(const QString& chemin)
-{
-    return QDir::toNativeSeparators(chemin);
-}
+namespace {}  // namespace
 
+namespace {
+QString DossierIntrouvable(const QString& chemin)
+{
+    return QStringLiteral("%1 : impossible de l'écrire (Le chemin d'accès spécifié est introuvable)").arg(chemin);
+}
 }  // namespace
 
 QString MessageLien(const QString& chemin)
@@ -34,7 +35,7 @@ QString MessageLien(const QString& chemin)
     return QStringLiteral(
                "%1 est un lien symbolique : il n'est pas suivi, rien n'y est écrit ni supprimé ; "
                "supprimez ce lien ou remplacez-le par un vrai dossier ou fichier")
-        .arg(Montre(chemin));
+        .arg(chemin);
 }
 
 #ifdef Q_OS_WIN
@@ -58,7 +59,7 @@ bool CreerDossier(const QString& dossier, Exigence, QString& erreur)
     for (QString haut = dossier; QFileInfo(haut).absolutePath() != haut; haut = QFileInfo(haut).absolutePath())
         fichierAuDessus = fichierAuDessus || QFileInfo(haut).isFile();
     erreur = QStringLiteral("%1 : impossible de créer ce dossier (%2)")
-                 .arg(Montre(dossier), SystemCause(fichierAuDessus ? ENOTDIR : EACCES));
+                 .arg(dossier, SystemCause(fichierAuDessus ? ENOTDIR : EACCES));
     return false;
 }
 
@@ -81,11 +82,11 @@ bool EcrireSansLien(const QString& chemin, const QByteArray& octets, Exigence, Q
     fichier.setDirectWriteFallback(false);
     if (fichier.open(QIODevice::WriteOnly) && fichier.write(octets) == octets.size() && fichier.commit())
         return true;
-    erreur = QStringLiteral("%1 : impossible de l'écrire (%2)")
-                 .arg(Montre(chemin),
-                      SystemCause(fichier.error() == QFileDevice::ResourceError ? ENOSPC
-                                      : QFileInfo(dossier).isDir()              ? EACCES
-                                                                                : ENOENT));
+    if (!QFileInfo(dossier).isDir())
+        erreur = DossierIntrouvable(chemin);
+    else
+        erreur = QStringLiteral("%1 : impossible de l'écrire (%2)")
+                     .arg(chemin, SystemCause(fichier.error() == QFileDevice::ResourceError ? ENOSPC : EACCES));
     return false;
 }
 
@@ -100,8 +101,8 @@ bool RetirerSansLien(const QString& dossier, const QString& nom, Exigence, QStri
         if (trouve.compare(nom, Qt::CaseInsensitive) != 0)
             continue;
         if (!QFile::remove(dir.filePath(trouve))) {
-            erreur = QStringLiteral("%1 : impossible de le supprimer (%2)")
-                         .arg(Montre(dir.filePath(trouve)), SystemCause(EACCES));
+            erreur =
+                QStringLiteral("%1 : impossible de le supprimer (%2)").arg(dir.filePath(trouve), SystemCause(EACCES));
             return false;
         }
         retires << trouve;
@@ -117,8 +118,7 @@ QByteArray Octets(const QString& chemin)
 
 QString Cause(const QString& chemin, const char* action, int erreur)
 {
-    return QStringLiteral("%1 : impossible de %2 (%3)")
-        .arg(Montre(chemin), QString::fromUtf8(action), SystemCause(erreur));
+    return QStringLiteral("%1 : impossible de %2 (%3)").arg(chemin, QString::fromUtf8(action), SystemCause(erreur));
 }
 
 // A folder descriptor that closes itself.
@@ -163,14 +163,14 @@ int OuvrirDossier(const QString& dossier, Exigence exigence, QString& erreur, QS
     }
     if (info.st_uid != ::geteuid()) {
         erreur = QStringLiteral("le dossier %1 appartient à un autre utilisateur : rien n'y est écrit ni supprimé")
-                     .arg(Montre(dossier));
+                     .arg(dossier);
         return -1;
     }
     if (info.st_mode & (S_IWGRP | S_IWOTH)) {
         erreur = QStringLiteral(
                      "le dossier %1 est modifiable par d'autres utilisateurs, qui auraient pu y placer un lien : "
                      "rien n'y est écrit ni supprimé (chmod go-w %1 le protège)")
-                     .arg(Montre(dossier));
+                     .arg(dossier);
         return -1;
     }
     if (exigence == Exigence::PourTous && (info.st_mode & kLisibleParTous) != kLisibleParTous) {
@@ -181,7 +181,7 @@ int OuvrirDossier(const QString& dossier, Exigence exigence, QString& erreur, QS
         reparation = QStringLiteral(
                          "le dossier %1 n'était pas lisible par tous les utilisateurs : il l'est "
                          "maintenant")
-                         .arg(Montre(dossier));
+                         .arg(dossier);
     }
     // For all, every folder above must let the pupils through.
     if (exigence == Exigence::PourTous)
@@ -192,7 +192,7 @@ int OuvrirDossier(const QString& dossier, Exigence exigence, QString& erreur, QS
                 erreur = QStringLiteral(
                              "le dossier %1 est fermé aux autres utilisateurs : les élèves ne "
                              "pourraient pas lire le quiz")
-                             .arg(Montre(haut));
+                             .arg(haut);
                 return -1;
             }
         }
@@ -276,8 +276,7 @@ bool EcrireSansLien(const QString& chemin, const QByteArray& octets, Exigence ex
     const int fd = OuvrirDossier(cible.absolutePath(), exigence, erreur, reparation);
     if (fd < 0) {
         if (errno == ENOENT)
-            erreur = QStringLiteral("%1 : impossible de l'écrire (Le chemin d'accès spécifié est introuvable)")
-                         .arg(Montre(chemin));
+            erreur = DossierIntrouvable(chemin);
         return false;
     }
     const Dossier dossier(fd);
