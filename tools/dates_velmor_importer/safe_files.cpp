@@ -287,7 +287,12 @@ bool EcrireSansLien(const QString& chemin, const QByteArray& octets, Exigence ex
         erreur = Cause(chemin, "l'écrire", errno);
         return false;
     }
-    const mode_t mode = exigence == Exigence::PourTous ? 0644 : ModeHabituel();
+    // For all: readable by all. Otherwise the old file's mode is kept, as an
+    // editor keeps it, or a new file gets the umask's.
+    struct stat ancien {};
+    const bool remplace =
+        ::fstatat(fd, Octets(nom).constData(), &ancien, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(ancien.st_mode);
+    const mode_t mode = exigence == Exigence::PourTous ? 0644 : remplace ? (ancien.st_mode & 07777) : ModeHabituel();
     bool ecrit = ToutEcrire(fichier, octets) && ::fchmod(fichier, mode) == 0 && ::fsync(fichier) == 0;
     int cause = errno;
     if (::close(fichier) != 0 && ecrit) {
