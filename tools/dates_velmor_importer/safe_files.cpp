@@ -15,6 +15,8 @@
 #else
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -135,6 +137,16 @@ public:
     int fd;
 };
 
+// The user's own group, named after the user, that Debian gives each user
+// (with a umask of 002): a folder it may write is the user's alone.
+bool GroupePrive(gid_t groupe)
+{
+    const passwd* compte = ::getpwuid(::geteuid());
+    const group* entree = ::getgrgid(groupe);
+    return compte && entree && groupe == compte->pw_gid && qstrcmp(entree->gr_name, compte->pw_name) == 0
+        && (!entree->gr_mem || !entree->gr_mem[0]);
+}
+
 constexpr mode_t kLisibleParTous = S_IRGRP | S_IXGRP | S_IROTH | S_IXOTH;
 
 // Opens the folder without following a link in its place, and checks it.
@@ -166,7 +178,8 @@ int OuvrirDossier(const QString& dossier, Exigence exigence, QString& erreur, QS
                      .arg(dossier);
         return -1;
     }
-    if (info.st_mode & (S_IWGRP | S_IWOTH)) {
+    if ((info.st_mode & S_IWOTH)
+        || ((info.st_mode & S_IWGRP) && !(exigence == Exigence::AMoi && GroupePrive(info.st_gid)))) {
         erreur = QStringLiteral(
                      "le dossier %1 est modifiable par d'autres utilisateurs, qui auraient pu y placer un lien : "
                      "rien n'y est écrit ni supprimé (chmod go-w %1 le protège)")
