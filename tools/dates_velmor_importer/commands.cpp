@@ -173,9 +173,8 @@ void Juger(const Quiz& quiz, const Conversion& conversion, QList<Probleme>& prob
 }
 
 // The table converted, or the refusal with every problem; warnings come with
-// a converted table.
-// A data file given as the table (a colleague's) is checked as --verifier
-// does and kept byte for byte.
+// a converted table. A data file given as the table (a colleague's) is
+// checked as --verifier does and kept byte for byte.
 bool Convertir(const QString& tableau, const Conversion& conversion, QByteArray& donnees, Compte& compte)
 {
     QByteArray octets;

@@ -15,18 +15,21 @@
 #else
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 namespace dates_velmor {
 
-namespace {
-QString Montre(const QString& chemin)
-{
-    return QDir::toNativeSeparators(chemin);
-}
+namespace {}  // namespace
 
+namespace {
+QString DossierIntrouvable(const QString& chemin)
+{
+    return QStringLiteral("%1 : impossible de l'écrire (Le chemin d'accès spécifié est introuvable)").arg(chemin);
+}
 }  // namespace
 
 QString MessageLien(const QString& chemin)
@@ -34,7 +37,7 @@ QString MessageLien(const QString& chemin)
     return QStringLiteral(
                "%1 est un lien symbolique : il n'est pas suivi, rien n'y est écrit ni supprimé ; "
                "supprimez ce lien ou remplacez-le par un vrai dossier ou fichier")
-        .arg(Montre(chemin));
+        .arg(chemin);
 }
 
 #ifdef Q_OS_WIN
@@ -58,7 +61,7 @@ bool CreerDossier(const QString& dossier, Exigence, QString& erreur)
     for (QString haut = dossier; QFileInfo(haut).absolutePath() != haut; haut = QFileInfo(haut).absolutePath())
         fichierAuDessus = fichierAuDessus || QFileInfo(haut).isFile();
     erreur = QStringLiteral("%1 : impossible de créer ce dossier (%2)")
-                 .arg(Montre(dossier), SystemCause(fichierAuDessus ? ENOTDIR : EACCES));
+                 .arg(dossier, SystemCause(fichierAuDessus ? ENOTDIR : EACCES));
     return false;
 }
 
@@ -81,11 +84,11 @@ bool EcrireSansLien(const QString& chemin, const QByteArray& octets, Exigence, Q
     fichier.setDirectWriteFallback(false);
     if (fichier.open(QIODevice::WriteOnly) && fichier.write(octets) == octets.size() && fichier.commit())
         return true;
-    erreur = QStringLiteral("%1 : impossible de l'écrire (%2)")
-                 .arg(Montre(chemin),
-                      SystemCause(fichier.error() == QFileDevice::ResourceError ? ENOSPC
-                                      : QFileInfo(dossier).isDir()              ? EACCES
-                                                                                : ENOENT));
+    if (!QFileInfo(dossier).isDir())
+        erreur = DossierIntrouvable(chemin);
+    else
+        erreur = QStringLiteral("%1 : impossible de l'écrire (%2)")
+                     .arg(chemin, SystemCause(fichier.error() == QFileDevice::ResourceError ? ENOSPC : EACCES));
     return false;
 }
 
@@ -100,8 +103,8 @@ bool RetirerSansLien(const QString& dossier, const QString& nom, Exigence, QStri
         if (trouve.compare(nom, Qt::CaseInsensitive) != 0)
             continue;
         if (!QFile::remove(dir.filePath(trouve))) {
-            erreur = QStringLiteral("%1 : impossible de le supprimer (%2)")
-                         .arg(Montre(dir.filePath(trouve)), SystemCause(EACCES));
+            erreur =
+                QStringLiteral("%1 : impossible de le supprimer (%2)").arg(dir.filePath(trouve), SystemCause(EACCES));
             return false;
         }
         retires << trouve;
@@ -117,8 +120,7 @@ QByteArray Octets(const QString& chemin)
 
 QString Cause(const QString& chemin, const char* action, int erreur)
 {
-    return QStringLiteral("%1 : impossible de %2 (%3)")
-        .arg(Montre(chemin), QString::fromUtf8(action), SystemCause(erreur));
+    return QStringLiteral("%1 : impossible de %2 (%3)").arg(chemin, QString::fromUtf8(action), SystemCause(erreur));
 }
 
 // A folder descriptor that closes itself.
@@ -134,6 +136,16 @@ public:
     Dossier& operator=(const Dossier&) = delete;
     int fd;
 };
+
+// The user's own group, named after the user, that Debian gives each user
+// (with a umask of 002): a folder it may write is the user's alone.
+bool GroupePrive(gid_t groupe)
+{
+    const passwd* compte = ::getpwuid(::geteuid());
+    const group* entree = ::getgrgid(groupe);
+    return compte && entree && groupe == compte->pw_gid && qstrcmp(entree->gr_name, compte->pw_name) == 0
+        && (!entree->gr_mem || !entree->gr_mem[0]);
+}
 
 constexpr mode_t kLisibleParTous = S_IRGRP | S_IXGRP | S_IROTH | S_IXOTH;
 
@@ -163,14 +175,15 @@ int OuvrirDossier(const QString& dossier, Exigence exigence, QString& erreur, QS
     }
     if (info.st_uid != ::geteuid()) {
         erreur = QStringLiteral("le dossier %1 appartient à un autre utilisateur : rien n'y est écrit ni supprimé")
-                     .arg(Montre(dossier));
+                     .arg(dossier);
         return -1;
     }
-    if (info.st_mode & (S_IWGRP | S_IWOTH)) {
+    if ((info.st_mode & S_IWOTH)
+        || ((info.st_mode & S_IWGRP) && !(exigence == Exigence::AMoi && GroupePrive(info.st_gid)))) {
         erreur = QStringLiteral(
                      "le dossier %1 est modifiable par d'autres utilisateurs, qui auraient pu y placer un lien : "
                      "rien n'y est écrit ni supprimé (chmod go-w %1 le protège)")
-                     .arg(Montre(dossier));
+                     .arg(dossier);
         return -1;
     }
     if (exigence == Exigence::PourTous && (info.st_mode & kLisibleParTous) != kLisibleParTous) {
@@ -181,7 +194,7 @@ int OuvrirDossier(const QString& dossier, Exigence exigence, QString& erreur, QS
         reparation = QStringLiteral(
                          "le dossier %1 n'était pas lisible par tous les utilisateurs : il l'est "
                          "maintenant")
-                         .arg(Montre(dossier));
+                         .arg(dossier);
     }
     // For all, every folder above must let the pupils through.
     if (exigence == Exigence::PourTous)
@@ -192,7 +205,7 @@ int OuvrirDossier(const QString& dossier, Exigence exigence, QString& erreur, QS
                 erreur = QStringLiteral(
                              "le dossier %1 est fermé aux autres utilisateurs : les élèves ne "
                              "pourraient pas lire le quiz")
-                             .arg(Montre(haut));
+                             .arg(haut);
                 return -1;
             }
         }
@@ -276,8 +289,7 @@ bool EcrireSansLien(const QString& chemin, const QByteArray& octets, Exigence ex
     const int fd = OuvrirDossier(cible.absolutePath(), exigence, erreur, reparation);
     if (fd < 0) {
         if (errno == ENOENT)
-            erreur = QStringLiteral("%1 : impossible de l'écrire (Le chemin d'accès spécifié est introuvable)")
-                         .arg(Montre(chemin));
+            erreur = DossierIntrouvable(chemin);
         return false;
     }
     const Dossier dossier(fd);
@@ -288,7 +300,12 @@ bool EcrireSansLien(const QString& chemin, const QByteArray& octets, Exigence ex
         erreur = Cause(chemin, "l'écrire", errno);
         return false;
     }
-    const mode_t mode = exigence == Exigence::PourTous ? 0644 : ModeHabituel();
+    // For all: readable by all. Otherwise the old file's mode is kept, as an
+    // editor keeps it, or a new file gets the umask's.
+    struct stat ancien {};
+    const bool remplace =
+        ::fstatat(fd, Octets(nom).constData(), &ancien, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(ancien.st_mode);
+    const mode_t mode = exigence == Exigence::PourTous ? 0644 : remplace ? (ancien.st_mode & 07777) : ModeHabituel();
     bool ecrit = ToutEcrire(fichier, octets) && ::fchmod(fichier, mode) == 0 && ::fsync(fichier) == 0;
     int cause = errno;
     if (::close(fichier) != 0 && ecrit) {

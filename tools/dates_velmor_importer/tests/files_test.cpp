@@ -9,6 +9,8 @@
 #include <functional>
 
 #ifndef Q_OS_WIN
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -342,6 +344,26 @@ TEST_F(Commands, AnOutputThatIsALinkIsRefused)
     const Compte compte = Importer(Chemin("cours.csv"), Chemin("lien.txt"), true, Strict());
     EXPECT_EQ(Ecrits(compte), Chemin("lien.txt") + QString::fromUtf8(kLienRefuse));
     EXPECT_EQ(Contenu("document.txt"), Donnees);
+}
+
+// Debian gives each user a group of her own and a umask of 002: her folder
+// that this group may write is hers alone; one that anyone may write is not.
+TEST_F(Installation, HerOwnGroupMayWriteHerFolderNoOneElse)
+{
+    const passwd* compte = ::getpwuid(::geteuid());
+    const group* groupe = compte ? ::getgrgid(compte->pw_gid) : nullptr;
+    if (!groupe || qstrcmp(groupe->gr_name, compte->pw_name) != 0 || (groupe->gr_mem && groupe->gr_mem[0]))
+        GTEST_SKIP() << "the user has no group of her own here";
+    const QString dossier = QFileInfo(Sien()).path();
+    QDir().mkpath(dossier);
+    Droits(dossier, 0775);
+    EXPECT_EQ(Installer(Chemin("cours.csv"), false, Strict()).code, 0);
+    Droits(dossier, 0757);
+    const Compte refus = Installer(Chemin("cours.csv"), false, Strict());
+    EXPECT_EQ(refus.erreurs.value(0),
+              QStringLiteral("le dossier %1 est modifiable par d'autres utilisateurs, qui auraient pu y placer un "
+                             "lien : rien n'y est écrit ni supprimé (chmod go-w %1 le protège)")
+                  .arg(dossier));
 }
 
 // Whatever the umask, what is installed for all is readable by all; a folder
