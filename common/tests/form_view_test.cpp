@@ -283,7 +283,12 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedKey{"Ctrl_Alt_digit", kCtrlAlt, Qt::Key_5, "5", ""},
                       TypedKey{"AltGr_E_euro_sign", kCtrlAlt, Qt::Key(0x20ac), "\u20ac", "\u20ac"},
                       TypedKey{"AltGr_2_tilde", kCtrlAlt, Qt::Key_AsciiTilde, "~", "~"},
-                      TypedKey{"AltGr_0_at_sign", kCtrlAlt, Qt::Key_At, "@", "@"}),
+                      TypedKey{"AltGr_0_at_sign", kCtrlAlt, Qt::Key_At, "@", "@"},
+                      // As Windows gives AltGr on a French keyboard: Ctrl+Alt,
+                      // the key's own letter or digit, the character it types.
+                      TypedKey{"AltGr_E_euro_sign_on_its_letter", kCtrlAlt, Qt::Key_E, "\u20ac", "\u20ac"},
+                      TypedKey{"AltGr_2_tilde_on_its_digit", kCtrlAlt, Qt::Key_2, "~", "~"},
+                      TypedKey{"AltGr_0_at_sign_on_its_digit", kCtrlAlt, Qt::Key_0, "@", "@"}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
@@ -382,6 +387,23 @@ TEST_F(DefaultButton, EnterInAnOpenListChoosesTheItemOnly)
     Show();
     ASSERT_TRUE(RealInput::ChooseWithKeys(box, 2));
     EXPECT_EQ(clicks, QStringList{QStringLiteral("Nantua")});
+    EXPECT_EQ(validations, 0);
+}
+
+// Enter given to the window itself while a list is open, as a platform may
+// deliver it: the open list takes it and chooses its item, nothing else.
+TEST_F(DefaultButton, EnterToTheWindowWhileAListIsOpenChoosesTheItemOnly)
+{
+    Show();
+    box->setFocus(Qt::TabFocusReason);
+    Key(Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return box->view()->isVisible(); }, 1000));
+    Key(Qt::Key_Down);
+    const QString reached = box->view()->currentIndex().data().toString();
+    ASSERT_FALSE(reached.isEmpty());
+    QTest::keyClick(window.windowHandle(), Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !box->view()->isVisible(); }, 1000));
+    EXPECT_EQ(clicks, QStringList{reached});
     EXPECT_EQ(validations, 0);
 }
 
