@@ -628,6 +628,23 @@ TEST_F(WindowTest, TheHelpsCloseBoxIsAButtonThatCloses)
     EXPECT_FALSE(W("cdrInfo")->isVisible());
 }
 
+// The code box is a password field to a screen reader and gives it none of
+// its characters: no text interface, nothing of the code in its texts.
+TEST_F(WindowTest, TheCodeBoxIsAPasswordFieldThatGivesNoText)
+{
+    Start();
+    Click("btnQuestion");
+    Type(QStringLiteral("6248"));
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(W("txMdP"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->state().passwordEdit);
+    EXPECT_TRUE(box->state().editable);
+    EXPECT_EQ(box->textInterface(), nullptr);
+    EXPECT_EQ(box->editableTextInterface(), nullptr);
+    for (const auto kind : {QAccessible::Name, QAccessible::Value, QAccessible::Description})
+        EXPECT_FALSE(box->text(kind).contains(u'6')) << qPrintable(box->text(kind));
+}
+
 TEST_F(WindowTest, ContainersArePanelsAndOnlyTheWindowIsAFrame)
 {
     Start();

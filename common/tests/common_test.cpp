@@ -877,6 +877,24 @@ TEST(Controls, ItemOutOfRangeIsAPlatformError)
     EXPECT_THROW(box.Item(3), PlatformError);
 }
 
+// The last item is at count - 1: at the count itself, as below 0, the list
+// index error, with its index.
+TEST(Controls, ItemAtTheCountOrBelowZeroIsTheListIndexError)
+{
+    TComboBox box;
+    box.AddItem("00");
+    box.AddItem("01");
+    EXPECT_EQ(box.Item(1), "01");
+    for (const int index : {2, -1}) {
+        try {
+            box.Item(index);
+            ADD_FAILURE() << "no error at " << index;
+        } catch (const PlatformError& error) {
+            EXPECT_EQ(error.Message(), ListIndexError(index)) << index;
+        }
+    }
+}
+
 TEST(Random, SeededSourceReplaysAndStaysInRange)
 {
     SeededRandom a(42), b(42);
@@ -905,6 +923,21 @@ TEST(Random, FirstDrawAfterEachReseedIsUniform)
     // About 5.5 standard deviations either side.
     for (const int count : counts)
         EXPECT_NEAR(count, draws / faces, draws / faces / 20);
+}
+
+// Reseeds at one clock reading, as within one tick of a coarse clock.
+TEST(Random, ReseedsAtTheSameClockReadingGiveDifferentSequences)
+{
+    ClockRandom random([]() -> std::uint64_t { return 1'000'000; });
+    std::set<std::vector<int>> seen;
+    for (int i = 0; i < 20; ++i) {
+        random.Randomize();
+        std::vector<int> draws;
+        for (int k = 0; k < 8; ++k)
+            draws.push_back(random.Random(1000));
+        seen.insert(draws);
+    }
+    EXPECT_EQ(seen.size(), 20u);
 }
 
 TEST(Random, ClockReseedsGiveDifferentSequences)

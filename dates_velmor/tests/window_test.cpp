@@ -835,6 +835,19 @@ TEST_F(Window, EveryFixedTextShowsWhole)
     }
 }
 
+// The summary's script captions are drawn in the condensed face the layout
+// asks for: its heading fits its label only so.
+TEST_F(Window, TheSummarysHeadingFitsInTheCondensedScriptFace)
+{
+    const auto* heading = W<QLabel>("Label6");
+    ASSERT_EQ(heading->text(), QStringLiteral("Bilan de l'interrogation :"));
+    QFont plain = heading->font();
+    plain.setStretch(QFont::Unstretched);
+    const int room = heading->contentsRect().width();
+    ASSERT_GT(QFontMetrics(plain).horizontalAdvance(heading->text()), room) << "the face as it is fits anyway";
+    EXPECT_LE(heading->fontMetrics().horizontalAdvance(heading->text()), room);
+}
+
 TEST_F(Window, EveryPictureIsEmbeddedAsDrawn)
 {
     QStringList names;
