@@ -313,29 +313,26 @@ TEST_P(FileReading, ReadsOnlyARegularFileWithinItsBound)
     }
 }
 
+constexpr const char* kNotAFile =
+    "Ce n'est pas un fichier ordinaire (un dossier, un périphérique ou un tube), il n'est pas lu";
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(
-    Files, FileReading,
-    testing::Values(
-        ReadCase{"at_the_bound", [](const QTemporaryDir& d) { return Written(d, QByteArray(10, 'x')); }, 10, ""},
-        ReadCase{"one_byte_more", [](const QTemporaryDir& d) { return Written(d, QByteArray(11, 'x')); }, 10,
-                 "Il fait 11 octets, plus que tout quiz : 10 octets au plus"},
-        ReadCase{"missing", [](const QTemporaryDir& d) { return d.filePath("absent"); }, 10,
-                 "Le fichier spécifié est introuvable"},
-        ReadCase{"folder", [](const QTemporaryDir& d) { return d.path(); }, 10,
-                 "Ce n'est pas un fichier ordinaire (un dossier, un périphérique ou un tube), il n'est pas lu"}
+const ReadCase kReadCases[] = {
+    {"at_the_bound", [](const QTemporaryDir& d) { return Written(d, QByteArray(10, 'x')); }, 10, ""},
+    {"one_byte_more", [](const QTemporaryDir& d) { return Written(d, QByteArray(11, 'x')); }, 10,
+     "Il fait 11 octets, plus que tout quiz : 10 octets au plus"},
+    {"missing", [](const QTemporaryDir& d) { return d.filePath("absent"); }, 10, "Le fichier spécifié est introuvable"},
+    {"folder", [](const QTemporaryDir& d) { return d.path(); }, 10, kNotAFile},
 #ifndef Q_OS_WIN
-        , ReadCase{"dev_zero", [](const QTemporaryDir&) { return QString("/dev/zero"); }, 10,
-                 "Ce n'est pas un fichier ordinaire (un dossier, un périphérique ou un tube), il n'est pas lu"},
-        ReadCase{"fifo", [](const QTemporaryDir& d) {
-                     const QString path = d.filePath("tube");
-                     EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-                     return path; }, 10,
-                 "Ce n'est pas un fichier ordinaire (un dossier, un périphérique ou un tube), il n'est pas lu"}
+    {"dev_zero", [](const QTemporaryDir&) { return QString("/dev/zero"); }, 10, kNotAFile},
+    {"fifo", [](const QTemporaryDir& d) {
+         const QString path = d.filePath("tube");
+         EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+         return path; }, 10, kNotAFile},
 #endif
-        ),
-    [](const auto& info) { return std::string(info.param.nom); });
+};
 // clang-format on
+INSTANTIATE_TEST_SUITE_P(Files, FileReading, testing::ValuesIn(kReadCases),
+                         [](const auto& info) { return std::string(info.param.nom); });
 
 // A file far beyond the bound is refused by its size, before it is read: a
 // sparse file of 100 Mo costs nothing to make.

@@ -279,6 +279,11 @@ QString DefautCaracteres(const QString& texte)
             return QStringLiteral("le caractère %1 (%2) ne s'écrit pas en Windows-1252")
                 .arg(Guillemets(caractere), CodePoint(c));
     }
+    // Dates_Velmor would take the line for one pasted in UTF-8 and refuse the file.
+    if (PastedInUtf8(EncodeWindows1252(texte)))
+        return QStringLiteral(
+            "ses lettres accentuées sont celles d'un texte UTF-8 lu en Windows-1252 (comme « Ã© » "
+            "pour « é ») : retapez-les");
     return {};
 }
 
