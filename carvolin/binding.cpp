@@ -131,9 +131,9 @@ void MainWindow::Bind(FormView& view, TForm1& form)
     });
     view.BindSpeech([&form] { return Annonce(form); });
 
-    fermetureAcceptee = [&form] {
+    fermetureAcceptee = [&form, &view] {
         bool canClose = true;
-        form.FormCloseQuery(canClose);
+        view.Call([&] { form.FormCloseQuery(canClose); });
         return canClose;
     };
 

@@ -11,6 +11,16 @@ QByteArray EncodeWindows1252(const QString& text);
 // A file saved in UTF-8 by mistake: valid UTF-8 with at least one multi-byte
 // character. A Windows-1252 text with accents is practically never that.
 bool LooksLikeUtf8(const QByteArray& bytes);
+// A text that LooksLikeUtf8 and holds only characters Windows-1252 has: in a
+// file that does not as a whole, a text pasted in UTF-8.
+bool PastedInUtf8(const QByteArray& text);
+// The lines (from 0, as a line list counts them) PastedInUtf8.
+QList<int> Utf8Lines(const QByteArray& bytes);
+
+// A text quoted in a message, at most a line's worth of it: a longer one is
+// cut, "…" and its length said after it.
+inline constexpr int kQuotedMaxChars = 100;
+QString ShortenedForMessage(const QString& text);
 
 // Position of the first occurrence of sub in s, counted from 1; 0 when absent
 // (an empty text never occurs).

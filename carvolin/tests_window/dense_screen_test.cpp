@@ -6,6 +6,7 @@
 #include "form.h"
 #include "main_window.h"
 #include "map.h"
+#include "map_walk.h"
 #include "test_support.h"
 
 #include <QLabel>
@@ -68,6 +69,15 @@ TEST_F(DenseScreen, ClicksFindTheDepartementThatTheFineMapShows)
         const QPoint tip = arrow->geometry().topLeft() + QPoint(15, 15) - map->geometry().topLeft();
         EXPECT_EQ(TrouverDepartement(form.tRectangles, n, tip.x(), tip.y()), i) << "line " << i;
     }
+}
+
+TEST_F(DenseScreen, EachCentreClickedAfterItsNeighbourConsultsItsDepartement)
+{
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ConsultWithTheCode(window, QStringLiteral("6248"));
+    ASSERT_TRUE(form.bAcces);
+    ExpectEachCentreClickedConsultsItsDepartement(window, form);
 }
 
 }  // namespace

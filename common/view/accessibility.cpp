@@ -4,6 +4,8 @@
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLabel>
 #include <QWidget>
@@ -12,6 +14,7 @@ namespace {
 constexpr char kPanel[] = "quizPanel";
 constexpr char kNotification[] = "quizNotification";
 constexpr char kSecret[] = "quizSecret";
+constexpr char kButton[] = "quizButton";
 
 class Panel : public QAccessibleWidget {
 public:
@@ -82,6 +85,22 @@ public:
     }
 };
 
+// A label that a click, Enter or Space presses: a button, pressed by its
+// action as by Space.
+class LabelButton : public QAccessibleWidget {
+public:
+    explicit LabelButton(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Button) {}
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override
+    {
+        if (action != pressAction())
+            return;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        QCoreApplication::sendEvent(widget(), &press);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+};
+
 QAccessibleInterface* PanelsAndWindows(const QString& className, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
@@ -91,6 +110,8 @@ QAccessibleInterface* PanelsAndWindows(const QString& className, QObject* object
         return new QAccessibleWidget(widget, QAccessible::Notification);
     if (widget->property(kSecret).toBool())
         return new Secret(widget);
+    if (widget->property(kButton).toBool())
+        return new LabelButton(widget);
     if (className == QLatin1String("QComboBox"))
         return new AnswerBox(static_cast<QComboBox*>(widget));
     if (widget->isWindow())
@@ -121,6 +142,16 @@ void ExposeAsSecret(QWidget* edit)
     // The factory is there before anything asks for the box's interface.
     ExposeContainersAsPanels();
     edit->setProperty(kSecret, true);
+}
+
+void ExposeAsButton(QWidget* label)
+{
+    ExposeContainersAsPanels();
+    label->setProperty(kButton, true);
+    // An interface asked for before (its text set while a reader listened)
+    // is made again as a button's.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(label); made->role() != QAccessible::Button)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 void ExposeAsNotification(QWidget* widget)

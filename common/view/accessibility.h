@@ -18,6 +18,10 @@ void ExposeAsPanel(QWidget* label);
 // made, before anything asks for its accessible interface.
 void ExposeAsSecret(QWidget* edit);
 
+// Marks a label that is pressed as a button (a click, Enter or Space): a
+// screen reader is told it is a button, and its press action presses it.
+void ExposeAsButton(QWidget* label);
+
 // Marks an empty widget whose showing a screen reader speaks: its name.
 void ExposeAsNotification(QWidget* widget);
 

@@ -266,6 +266,51 @@ def play_carvolin(program, heard, report):
                  lambda e: CODE not in printed, printed[-500:])
 
 
+def play_carvolin_locked(program, heard, report):
+    """The locked window under a window manager: Alt+F4 is refused and the
+    refusal told; after the operator chord Alt+F4 closes it."""
+    app = "Carvolin"
+    manager = subprocess.Popen(["icewm"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    process = None
+    try:
+        time.sleep(1)
+        environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
+                           QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QUIZ_RANDOM_SEED="1")
+        since = heard.mark()
+        process = subprocess.Popen([program, "/V"], env=environment, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "Carvolin", "windowactivate",
+                        "--sync"], check=True, timeout=30, stdout=subprocess.DEVNULL)
+        heard.wait(since, focus_of(app), 30)
+        heard.settle()
+        refused = []
+        for attempt in range(2):  # each refusal is told, the same words again
+            since = heard.mark()
+            key("alt+F4")
+            refused.append(heard.wait(since, notification_of(app), 5))
+            heard.settle()
+        report.check("Carvolin /V: Alt+F4 is refused, and each refusal told", refused[-1],
+                     lambda e: all(r and r["name"] == "Carvolin reste ouvert : la fermeture est verrouillée."
+                                   for r in refused) and process.poll() is None)
+        # The chord counts when its letter comes up with Ctrl and Alt still held.
+        for step in (["keydown", "ctrl", "alt"], ["key", "o"], ["keyup", "alt", "ctrl"]):
+            subprocess.run(["xdotool"] + step, check=True)
+        heard.settle()
+        key("alt+F4")
+        try:
+            process.wait(10)
+        except subprocess.TimeoutExpired:
+            pass
+        report.check("Carvolin /V: after the operator chord, Alt+F4 closes the window", {},
+                     lambda e: process.poll() is not None)
+    finally:
+        if process and process.poll() is None:
+            process.terminate()
+            process.wait(10)
+        manager.terminate()
+        manager.wait(10)
+
+
 def play_carvolin_code(app, heard, report):
     """The code typed and validated: the bus carries none of its digits."""
     since = heard.mark()
@@ -343,6 +388,40 @@ def play_dates(program, heard, report):
                                   e["description"]))
         if judged is not None:
             play_dates_to_the_summary(app, program, heard, report, judged["description"].startswith("Exact"))
+    finally:
+        process.terminate()
+        process.wait(10)
+
+
+def play_dates_search(program, heard, report):
+    """A search from the search box: the event found is told, and the focus,
+    which stays in the box, is not heard moving to the list."""
+    app = "dates_velmor"
+    process, _ = start(program, app, "Dates d'histoire", heard)
+    try:
+        heard.settle()
+        key("Tab", "Tab", "Tab", "Tab", "Right")  # to the kinds, then "Date donnée"
+        heard.settle()
+        since = heard.mark()
+        key("alt+c")
+        asked = re.compile(r"Question 1 sur 5\. Que s'est-il passé en (.+) \?$")
+        question = heard.wait(since, lambda e: focus_of(app)(e) and asked.match(e["description"]))
+        if not report.check("Dates_Velmor: a date given, the question is read in the search box", question,
+                            lambda e: e["name"] == "Chercher"):
+            return
+        date = asked.match(question["description"]).group(1)
+        dates_of = dates_of_events(program)
+        type_text(searched_for(dates_of, date))
+        heard.settle()
+        since = heard.mark()
+        key("Return")
+        told = heard.wait(since, notification_of(app))
+        heard.settle(1.0)
+        moved = [e for e in heard.events[since:] if "error" not in e and focus_of(app)(e)]
+        found = re.compile(r"Trouvé dans la liste : (.+)\.$")
+        report.check("Dates_Velmor: Enter in the search box tells the event found, no focus heard moving",
+                     told, lambda e: found.match(e["name"]) and date in dates_of.get(found.match(e["name"]).group(1), ())
+                     and not moved, "moved=%r" % [m["name"] for m in moved])
     finally:
         process.terminate()
         process.wait(10)
@@ -458,7 +537,9 @@ def main():
     heard = Heard()
     report = Report()
     play_carvolin(os.path.join(build, "carvolin", "carvolin"), heard, report)
+    play_carvolin_locked(os.path.join(build, "carvolin", "carvolin"), heard, report)
     play_dates(os.path.join(build, "dates_velmor", "dates_velmor"), heard, report)
+    play_dates_search(os.path.join(build, "dates_velmor", "dates_velmor"), heard, report)
     print("%d passed, %d failed" % (report.passed, report.failed))
     return 1 if report.failed else 0
 
