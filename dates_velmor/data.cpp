@@ -68,10 +68,15 @@ QList<DefautLigne> DefautsFichier(const QStringList& lignes, int iSeparateur, co
         return {{0, QStringLiteral("la ligne de séparation « %1 » est introuvable%2").arg(Separateur, utf8)}};
     }
     QList<DefautLigne> defauts;
-    for (const int i : Utf8Lines(bytes))
-        defauts.append({i + 1,
-                        QStringLiteral("cette ligne est enregistrée en UTF-8, le reste du fichier en "
-                                       "Windows-1252 ; enregistrez tout le fichier en Windows-1252")});
+    // What a pupil sees: the dates, and each event's text after its code,
+    // whose byte could otherwise begin a UTF-8 sequence with the text.
+    for (int i = PremiereDate; i < lignes.size(); ++i) {
+        const QString texte = i > iSeparateur ? lignes[i].mid(1) : lignes[i];
+        if (i != iSeparateur && PastedInUtf8(EncodeWindows1252(texte)))
+            defauts.append({i + 1,
+                            QStringLiteral("cette ligne est enregistrée en UTF-8, le reste du fichier en "
+                                           "Windows-1252 ; enregistrez tout le fichier en Windows-1252")});
+    }
     const int nbDates = std::max(0, iSeparateur - PremiereDate);
     for (int i = iSeparateur + 1; i < lignes.size(); ++i) {
         const QString& ligne = lignes[i];

@@ -98,6 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"one_line_in_utf8", Head + "1789\r\n" + Separator + "\r\n!Ch\xe2teau\r\n!Ch\xc3\xa2teau-Thierry\r\n",
                  3, 1, 2, "ligne 6, cette ligne est enregistrée en UTF-8, le reste du fichier en Windows-1252 ; "
                  "enregistrez tout le fichier en Windows-1252."},
+        // The 162nd date's code (byte C2) and an event led by "«" (AB) read as
+        // UTF-8 together; the event's text alone does not.
+        LoadCase{"code_and_text_read_as_utf8_together", Head + Dates(162) + Separator + "\r\n\xc2\xab Bastille\r\n",
+                 164, 162, 1, ""},
         LoadCase{"separator_at_line_1", "libre\r\n" + Separator + "\r\n!Bastille\r\n", 1, 0, 1,
                  "ligne 3, le code « ! » (octet 33) ne désigne aucune des 0 dates."},
         LoadCase{"no_event", Head + "1789\r\n" + Separator + "\r\n", 3, 1, 0,

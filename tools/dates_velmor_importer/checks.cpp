@@ -248,6 +248,12 @@ QString DefautCaracteres(const QString& texte)
             return QStringLiteral("le caractère %1 (%2) ne s'écrit pas en Windows-1252")
                 .arg(Guillemets(caractere), CodePoint(c));
     }
+    // Dates_Velmor refuses such a line as pasted in UTF-8.
+    if (const QByteArray octets = EncodeWindows1252(texte); PastedInUtf8(octets))
+        return QStringLiteral(
+                   "ses caractères sont ceux de %1 enregistré en UTF-8, puis lu en Windows-1252 : "
+                   "tapez de nouveau le texte")
+            .arg(Guillemets(QString::fromUtf8(octets)));
     return {};
 }
 
