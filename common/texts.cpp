@@ -59,9 +59,6 @@ bool LooksLikeUtf8(const QByteArray& bytes)
     return !decoder.hasError();
 }
 
-// One line alone is short: Windows-1252 text such as "È»" reads as UTF-8 too.
-// A line typed for a Windows-1252 file and saved in UTF-8 also holds only
-// characters the code page has; that one does not ("Ȼ").
 bool PastedInUtf8(const QByteArray& line)
 {
     if (!LooksLikeUtf8(line))

@@ -11,10 +11,13 @@ QByteArray EncodeWindows1252(const QString& text);
 // A file saved in UTF-8 by mistake: valid UTF-8 with at least one multi-byte
 // character. A Windows-1252 text with accents is practically never that.
 bool LooksLikeUtf8(const QByteArray& bytes);
-// A text that LooksLikeUtf8 and holds only characters Windows-1252 has: in a
-// file that does not as a whole, a text pasted in UTF-8.
-bool PastedInUtf8(const QByteArray& text);
-// The lines (from 0, as a line list counts them) PastedInUtf8.
+// One line, or one text, pasted in UTF-8 into a Windows-1252 file: it
+// LooksLikeUtf8 and, so read, holds only characters Windows-1252 has
+// ("Ã©" is "é"). Windows-1252 text that happens to read as UTF-8 too ("È»"
+// gives "Ȼ") practically never does.
+bool PastedInUtf8(const QByteArray& line);
+// The lines (from 0, as a line list counts them) PastedInUtf8, in a file
+// that does not LooksLikeUtf8 as a whole.
 QList<int> Utf8Lines(const QByteArray& bytes);
 
 // A text quoted in a message, at most a line's worth of it: a longer one is

@@ -68,10 +68,11 @@ QList<DefautLigne> DefautsFichier(const QStringList& lignes, int iSeparateur, co
         return {{0, QStringLiteral("la ligne de séparation « %1 » est introuvable%2").arg(Separateur, utf8)}};
     }
     QList<DefautLigne> defauts;
-    // An event's first byte is its date's code, any byte: only its text is judged.
-    for (int i = 0; i < lignes.size(); ++i) {
+    // What a pupil sees: the dates, and each event's text after its code,
+    // whose byte could otherwise begin a UTF-8 sequence with the text.
+    for (int i = PremiereDate; i < lignes.size(); ++i) {
         const QString texte = i > iSeparateur ? lignes[i].mid(1) : lignes[i];
-        if (PastedInUtf8(EncodeWindows1252(texte)))
+        if (i != iSeparateur && PastedInUtf8(EncodeWindows1252(texte)))
             defauts.append({i + 1,
                             QStringLiteral("cette ligne est enregistrée en UTF-8, le reste du fichier en "
                                            "Windows-1252 ; enregistrez tout le fichier en Windows-1252")});
@@ -116,9 +117,7 @@ void TForm1::FormCreate()
     iSeparateur = -1;
     const QString path = FindDataFile(dossiersDonnees, QString::fromLatin1(NomFichierDates)).path;
     if (!QFileInfo::exists(path)) {
-        // The sentence speaks of Windows' one folder: the places looked in follow it.
-        RefuserFichier(QStringLiteral("Le fichier DATES_VELMOR.TXT n'a pas été trouvé dans le dossier du programme\n\n")
-                       + DataFileSoughtIn(dossiersDonnees, QString::fromLatin1(NomFichierDates)));
+        RefuserFichier(QStringLiteral("Le fichier DATES_VELMOR.TXT n'a pas été trouvé dans le dossier du programme"));
     } else {
         QByteArray bytes;
         QString cause;

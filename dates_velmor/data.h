@@ -40,7 +40,8 @@ struct DefautLigne {
     QString texte;
 };
 // Every fault that makes a loaded file unusable, in file order, those of the
-// whole file first. `bytes` tells a UTF-8 file, or line, apart.
+// whole file first; a date or an event pasted in UTF-8 is one. `bytes` tells
+// a file saved in UTF-8 as a whole apart.
 QList<DefautLigne> DefautsFichier(const QStringList& lignes, int iSeparateur, const QByteArray& bytes);
 // The first fault that makes the file at `chemin` unusable, as the refusal
 // message says it, or an empty text for a sound file.

@@ -98,10 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"one_line_in_utf8", Head + "1789\r\n" + Separator + "\r\n!Ch\xe2teau\r\n!Ch\xc3\xa2teau-Thierry\r\n",
                  3, 1, 2, "ligne 6, cette ligne est enregistrée en UTF-8, le reste du fichier en Windows-1252 ; "
                  "enregistrez tout le fichier en Windows-1252."},
-        // Date 162's code (0xC2) and an event beginning "§" (0xA7) read as UTF-8
-        // together: the code is not part of the text judged.
-        LoadCase{"code_and_text_that_read_as_utf8",
-                 Head + Dates(162) + Separator + "\r\n\xc2\xa7 1er de la loi Le Chapelier\r\n",
+        // The 162nd date's code (byte C2) and an event led by "«" (AB) read as
+        // UTF-8 together; the event's text alone does not.
+        LoadCase{"code_and_text_read_as_utf8_together", Head + Dates(162) + Separator + "\r\n\xc2\xab Bastille\r\n",
                  164, 162, 1, ""},
         LoadCase{"separator_at_line_1", "libre\r\n" + Separator + "\r\n!Bastille\r\n", 1, 0, 1,
                  "ligne 3, le code « ! » (octet 33) ne désigne aucune des 0 dates."},
@@ -161,12 +160,8 @@ TEST(FormCreate, MissingFileShowsTheErrorOnceAndEnds)
     FormFixture f(empty.path());
     f.form.FormCreate();
     EXPECT_EQ(f.dialogs.errorCaptions, QStringList{"Error"});
-    // The sentence, then where the file was looked for.
     EXPECT_EQ(f.dialogs.errors,
-              QStringList{
-                  QString::fromUtf8("Le fichier DATES_VELMOR.TXT n'a pas été trouvé dans le dossier du programme"
-                                    "\n\nCherché, dans cet ordre :\n  ")
-                  + QDir::toNativeSeparators(QDir(empty.path()).filePath("dates_velmor.txt"))});
+              QStringList{"Le fichier DATES_VELMOR.TXT n'a pas été trouvé dans le dossier du programme"});
     ExpectNothingLoaded(f);
 }
 

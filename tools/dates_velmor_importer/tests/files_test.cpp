@@ -181,6 +181,20 @@ TEST_F(Commands, ALongTextIsQuotedShortened)
                   .toStdString());
 }
 
+// Text that is UTF-8 read as Windows-1252 would make Dates_Velmor refuse
+// the file written: it is refused here, with what was typed.
+TEST_F(Commands, TextSavedInUtf8ThenReadAsWindows1252IsRefused)
+{
+    Poser("cours.csv", QString::fromUtf8("-52;Alésia\n").toUtf8().replace("\xc3\xa9", "\xc3\x83\xc2\xa9"));
+    const Compte compte = Importer(Chemin("cours.csv"), Chemin("d.txt"), false, Strict());
+    EXPECT_EQ(compte.code, 1);
+    EXPECT_EQ(compte.erreurs.value(0).toStdString(),
+              QStringLiteral("cours.csv, ligne 1, cellule B1 : l'événement « AlÃ©sia » : ses caractères sont ceux de "
+                             "« Alésia » enregistré en UTF-8, puis lu en Windows-1252 : tapez de nouveau le texte")
+                  .toStdString());
+    EXPECT_FALSE(QFileInfo::exists(Chemin("d.txt")));
+}
+
 // What no quiz is: refused at once, by its size or its kind, never read
 // without end nor waited for.
 struct Hostile {

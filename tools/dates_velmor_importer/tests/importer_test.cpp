@@ -193,10 +193,6 @@ INSTANTIATE_TEST_SUITE_P(
         CasRefus{"mark_not_followed", "\xef\xbb\xbf" "1789;Al\xe9sia\n",
                  "cours.csv : le tableau porte la marque de l'encodage UTF-8 mais ne la suit pas"},
         CasRefus{"nothing", "Date;\xc3\x89v\xc3\xa9nement\n;;\n", "cours.csv : aucune date, aucun événement"},
-        // Dates_Velmor would refuse the line as pasted in UTF-8.
-        CasRefus{"utf8_read_as_windows_1252", "1515;Marignan\n1789;Bastille \xe0 Paris\n1790;F\xc3\xa9" "d\xc3\xa9ration\n",
-                 "cours.csv, ligne 3, cellule B3 : l'événement « FÃ©dÃ©ration » : ses lettres accentuées sont celles "
-                 "d'un texte UTF-8 lu en Windows-1252 (comme « Ã© » pour « é ») : retapez-les"},
         CasRefus{"delete_character", "1789;Prise de la Bastille\x7f\n",
                  "cours.csv, ligne 1, cellule B1 : l'événement « Prise de la Bastille\x7f » : le caractère de contrôle "
                  "U+007F n'a pas sa place dans un texte"},
