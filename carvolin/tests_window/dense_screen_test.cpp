@@ -17,29 +17,13 @@
 namespace carvolin {
 namespace {
 
-class DenseScreen : public ::testing::Test {
+class DenseScreen : public ::testing::Test, protected ShippedWindow {
 protected:
     DenseScreen()
     {
-        window.Bind(view, form);
-        view.Call([this] { form.FormCreate(); });
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
-
-    SeededRandom random{5};
-    RecordingDialogs dialogs;
-    TApplication application{QStringLiteral("Carvolin")};
-    FormView view{dialogs, application, BakedPicture};
-    MainWindow window;
-    TForm1 form{Environnement{QStringLiteral(CARVOLIN_SOURCE_DIR),
-                              {},
-                              QStringLiteral("6248"),
-                              QStringLiteral(","),
-                              random,
-                              dialogs,
-                              view,
-                              application}};
 };
 
 TEST_F(DenseScreen, EveryPictureHasTwiceItsPixels)

@@ -850,27 +850,14 @@ INSTANTIATE_TEST_SUITE_P(Window, ModifiedEnter,
 // The shipped map at the window's own scale.
 TEST(ShippedMap, EachCentreClickedAfterItsNeighbourConsultsItsDepartement)
 {
-    SeededRandom random{5};
-    RecordingDialogs dialogs;
-    TApplication application{QStringLiteral("Carvolin")};
-    FormView view{dialogs, application, BakedPicture};
-    MainWindow window;
-    TForm1 form{Environnement{QStringLiteral(CARVOLIN_SOURCE_DIR),
-                              {},
-                              QStringLiteral("6248"),
-                              QStringLiteral(","),
-                              random,
-                              dialogs,
-                              view,
-                              application}};
-    window.Bind(view, form);
-    view.Call([&form] { form.FormCreate(); });
+    ShippedWindow shipped;
+    MainWindow& window = shipped.window;
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     ConsultWithTheCode(window, QStringLiteral("6248"));
-    ASSERT_TRUE(form.bAcces);
-    ExpectEachCentreClickedConsultsItsDepartement(window, form);
+    ASSERT_TRUE(shipped.form.bAcces);
+    ExpectEachCentreClickedConsultsItsDepartement(window, shipped.form);
 }
 
 TEST_F(WindowTest, AQuickSecondClickOnTheMapPointsLikeTheFirst)

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The shipped map walked by the mouse in a consultation: the centre of each
-// département clicked right after its neighbour in the file, forward then
-// back, through the window as the system delivers a click, so that whatever
-// lies drawn over the map (the arrow, the legend) is in the way.
+// The shipped data's window, and its map walked by the mouse in a
+// consultation: the centre of each département clicked right after its
+// neighbour in the file, forward then back, through the window as the system
+// delivers a click, so that whatever lies drawn over the map (the arrow, the
+// legend) is in the way.
+#include "baked_pictures.h"
 #include "form.h"
 #include "main_window.h"
+#include "test_support.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -17,6 +20,29 @@
 #include <vector>
 
 namespace carvolin {
+
+// The real window over the shipped data file, its first question drawn.
+struct ShippedWindow {
+    ShippedWindow()
+    {
+        window.Bind(view, form);
+        view.Call([this] { form.FormCreate(); });
+    }
+
+    SeededRandom random{5};
+    RecordingDialogs dialogs;
+    TApplication application{QStringLiteral("Carvolin")};
+    FormView view{dialogs, application, BakedPicture};
+    MainWindow window;
+    TForm1 form{Environnement{QStringLiteral(CARVOLIN_SOURCE_DIR),
+                              {},
+                              QStringLiteral("6248"),
+                              QStringLiteral(","),
+                              random,
+                              dialogs,
+                              view,
+                              application}};
+};
 
 // "Consulter", the code typed and Enter, then "Consulter" again.
 inline void ConsultWithTheCode(MainWindow& window, const QString& code)

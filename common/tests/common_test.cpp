@@ -922,10 +922,9 @@ TEST(Random, FirstDrawAfterEachReseedIsUniform)
         EXPECT_NEAR(count, draws / faces, draws / faces / 20);
 }
 
-// Reseeds at one clock reading, as within one tick of a coarse clock.
-TEST(Random, ReseedsAtTheSameClockReadingGiveDifferentSequences)
+// The distinct sequences of eight draws that twenty reseeds give.
+std::size_t SequencesAfterTwentyReseeds(ClockRandom& random)
 {
-    ClockRandom random([]() -> std::uint64_t { return 1'000'000; });
     std::set<std::vector<int>> seen;
     for (int i = 0; i < 20; ++i) {
         random.Randomize();
@@ -934,21 +933,20 @@ TEST(Random, ReseedsAtTheSameClockReadingGiveDifferentSequences)
             draws.push_back(random.Random(1000));
         seen.insert(draws);
     }
-    EXPECT_EQ(seen.size(), 20u);
+    return seen.size();
+}
+
+// Reseeds at one clock reading, as within one tick of a coarse clock.
+TEST(Random, ReseedsAtTheSameClockReadingGiveDifferentSequences)
+{
+    ClockRandom random([]() -> std::uint64_t { return 1'000'000; });
+    EXPECT_EQ(SequencesAfterTwentyReseeds(random), 20u);
 }
 
 TEST(Random, ClockReseedsGiveDifferentSequences)
 {
     ClockRandom random;
-    std::set<std::vector<int>> seen;
-    for (int i = 0; i < 20; ++i) {
-        random.Randomize();
-        std::vector<int> draws;
-        for (int k = 0; k < 8; ++k)
-            draws.push_back(random.Random(1000));
-        seen.insert(draws);
-    }
-    EXPECT_GT(seen.size(), 15u);
+    EXPECT_GT(SequencesAfterTwentyReseeds(random), 15u);
 }
 
 }  // namespace

@@ -29,14 +29,14 @@ void PrintTo(const PlaceCase& c, std::ostream* out)
 // Carvolin's window is 792 x 609, Dates_Velmor's 709 x 461; a scale factor
 // divides the screen's pixels.
 const PlaceCase kPlaces[] = {
-    {"wide screen, centred", {0, 0, 1920, 1040}, {792, 609}, {564, 215}},
-    {"a left panel: centred on what is left", {48, 0, 1872, 1080}, {792, 609}, {588, 235}},
-    {"netbook, a bottom panel: too high, top kept", {0, 0, 1024, 570}, {792, 609}, {116, 0}},
-    {"netbook, a top bar: too high, under the bar", {0, 27, 1024, 573}, {792, 609}, {116, 27}},
-    {"netbook, Dates_Velmor fits", {0, 0, 1024, 570}, {709, 461}, {157, 54}},
-    {"1280 x 1024 at scale 2: too wide and too high", {0, 0, 640, 512}, {792, 609}, {0, 0}},
-    {"1280 x 1024 at scale 1.75", {0, 0, 731, 585}, {792, 609}, {0, 0}},
-    {"exactly the room", {10, 20, 792, 609}, {792, 609}, {10, 20}},
+    {"wide_screen_centred", {0, 0, 1920, 1040}, {792, 609}, {564, 215}},
+    {"left_panel_centred_on_what_is_left", {48, 0, 1872, 1080}, {792, 609}, {588, 235}},
+    {"netbook_bottom_panel_too_high_top_kept", {0, 0, 1024, 570}, {792, 609}, {116, 0}},
+    {"netbook_top_bar_too_high_under_the_bar", {0, 27, 1024, 573}, {792, 609}, {116, 27}},
+    {"netbook_Dates_Velmor_fits", {0, 0, 1024, 570}, {709, 461}, {157, 54}},
+    {"scale_2_on_1280x1024_too_wide_and_too_high", {0, 0, 640, 512}, {792, 609}, {0, 0}},
+    {"scale_1_75_on_1280x1024", {0, 0, 731, 585}, {792, 609}, {0, 0}},
+    {"exactly_the_room", {10, 20, 792, 609}, {792, 609}, {10, 20}},
 };
 
 class Place : public ::testing::TestWithParam<PlaceCase> {};
@@ -47,7 +47,8 @@ TEST_P(Place, CentredWhereItFitsItsTopLeftOnTheAreaElsewhere)
     EXPECT_EQ(WindowPlace(c.available, c.window), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, Place, ::testing::ValuesIn(kPlaces));
+INSTANTIATE_TEST_SUITE_P(Screens, Place, ::testing::ValuesIn(kPlaces),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The window as large as a program's, with a label and a button on it.
 class LargeWindow : public ::testing::Test {

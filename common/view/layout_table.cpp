@@ -4,6 +4,7 @@
 #include "accessibility.h"
 #include "drop_down_box.h"
 #include "focus_frame_label.h"
+#include "list_frame_style.h"
 #include "group_box_style.h"
 #include "list_box_widget.h"
 #include "up_down_box.h"
@@ -120,6 +121,7 @@ QWidget* CreateWidget(const Row& row, QWidget* parent)
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->setTextElideMode(Qt::ElideNone);
         list->setItemDelegate(new ListLines(list));
+        KeepListFrameWhole(list);
         return list;
     }
     case Kind::Shape:
