@@ -51,6 +51,10 @@ void MainWindow::SetUpWidgets()
     for (const char* mark : Marks())
         Find<QLabel>(QString::fromUtf8(mark))->setFocusPolicy(Qt::TabFocus);
     Find<QLabel>(QStringLiteral("imgCarte"))->setCursor(Qt::PointingHandCursor);
+    // A caption is the buddy of what it names: a screen reader hears the name
+    // with the box, and the legend with the map.
+    for (const FieldLabel& field : FieldLabels())
+        Find<QLabel>(QString::fromUtf8(field.label))->setBuddy(layout.Find(field.box));
     auto* valider = Find<QPushButton>(QStringLiteral("btnMdP"));
     valider->setIcon(BakedPicture(QStringLiteral("ok")));
     auto* code = Find<QLineEdit>(QStringLiteral("txMdP"));

@@ -55,6 +55,8 @@ void SetFrame(QFrame* frame, Border border)
 
 QWidget* CreateWidget(const Row& row, QWidget* parent)
 {
+    // A widget's text makes Qt ask for its accessible interface at once.
+    ExposeContainersAsPanels();
     const QString text = Utf8(row.text);
     switch (row.kind) {
     case Kind::GroupBox: {
@@ -107,6 +109,8 @@ QWidget* CreateWidget(const Row& row, QWidget* parent)
     auto* label = new FocusFrameLabel(parent);
     if (row.kind == Kind::Panel)
         ExposeAsPanel(label);
+    else if (row.kind != Kind::Picture)
+        ExposeAsText(label);
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     label->setAlignment(row.align);

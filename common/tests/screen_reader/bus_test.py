@@ -167,6 +167,31 @@ def start(program, app_name, title, heard, log=None, settings=None):
     return process, first
 
 
+def shown_texts(app_name):
+    """The names of the texts, pictures and boxes that a screen reader's
+    review of the program's window reads: those showing and visible."""
+    found = []
+
+    def walk(node):
+        for child in node:
+            if child is None:
+                continue
+            states = child.getState()
+            if not (states.contains(pyatspi.STATE_SHOWING) and states.contains(pyatspi.STATE_VISIBLE)):
+                continue
+            if child.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_STATIC, pyatspi.ROLE_COMBO_BOX,
+                                   pyatspi.ROLE_IMAGE) and child.name:
+                found.append(child.name)
+            if child.getRole() != pyatspi.ROLE_COMBO_BOX:
+                walk(child)
+
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is not None and app.name == app_name:
+            walk(app)
+    return found
+
+
 def focus_of(app_name):
     return lambda e: e["kind"].endswith("focused") and e["app"] == app_name
 
@@ -189,6 +214,13 @@ def play_carvolin(program, heard, report):
                      lambda e: heard_in_window(e) and question.search(e["description"])
                      and e["role"] == pyatspi.ROLE_COMBO_BOX and e["name"] == "Numéro")
         heard.settle()
+        shown = shown_texts(app)
+        name = question.search(first["description"]).group(1) if first else ""
+        twice = sorted({text for text in shown if shown.count(text) > 1 and text != name})
+        report.check("Carvolin: a review of the window reads what is shown, once", {},
+                     lambda e: "Mode Consultation" not in shown and not twice
+                     and {"Score : 0", "sur 0", "Numéro", "Région"} <= set(shown),
+                     "twice=%r shown=%r" % (twice, shown))
 
         key("Down")
         heard.settle()
@@ -229,6 +261,15 @@ def play_carvolin(program, heard, report):
         second = heard.wait(since, lambda e: focus_of(app)(e) and "Question 2 sur 10" in e["description"])
         report.check("Carvolin: after Question suivante the focus is in the number box, the question read",
                      second, lambda e: e["name"] == "Numéro" and heard_in_window(e))
+        # Once a key is typed, a screen reader presents the box's text field:
+        # "where am I" there still says the box's name and the question.
+        since = heard.mark()
+        type_text("9")
+        typed = heard.wait(since, lambda e: e["kind"].startswith("object:text-changed") and e["app"] == app)
+        report.check("Carvolin: the number box's text field tells the box's name and the question", typed,
+                     lambda e: e["description"].startswith("Numéro. Question 2 sur 10 : "))
+        key("BackSpace")
+        heard.settle()
 
         # F1, then F1 again with the number box's list open.
         for what, opening in (("the help panel is told for the keyboard", None),
