@@ -44,6 +44,7 @@ class Heard:
                 "value": value_of(source),
                 "checked": source.getState().contains(pyatspi.STATE_CHECKED),
                 "windows": window_ancestors(source),
+                "ancestors": named_ancestors(source),
                 "active": top_level_active(source),
                 "text": str(event.any_data) if text_changed else "",
                 "selections": selections_of(source) if text_changed else 0,
@@ -104,6 +105,19 @@ def window_ancestors(accessible):
             and parent.parent.getRole() != pyatspi.ROLE_APPLICATION:
         if parent.getRole() in WINDOW_ROLES:
             found.append(parent.getRoleName())
+        parent = parent.parent
+    return found
+
+
+def named_ancestors(accessible):
+    """The role and name of each named ancestor below the top-level window,
+    as a screen reader may speak them before the control."""
+    found = []
+    parent = accessible.parent
+    while parent is not None and parent.parent is not None \
+            and parent.parent.getRole() != pyatspi.ROLE_APPLICATION:
+        if parent.name:
+            found.append((parent.getRole(), parent.name))
         parent = parent.parent
     return found
 
@@ -388,6 +402,10 @@ def play_dates(program, heard, report):
         kinds = heard.wait(since, radio)
         report.check("Dates_Velmor: Tab reaches the kinds of question on the chosen one", kinds,
                      lambda e: heard_in_window(e) and e["checked"] and e["name"] == "L'un ou l'autre, au hasard")
+        # The group's title comes once, with the option: the group is a filler,
+        # which a screen reader does not name again as a container.
+        report.check("Dates_Velmor: the kinds' group is named once, without its spaces", kinds,
+                     lambda e: e["ancestors"] and e["ancestors"][0] == (pyatspi.ROLE_FILLER, "Type des questions"))
         since = heard.mark()
         key("Right")
         moved = heard.wait(since, radio)
