@@ -56,6 +56,10 @@ void MainWindow::SetUpWidgets()
     // A click names the département under the pointer, whatever is drawn over it.
     for (const char* over : {"imgFleche", "lblLegende"})
         Find<QLabel>(QString::fromUtf8(over))->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // A caption is the buddy of what it names: a screen reader hears the name
+    // with the box, and the legend with the map.
+    for (const FieldLabel& field : FieldLabels())
+        Find<QLabel>(QString::fromUtf8(field.label))->setBuddy(layout.Find(field.box));
     auto* valider = Find<QPushButton>(QStringLiteral("btnMdP"));
     valider->setIcon(BakedPicture(QStringLiteral("ok")));
     auto* code = Find<QLineEdit>(QStringLiteral("txMdP"));

@@ -5,6 +5,7 @@
 #include "data.h"
 #include "form.h"
 #include "heard.h"
+#include "layout.h"
 #include "main_window.h"
 #include "map_walk.h"
 #include "named_widget.h"
@@ -495,6 +496,37 @@ TEST_F(WindowTest, ModeConsultationSeenExactlyWhenTheScorePanelIsHidden)
     EXPECT_EQ(TopAt(centre), label);
     Click("btnInterro");
     EXPECT_TRUE(IsOrInside(TopAt(centre), score));
+}
+
+// A screen reader's review of the window reads what is shown, once: a text
+// under a panel is not shown; a box's caption is said with the box, as its
+// name; a nameless text is not lent its group box's title; the score's words
+// come with its numbers.
+TEST_F(WindowTest, AReviewOfTheWindowReadsWhatIsShownOnce)
+{
+    Start({QStringLiteral("/O")});
+    const auto shown = [this](const char* name) {
+        return !QAccessible::queryAccessibleInterface(W(name))->state().invisible;
+    };
+    const auto read = [this](const char* name) {
+        return QAccessible::queryAccessibleInterface(W(name))->text(QAccessible::Name);
+    };
+    EXPECT_FALSE(shown("StaticText4"));
+    for (const FieldLabel& field : FieldLabels()) {
+        EXPECT_FALSE(shown(field.label)) << field.label;
+        EXPECT_FALSE(read(field.box).isEmpty()) << field.box;
+    }
+    for (const char* text : {"stNomActuel", "Label6", "Label10"})
+        EXPECT_TRUE(shown(text)) << text;
+    EXPECT_EQ(read("stEval"), QString());
+    EXPECT_EQ(read("stPoint"), QString());
+    EXPECT_EQ(read("stScore"), QStringLiteral("Score : 0"));
+    EXPECT_EQ(read("stNbQuest"), QStringLiteral("sur 0"));
+    Click("btnQuestion");
+    EXPECT_TRUE(shown("StaticText4"));
+    EXPECT_EQ(read("StaticText4"), QStringLiteral("Mode Consultation"));
+    Click("btnInterro");
+    EXPECT_FALSE(shown("StaticText4"));
 }
 
 TEST_F(WindowTest, ConsultationByNameByMapThenEvaluation)

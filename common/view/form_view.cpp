@@ -142,7 +142,7 @@ void FormView::BindAccessibleName(QWidget* widget, std::function<QString()> name
     AddRenderer([widget, name, tabStop] {
         const QString wanted = name();
         if (widget->accessibleName() != wanted)
-            widget->setAccessibleName(wanted);
+            SetAccessibleName(widget, wanted);
         if (tabStop)
             widget->setFocusPolicy(wanted.isEmpty() ? Qt::NoFocus : Qt::TabFocus);
     });

@@ -86,6 +86,8 @@ public:
 
 QWidget* CreateWidget(const Row& row, QWidget* parent)
 {
+    // A widget's text makes Qt ask for its accessible interface at once.
+    ExposeContainersAsPanels();
     const QString text = Utf8(row.text);
     switch (row.kind) {
     case Kind::GroupBox: {
@@ -140,6 +142,8 @@ QWidget* CreateWidget(const Row& row, QWidget* parent)
     auto* label = new FocusFrameLabel(parent);
     if (row.kind == Kind::Panel)
         ExposeAsPanel(label);
+    else if (row.kind != Kind::Picture)
+        ExposeAsText(label);
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     label->setAlignment(row.align);

@@ -9,7 +9,8 @@
 
 #include <cmath>
 
-ListFrameStyle::ListFrameStyle(QStyle* fusion) : QProxyStyle(fusion) {}
+ListFrameStyle::ListFrameStyle(QStyle* fusion) : QProxyStyle(fusion)
+{}
 
 void ListFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                    const QWidget* widget) const

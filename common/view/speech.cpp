@@ -39,13 +39,13 @@ void Speech::Describe(QWidget* control, const QString& text)
         described = control;
         describedOwnDescription = control->accessibleDescription();
     }
-    control->setAccessibleDescription(text);
+    SetAccessibleDescription(control, text);
 }
 
 void Speech::Undescribe()
 {
     if (described)
-        described->setAccessibleDescription(describedOwnDescription);
+        SetAccessibleDescription(described, describedOwnDescription);
     described = nullptr;
 }
 

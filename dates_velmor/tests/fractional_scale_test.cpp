@@ -44,7 +44,9 @@ TEST(FractionalScale, TheDatesListKeepsItsFrameOnFourSides)
     const struct {
         const char* side;
         QPoint at;
-    } sides[] = {{"top", {middleX, top}}, {"left", {left, middleY}}, {"bottom", {middleX, bottom}},
+    } sides[] = {{"top", {middleX, top}},
+                 {"left", {left, middleY}},
+                 {"bottom", {middleX, bottom}},
                  {"right", {right, middleY}}};
     for (const auto& s : sides) {
         const QColor seen = shown.pixelColor(s.at);

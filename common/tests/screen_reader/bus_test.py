@@ -44,6 +44,7 @@ class Heard:
                 "value": value_of(source),
                 "checked": source.getState().contains(pyatspi.STATE_CHECKED),
                 "windows": window_ancestors(source),
+                "ancestors": named_ancestors(source),
                 "active": top_level_active(source),
                 "text": str(event.any_data) if text_changed else "",
                 "selections": selections_of(source) if text_changed else 0,
@@ -108,6 +109,19 @@ def window_ancestors(accessible):
     return found
 
 
+def named_ancestors(accessible):
+    """The role and name of each named ancestor below the top-level window,
+    as a screen reader may speak them before the control."""
+    found = []
+    parent = accessible.parent
+    while parent is not None and parent.parent is not None \
+            and parent.parent.getRole() != pyatspi.ROLE_APPLICATION:
+        if parent.name:
+            found.append((parent.getRole(), parent.name))
+        parent = parent.parent
+    return found
+
+
 def top_level_active(accessible):
     node = accessible
     while node.parent is not None and node.parent.getRole() != pyatspi.ROLE_APPLICATION:
@@ -167,6 +181,31 @@ def start(program, app_name, title, heard, log=None, settings=None):
     return process, first
 
 
+def shown_texts(app_name):
+    """The names of the texts, pictures and boxes that a screen reader's
+    review of the program's window reads: those showing and visible."""
+    found = []
+
+    def walk(node):
+        for child in node:
+            if child is None:
+                continue
+            states = child.getState()
+            if not (states.contains(pyatspi.STATE_SHOWING) and states.contains(pyatspi.STATE_VISIBLE)):
+                continue
+            if child.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_STATIC, pyatspi.ROLE_COMBO_BOX,
+                                   pyatspi.ROLE_IMAGE) and child.name:
+                found.append(child.name)
+            if child.getRole() != pyatspi.ROLE_COMBO_BOX:
+                walk(child)
+
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is not None and app.name == app_name:
+            walk(app)
+    return found
+
+
 def focus_of(app_name):
     return lambda e: e["kind"].endswith("focused") and e["app"] == app_name
 
@@ -189,6 +228,13 @@ def play_carvolin(program, heard, report):
                      lambda e: heard_in_window(e) and question.search(e["description"])
                      and e["role"] == pyatspi.ROLE_COMBO_BOX and e["name"] == "Numéro")
         heard.settle()
+        shown = shown_texts(app)
+        name = question.search(first["description"]).group(1) if first else ""
+        twice = sorted({text for text in shown if shown.count(text) > 1 and text != name})
+        report.check("Carvolin: a review of the window reads what is shown, once", {},
+                     lambda e: "Mode Consultation" not in shown and not twice
+                     and {"Score : 0", "sur 0", "Numéro", "Région"} <= set(shown),
+                     "twice=%r shown=%r" % (twice, shown))
 
         key("Down")
         heard.settle()
@@ -229,6 +275,15 @@ def play_carvolin(program, heard, report):
         second = heard.wait(since, lambda e: focus_of(app)(e) and "Question 2 sur 10" in e["description"])
         report.check("Carvolin: after Question suivante the focus is in the number box, the question read",
                      second, lambda e: e["name"] == "Numéro" and heard_in_window(e))
+        # Once a key is typed, a screen reader presents the box's text field:
+        # "where am I" there still says the box's name and the question.
+        since = heard.mark()
+        type_text("9")
+        typed = heard.wait(since, lambda e: e["kind"].startswith("object:text-changed") and e["app"] == app)
+        report.check("Carvolin: the number box's text field tells the box's name and the question", typed,
+                     lambda e: e["description"].startswith("Numéro. Question 2 sur 10 : "))
+        key("BackSpace")
+        heard.settle()
 
         # F1, then F1 again with the number box's list open.
         for what, opening in (("the help panel is told for the keyboard", None),
@@ -347,6 +402,10 @@ def play_dates(program, heard, report):
         kinds = heard.wait(since, radio)
         report.check("Dates_Velmor: Tab reaches the kinds of question on the chosen one", kinds,
                      lambda e: heard_in_window(e) and e["checked"] and e["name"] == "L'un ou l'autre, au hasard")
+        # The group's title comes once, with the option: the group is a filler,
+        # which a screen reader does not name again as a container.
+        report.check("Dates_Velmor: the kinds' group is named once, without its spaces", kinds,
+                     lambda e: e["ancestors"] and e["ancestors"][0] == (pyatspi.ROLE_FILLER, "Type des questions"))
         since = heard.mark()
         key("Right")
         moved = heard.wait(since, radio)
