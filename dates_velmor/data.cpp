@@ -117,7 +117,9 @@ void TForm1::FormCreate()
     iSeparateur = -1;
     const QString path = FindDataFile(dossiersDonnees, QString::fromLatin1(NomFichierDates)).path;
     if (!QFileInfo::exists(path)) {
-        RefuserFichier(QStringLiteral("Le fichier DATES_VELMOR.TXT n'a pas été trouvé dans le dossier du programme"));
+        // The sentence speaks of Windows' one folder: the places looked in follow it.
+        RefuserFichier(QStringLiteral("Le fichier DATES_VELMOR.TXT n'a pas été trouvé dans le dossier du programme\n\n")
+                       + DataFileSoughtIn(dossiersDonnees, QString::fromLatin1(NomFichierDates)));
     } else {
         QByteArray bytes;
         QString cause;

@@ -160,8 +160,12 @@ TEST(FormCreate, MissingFileShowsTheErrorOnceAndEnds)
     FormFixture f(empty.path());
     f.form.FormCreate();
     EXPECT_EQ(f.dialogs.errorCaptions, QStringList{"Error"});
+    // The sentence, then where the file was looked for.
     EXPECT_EQ(f.dialogs.errors,
-              QStringList{"Le fichier DATES_VELMOR.TXT n'a pas été trouvé dans le dossier du programme"});
+              QStringList{
+                  QString::fromUtf8("Le fichier DATES_VELMOR.TXT n'a pas été trouvé dans le dossier du programme"
+                                    "\n\nCherché, dans cet ordre :\n  ")
+                  + QDir::toNativeSeparators(QDir(empty.path()).filePath("dates_velmor.txt"))});
     ExpectNothingLoaded(f);
 }
 
