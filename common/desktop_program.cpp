@@ -15,7 +15,6 @@
 #include <QPalette>
 #include <QStyle>
 #include <QTranslator>
-#include <QtGui/qpa/qplatformtheme.h>
 #include <QWidget>
 
 namespace {
@@ -27,15 +26,15 @@ bool IsDark(const QPalette& palette)
         || palette.color(QPalette::Base).lightness() < palette.color(QPalette::Text).lightness();
 }
 
-// The palette Qt makes where no desktop theme gives one (its plain theme's,
-// the roles it leaves taken from the style, then polished by the style),
-// every colour of it set, so that neither the desktop's theme nor its style
-// takes one back.
+// The palette Qt makes where no desktop theme gives one (the style's own,
+// which is the plain theme's, polished by the style), every colour of it set,
+// so that neither the desktop's theme nor its style takes one back. Through
+// the public style, not the platform theme: that class is Qt's private ABI,
+// which would tie the packages to one exact Qt build.
 QPalette LightPalette()
 {
-    const QPlatformTheme plain;
     QStyle* style = QApplication::style();
-    QPalette made = plain.palette()->resolve(style->standardPalette());
+    QPalette made = style->standardPalette();
     made.setResolveMask(0);
     style->polish(made);
     QPalette light;
