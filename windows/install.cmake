@@ -14,6 +14,8 @@ endif()
 set(toolkit_words ${CMAKE_CURRENT_BINARY_DIR}/toolkit_words.qrc)
 file(WRITE ${toolkit_words} "<RCC>\n  <qresource prefix=\"/translations\">\n"
   "    <file alias=\"qtbase_fr.qm\">${QUIZ_HOST_QT_TRANSLATIONS}/qtbase_fr.qm</file>\n  </qresource>\n</RCC>\n")
+# The host's rcc compresses with zstd where it can, which this Qt cannot read.
+set_source_files_properties(${toolkit_words} PROPERTIES AUTORCC_OPTIONS "--no-zstd")
 target_sources(common_start PRIVATE ${toolkit_words})
 target_compile_definitions(common_start PRIVATE QUIZ_TOOLKIT_WORDS)
 
