@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "files.h"  // ReadFileBytes, which LoadFromFile reads through
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
