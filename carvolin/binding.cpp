@@ -9,7 +9,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTimer>
 
 namespace carvolin {
@@ -121,8 +120,10 @@ void MainWindow::Bind(FormView& view, TForm1& form)
     BindTable<TForm1>(view, layout, form, kScoreBindings, handle);
     // The score panel's words stand between its numbers: each number is read
     // with the words before it, "Score : 3" then "sur 5".
-    const QStringList words =
-        label("cdrScore")->text().split(QRegularExpression(QStringLiteral("\\s{2,}")), Qt::SkipEmptyParts);
+    // Split by hand: a regular expression would be compiled at every start.
+    QStringList words = label("cdrScore")->text().split(QStringLiteral("  "), Qt::SkipEmptyParts);
+    for (QString& word : words)
+        word = word.trimmed();
     view.BindAccessibleName(label("stScore"), [&form, w = words.value(0)] { return w + u' ' + form.stScore.Caption; });
     view.BindAccessibleName(label("stNbQuest"),
                             [&form, w = words.value(1)] { return w + u' ' + form.stNbQuest.Caption; });

@@ -165,7 +165,7 @@ TEST(FormCreate, MissingFileShowsTheErrorOnceAndEnds)
               QStringList{
                   QString::fromUtf8("Le fichier DATES_VELMOR.TXT n'a pas été trouvé dans le dossier du programme"
                                     "\n\nCherché, dans cet ordre :\n  ")
-                  + QDir::toNativeSeparators(QDir(empty.path()).filePath("dates_velmor.txt"))});
+                  + PathAsShown(QDir(empty.path()).filePath("dates_velmor.txt"))});
     ExpectNothingLoaded(f);
 }
 
