@@ -12,7 +12,8 @@ Element TexteOds(QXmlStreamReader& xml, QString& texte)
 {
     const QStringView nom = xml.name();
     if (nom == u"s" || nom == u"tab" || nom == u"line-break") {
-        texte += nom == u"s" ? QString(std::max(1, xml.attributes().value(QLatin1StringView("text:c")).toInt()), u' ')
+        const int espaces = xml.attributes().value(QLatin1StringView("text:c")).toInt();
+        texte += nom == u"s" ? QString(std::clamp(espaces, 1, kCaracteresMax), u' ')
             : nom == u"tab"  ? QStringLiteral("\t")
                              : QStringLiteral("\n");
         xml.skipCurrentElement();
@@ -40,14 +41,21 @@ void CelluleOds(QXmlStreamReader& xml, Lecteur& lecteur, int ligne, int colonne)
         lecteur.Poser(ligne, colonne, affiche);
 }
 
-// Reads the rows of the element the reader stands on (the table, or a group
-// of its rows); `ligne` is the number of the last row read.
-void RangeesOds(QXmlStreamReader& xml, Lecteur& lecteur, int& ligne)
+// Reads the rows of the table the reader stands on, within its groups of
+// rows however deeply nested: each group only counted, not recursed into.
+void RangeesOds(QXmlStreamReader& xml, Lecteur& lecteur)
 {
-    while (xml.readNextStartElement()) {
+    int ligne = 0;  // the number of the last row read
+    qsizetype groupes = 0;
+    for (;;) {
+        if (!xml.readNextStartElement()) {
+            if (groupes-- == 0)
+                return;
+            continue;
+        }
         const QStringView nom = xml.name();
         if (nom == u"table-row-group" || nom == u"table-rows" || nom == u"table-header-rows") {
-            RangeesOds(xml, lecteur, ligne);
+            ++groupes;
             continue;
         }
         if (nom != u"table-row") {
@@ -85,10 +93,9 @@ void ContenuOds(QXmlStreamReader& xml, Lecteur& lecteur, const QString& feuille,
         if (xml.name() == u"table" && xml.namespaceUri().endsWith(u":table:1.0")) {
             const QString nom = xml.attributes().value(QLatin1StringView("table:name")).toString();
             noms.append(nom);
-            if ((feuille.isEmpty() && noms.size() == 1) || nom == feuille) {
-                int ligne = 0;
-                RangeesOds(xml, lecteur, ligne);
-            } else
+            if ((feuille.isEmpty() && noms.size() == 1) || nom == feuille)
+                RangeesOds(xml, lecteur);
+            else
                 xml.skipCurrentElement();
         }
     }

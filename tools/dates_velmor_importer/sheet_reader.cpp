@@ -66,6 +66,14 @@ void Lecteur::Ranger(const Lecteur& rangee, int premiere, int derniere, bool mas
                                   Gravite::Avertissement});
         return;
     }
+    if (rangees.size() + (derniere - premiere + 1) > kRangeesMax) {
+        if (!abime)
+            abime = Probleme{{premiere, 0},
+                             QStringLiteral("la feuille a plus de %1 lignes remplies, plus qu'aucun quiz n'en a : "
+                                            "enregistrez le quiz seul dans une feuille")
+                                 .arg(kRangeesMax)};
+        return;
+    }
     for (int r = premiere; r <= derniere; ++r)
         rangees.append({r, rangee.rangees.first().cellules});
 }
@@ -97,11 +105,12 @@ QString TexteDe(QXmlStreamReader& xml, const std::function<Element(QXmlStreamRea
             break;
         case QXmlStreamReader::Characters:
             if (textes.last())
-                texte += xml.text();
+                texte += xml.text().left(kCaracteresMax + 1 - texte.size());
             break;
         default:
             break;
         }
+        texte.truncate(kCaracteresMax);
     }
     return texte;
 }

@@ -19,6 +19,12 @@ namespace dates_velmor::classeur {
 // sheet's repeated empty rows cost nothing.
 constexpr int kLignesMax = 100000;
 constexpr int kColonnesMax = 26;
+// More rows with text than this refuse the sheet: a quiz holds 223 dates, a
+// year's chapters a few thousand rows.
+constexpr int kRangeesMax = 10000;
+// A cell's text is cut here, and a run of repeated spaces too: the window
+// shows 80 characters, so what is cut is still refused as too long.
+constexpr int kCaracteresMax = 1000;
 
 // A number held in a cell, as a pupil should read it: a year as its digits.
 QString TexteDuNombre(double valeur, const QString& affiche);

@@ -5,6 +5,16 @@
 
 namespace dates_velmor {
 
+namespace {
+const QString kFeuilleSeule = QStringLiteral("enregistrez la feuille du quiz seule dans un nouveau classeur");
+
+// Megabytes as a French desktop says them, rounded up.
+QString Mo(qint64 octets)
+{
+    return QStringLiteral("%1 Mo").arg((octets + (1 << 20) - 1) >> 20);
+}
+}  // namespace
+
 bool EstUnZip(const QByteArray& octets)
 {
     return octets.startsWith("PK\x03\x04") || octets.startsWith("PK\x05\x06");
@@ -13,6 +23,12 @@ bool EstUnZip(const QByteArray& octets)
 QList<Rangee> LireClasseur(const QByteArray& octets, const QString& feuille, QList<Probleme>& problemes)
 {
     using namespace classeur;
+    if (octets.size() > kConteneurMax) {
+        problemes.append({{},
+                          QStringLiteral("ce classeur fait %1, plus qu'aucun classeur de quiz (%2 au plus) : %3")
+                              .arg(Mo(octets.size()), Mo(kConteneurMax), kFeuilleSeule)});
+        return {};
+    }
     const Conteneur zip(octets);
     const qsizetype avant = problemes.size();
     Lecteur lecteur{{}, problemes};
@@ -26,7 +42,16 @@ QList<Rangee> LireClasseur(const QByteArray& octets, const QString& feuille, QLi
                               QStringLiteral("ce fichier zip n'est ni un classeur LibreOffice (.ods) ni un classeur "
                                              "Excel (.xlsx) : enregistrez le tableau dans l'un d'eux, ou en CSV")});
     }
-    // A part found damaged, even while telling which kind the file is, spoils the whole.
+    // A part found damaged or too large, even while telling which kind the
+    // file is, spoils the whole.
+    if (!zip.TropGrosse().isEmpty()) {
+        problemes.resize(avant);
+        problemes.append({{},
+                          QStringLiteral("la partie %1 de ce classeur dépasse %2 une fois décompressée, plus "
+                                         "qu'aucun classeur de quiz n'en tient : %3")
+                              .arg(Guillemets(zip.TropGrosse()), Mo(kPartieMax), kFeuilleSeule)});
+        return {};
+    }
     if (!zip.Lisible() || zip.Abime()) {
         problemes.append({{}, QStringLiteral("ce fichier zip est illisible ou abîmé")});
         return {};

@@ -1,91 +1,67 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "zip_guard.h"
 
-#include <zlib.h>
+#include <zip.h>
 
 namespace dates_velmor::classeur {
 
-namespace {
-// A part larger than this once unzipped is refused rather than inflated.
-constexpr qint64 kPartieMax = 64 * 1024 * 1024;
-
-quint32 Mot(const QByteArray& octets, qsizetype at, int taille)
+Conteneur::Conteneur(const QByteArray& octets) : octets(octets)
 {
-    if (at < 0 || at + taille > octets.size())
-        return 0;
-    quint32 valeur = 0;
-    for (int i = taille - 1; i >= 0; --i)
-        valeur = valeur << 8 | static_cast<uchar>(octets[at + i]);
-    return valeur;
+    zip_error_t erreur;
+    zip_error_init(&erreur);
+    zip_source_t* source =
+        zip_source_buffer_create(this->octets.constData(), static_cast<zip_uint64_t>(this->octets.size()), 0, &erreur);
+    // Checked against each part's own header: two records of one part that
+    // disagree are a forged file, not a spreadsheet.
+    if (source && !(archive = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &erreur)))
+        zip_source_free(source);
+    zip_error_fini(&erreur);
 }
 
-// Whether the part's compressed bytes lie within the file and, deflated,
-// end within them at most kPartieMax long. The toolkit's reader doubles its
-// buffer without end on a stream cut short, so it reads only a part that
-// passes. The zip's own records are read for this check only.
-bool Entiere(const QByteArray& zip, const QString& nom)
+Conteneur::~Conteneur()
 {
-    const QByteArray nomZip = nom.toUtf8();
-    const qsizetype fin = zip.lastIndexOf(QByteArrayLiteral("PK\x05\x06"));
-    if (fin < 0)
-        return false;
-    qsizetype at = Mot(zip, fin + 16, 4);
-    for (quint32 n = Mot(zip, fin + 10, 2); n > 0 && Mot(zip, at, 4) == 0x02014b50; --n) {
-        const quint32 methode = Mot(zip, at + 10, 2);
-        const qint64 compresse = Mot(zip, at + 20, 4);
-        const int longueurNom = static_cast<int>(Mot(zip, at + 28, 2));
-        const qsizetype local = Mot(zip, at + 42, 4);
-        const bool celle = zip.mid(at + 46, longueurNom) == nomZip;
-        at += 46 + longueurNom + Mot(zip, at + 30, 2) + Mot(zip, at + 32, 2);
-        if (!celle)
-            continue;
-        if (Mot(zip, local, 4) != 0x04034b50)
-            return false;
-        const qsizetype debut = local + 30 + Mot(zip, local + 26, 2) + Mot(zip, local + 28, 2);
-        if (debut + compresse > zip.size())
-            return false;
-        if (methode == 0)
-            return compresse <= kPartieMax;
-        if (methode != 8)
-            return false;
-        z_stream flux{};
-        if (inflateInit2(&flux, -MAX_WBITS) != Z_OK)
-            return false;
-        flux.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zip.constData() + debut));
-        flux.avail_in = static_cast<uInt>(compresse);
-        Bytef sortie[16384];
-        int etat = Z_OK;
-        while (etat == Z_OK && flux.total_out <= static_cast<uLong>(kPartieMax)) {
-            flux.next_out = sortie;
-            flux.avail_out = sizeof sortie;
-            etat = inflate(&flux, Z_NO_FLUSH);
-        }
-        const bool entiere = etat == Z_STREAM_END && flux.total_out <= static_cast<uLong>(kPartieMax);
-        inflateEnd(&flux);
-        return entiere;
-    }
-    return false;
+    if (archive)
+        zip_discard(archive);
 }
-}  // namespace
-
-Conteneur::Conteneur(const QByteArray& octets)
-    : tampon(const_cast<QByteArray*>(&octets)), zip((tampon.open(QIODevice::ReadOnly), &tampon))
-{}
 
 bool Conteneur::Lisible() const
 {
-    return zip.status() == QZipReader::NoError && zip.isReadable() && zip.count() > 0;
+    return archive && zip_get_num_entries(archive, 0) > 0;
 }
 
 QByteArray Conteneur::Partie(const QString& nom) const
 {
-    for (const QZipReader::FileInfo& info : zip.fileInfoList())
-        if (info.isFile && info.filePath == nom) {
-            if (info.size <= kPartieMax && Entiere(tampon.buffer(), nom))
-                return zip.fileData(nom);
-            abime = true;
-        }
-    return {};
+    if (!archive)
+        return {};
+    const zip_int64_t indice = zip_name_locate(archive, nom.toUtf8().constData(), ZIP_FL_ENC_RAW);
+    if (indice < 0)
+        return {};
+    zip_stat_t dite;
+    zip_file_t* partie = zip_stat_index(archive, static_cast<zip_uint64_t>(indice), 0, &dite) == 0
+        ? zip_fopen_index(archive, static_cast<zip_uint64_t>(indice), 0)
+        : nullptr;
+    if (!partie) {
+        abime = true;
+        return {};
+    }
+    // Read as it inflates, so that no record's size is believed; libzip
+    // checks the part's checksum at its end, and its length is the one said.
+    QByteArray contenu;
+    char morceau[65536];
+    zip_int64_t lus = 0;
+    while ((lus = zip_fread(partie, morceau, sizeof morceau)) > 0 && contenu.size() + lus <= kPartieMax)
+        contenu.append(morceau, static_cast<qsizetype>(lus));
+    const bool fermee = zip_fclose(partie) == 0;
+    if (lus > 0) {
+        if (tropGrosse.isEmpty())
+            tropGrosse = nom;
+        return {};
+    }
+    if (lus < 0 || !fermee || !(dite.valid & ZIP_STAT_SIZE) || dite.size != static_cast<zip_uint64_t>(contenu.size())) {
+        abime = true;
+        return {};
+    }
+    return contenu;
 }
 
 }  // namespace dates_velmor::classeur
