@@ -32,13 +32,24 @@ Element TexteXlsx(QXmlStreamReader& xml, QString&)
     return nom == u"t" ? Element::Texte : Element::Lu;
 }
 
-QStringList ChainesPartagees(const QByteArray& partie)
+// The workbook's shared texts; more of them than rows any sheet is read for
+// refuse it.
+QStringList ChainesPartagees(const QByteArray& partie, Lecteur& lecteur)
 {
     QStringList chaines;
     QXmlStreamReader xml(partie);
     while (!xml.atEnd())
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"si")
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"si") {
+            if (chaines.size() == kLignesMax) {
+                lecteur.abime = Probleme{{},
+                                         QStringLiteral("le classeur tient plus de %1 textes, plus qu'aucun "
+                                                        "classeur de quiz : enregistrez le quiz seul dans un "
+                                                        "nouveau classeur")
+                                             .arg(kLignesMax)};
+                return {};
+            }
             chaines.append(TexteDe(xml, TexteXlsx));
+        }
     return chaines;
 }
 
@@ -268,7 +279,9 @@ void LireXlsx(const Conteneur& zip, const QString& feuille, Lecteur& lecteur)
         FeuilleIntrouvable(feuille, noms, lecteur.problemes);
         return;
     }
-    classeur.chaines = ChainesPartagees(zip.Partie(QStringLiteral("xl/sharedStrings.xml")));
+    classeur.chaines = ChainesPartagees(zip.Partie(QStringLiteral("xl/sharedStrings.xml")), lecteur);
+    if (lecteur.abime)
+        return;
     classeur.stylesDeDate = StylesDeDate(zip.Partie(QStringLiteral("xl/styles.xml")));
     classeur.libreOffice = zip.Partie(QStringLiteral("docProps/app.xml")).contains("<Application>LibreOffice");
     FeuilleXlsx(zip.Partie(partie), classeur, lecteur);

@@ -147,8 +147,8 @@ void PrintTo(const CasBinaire& c, std::ostream* os)
 }
 
 // A workbook whose one sheet holds `lignes`, each row a year and its event,
-// with the cell styles of `styles` if any.
-QByteArray Xlsx(const QByteArray& lignes, const QByteArray& styles = {})
+// with the cell styles of `styles` and the shared texts of `chaines` if any.
+QByteArray Xlsx(const QByteArray& lignes, const QByteArray& styles = {}, const QByteArray& chaines = {})
 {
     QList<std::pair<const char*, QByteArray>>
         parties{{"xl/workbook.xml",
@@ -159,6 +159,8 @@ QByteArray Xlsx(const QByteArray& lignes, const QByteArray& styles = {})
                 {"xl/worksheets/sheet1.xml", "<worksheet><sheetData>" + lignes + "</sheetData></worksheet>"}};
     if (!styles.isEmpty())
         parties.append({"xl/styles.xml", styles});
+    if (!chaines.isEmpty())
+        parties.append({"xl/sharedStrings.xml", chaines});
     return Zip(parties);
 }
 
@@ -366,8 +368,17 @@ INSTANTIATE_TEST_SUITE_P(
                    Ods("<table:table-row><table:table-cell><text:p>1515</text:p></table:table-cell></table:table-row>"
                        "<table:table-row table:number-rows-repeated=\"20000\"><table:table-cell><text:p>1789</text:p>"
                        "</table:table-cell></table:table-row>"),
-                   "cours.csv, ligne 2 : la feuille a plus de 10000 lignes remplies, plus qu'aucun quiz n'en a : "
-                   "enregistrez le quiz seul dans une feuille"},
+                   "cours.csv, ligne 2 : la feuille tient plus de texte qu'aucun quiz (10000 lignes remplies, "
+                   "500000 caractères au plus) : enregistrez le quiz seul dans une feuille"},
+        CasBinaire{"long_cells_repeated_past_any_quiz",
+                   Ods("<table:table-row table:number-rows-repeated=\"600\"><table:table-cell><text:p>"
+                       + QByteArray(1000, 'x') + "</text:p></table:table-cell></table:table-row>"),
+                   "cours.csv, ligne 1 : la feuille tient plus de texte qu'aucun quiz (10000 lignes remplies, "
+                   "500000 caractères au plus) : enregistrez le quiz seul dans une feuille"},
+        CasBinaire{"shared_texts_past_any_quiz",
+                   Xlsx(Ligne("1", "1515"), {}, "<sst>" + QByteArray("<si/>").repeated(100001) + "</sst>"),
+                   "cours.csv : le classeur tient plus de 100000 textes, plus qu'aucun classeur de quiz : "
+                   "enregistrez le quiz seul dans un nouveau classeur"},
         CasBinaire{"other_zip", Zip({{"notes.txt", "1515;Marignan\n"}}),
                    "cours.csv : ce fichier zip n'est ni un classeur LibreOffice (.ods) ni un classeur Excel (.xlsx) : "
                    "enregistrez le tableau dans l'un d'eux, ou en CSV"},
