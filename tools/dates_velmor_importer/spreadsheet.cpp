@@ -13,6 +13,24 @@ QString Mo(qint64 octets)
 {
     return QStringLiteral("%1 Mo").arg((octets + (1 << 20) - 1) >> 20);
 }
+
+// Why the container cannot be read: no zip at all, or the part refused.
+QString Refus(const std::optional<classeur::PartieRefusee>& partie)
+{
+    using Cause = classeur::PartieRefusee::Cause;
+    if (partie && partie->cause == Cause::TropGrosse)
+        return QStringLiteral(
+                   "la partie %1 de ce classeur dépasse %2 une fois décompressée, plus qu'aucun classeur "
+                   "de quiz n'en tient : %3")
+            .arg(Guillemets(partie->nom), Mo(classeur::kPartieMax), kFeuilleSeule);
+    if (partie && partie->cause == Cause::TropProfonde)
+        return QStringLiteral(
+                   "la partie %1 de ce classeur imbrique ses éléments sur plus de %2 niveaux, ce qu'aucun "
+                   "tableur n'écrit : ouvrez-le dans le tableur et enregistrez-le de nouveau")
+            .arg(Guillemets(partie->nom))
+            .arg(classeur::kProfondeurMax);
+    return QStringLiteral("ce fichier zip est illisible ou abîmé");
+}
 }  // namespace
 
 bool EstUnZip(const QByteArray& octets)
@@ -37,23 +55,16 @@ QList<Rangee> LireClasseur(const QByteArray& octets, const QString& feuille, QLi
             LireOds(zip, feuille, lecteur);
         else if (EstXlsx(zip))
             LireXlsx(zip, feuille, lecteur);
-        else if (!zip.Abime())
+        else if (!zip.Refus())
             problemes.append({{},
                               QStringLiteral("ce fichier zip n'est ni un classeur LibreOffice (.ods) ni un classeur "
                                              "Excel (.xlsx) : enregistrez le tableau dans l'un d'eux, ou en CSV")});
     }
-    // A part found damaged or too large, even while telling which kind the
-    // file is, spoils the whole.
-    if (!zip.TropGrosse().isEmpty()) {
+    // A part refused, even while telling which kind the file is, spoils the
+    // whole.
+    if (!zip.Lisible() || zip.Refus()) {
         problemes.resize(avant);
-        problemes.append({{},
-                          QStringLiteral("la partie %1 de ce classeur dépasse %2 une fois décompressée, plus "
-                                         "qu'aucun classeur de quiz n'en tient : %3")
-                              .arg(Guillemets(zip.TropGrosse()), Mo(kPartieMax), kFeuilleSeule)});
-        return {};
-    }
-    if (!zip.Lisible() || zip.Abime()) {
-        problemes.append({{}, QStringLiteral("ce fichier zip est illisible ou abîmé")});
+        problemes.append({{}, Refus(zip.Refus())});
         return {};
     }
     if (lecteur.abime) {

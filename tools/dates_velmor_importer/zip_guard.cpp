@@ -3,7 +3,53 @@
 
 #include <zip.h>
 
+#include <cstring>
+
 namespace dates_velmor::classeur {
+
+namespace {
+// Where `motif` ends from `debut` on, or `fin` without it.
+const char* Apres(const char* debut, const char* fin, QByteArrayView motif)
+{
+    const qsizetype at = QByteArrayView(debut, fin - debut).indexOf(motif);
+    return at < 0 ? fin : debut + at + motif.size();
+}
+
+// What is wrong with an XML text before it is read: elements nested more
+// than kProfondeurMax deep, counted on its bytes (tags and their quoted
+// values, comments, character data and processing instructions as XML reads
+// them), or a document type, whose entities could hide markup and which no
+// spreadsheet writes.
+std::optional<PartieRefusee::Cause> DefautXml(const QByteArray& xml)
+{
+    using Cause = PartieRefusee::Cause;
+    qsizetype profondeur = 0;
+    const char* p = xml.constData();
+    const char* const fin = p + xml.size();
+    while ((p = static_cast<const char*>(std::memchr(p, '<', static_cast<size_t>(fin - p)))) && ++p < fin) {
+        const QByteArrayView reste(p, fin - p);
+        if (reste.startsWith("!--")) {
+            p = Apres(p, fin, "-->");
+        } else if (reste.startsWith("![CDATA[")) {
+            p = Apres(p, fin, "]]>");
+        } else if (*p == '!') {
+            return Cause::Abimee;
+        } else if (*p == '?') {
+            p = Apres(p, fin, "?>");
+        } else if (*p == '/') {
+            --profondeur;
+        } else {
+            char guillemet = 0;
+            for (; p < fin && (guillemet || *p != '>'); ++p)
+                if (*p == '"' || *p == '\'')
+                    guillemet = guillemet == *p ? 0 : guillemet ? guillemet : *p;
+            if (p[-1] != '/' && ++profondeur > kProfondeurMax)
+                return Cause::TropProfonde;
+        }
+    }
+    return std::nullopt;
+}
+}  // namespace
 
 Conteneur::Conteneur(const QByteArray& octets) : octets(octets)
 {
@@ -40,10 +86,8 @@ QByteArray Conteneur::Partie(const QString& nom) const
     zip_file_t* partie = zip_stat_index(archive, static_cast<zip_uint64_t>(indice), 0, &dite) == 0
         ? zip_fopen_index(archive, static_cast<zip_uint64_t>(indice), 0)
         : nullptr;
-    if (!partie) {
-        abime = true;
-        return {};
-    }
+    if (!partie)
+        return Refuser(PartieRefusee::Cause::Abimee, nom);
     // Read as it inflates, so that no record's size is believed; libzip
     // checks the part's checksum at its end, and its length is the one said.
     QByteArray contenu;
@@ -52,16 +96,20 @@ QByteArray Conteneur::Partie(const QString& nom) const
     while ((lus = zip_fread(partie, morceau, sizeof morceau)) > 0 && contenu.size() + lus <= kPartieMax)
         contenu.append(morceau, static_cast<qsizetype>(lus));
     const bool fermee = zip_fclose(partie) == 0;
-    if (lus > 0) {
-        if (tropGrosse.isEmpty())
-            tropGrosse = nom;
-        return {};
-    }
-    if (lus < 0 || !fermee || !(dite.valid & ZIP_STAT_SIZE) || dite.size != static_cast<zip_uint64_t>(contenu.size())) {
-        abime = true;
-        return {};
-    }
+    if (lus > 0)
+        return Refuser(PartieRefusee::Cause::TropGrosse, nom);
+    if (lus < 0 || !fermee || !(dite.valid & ZIP_STAT_SIZE) || dite.size != static_cast<zip_uint64_t>(contenu.size()))
+        return Refuser(PartieRefusee::Cause::Abimee, nom);
+    if (const auto defaut = DefautXml(contenu))
+        return Refuser(*defaut, nom);
     return contenu;
+}
+
+QByteArray Conteneur::Refuser(PartieRefusee::Cause cause, const QString& nom) const
+{
+    if (!refus)
+        refus = PartieRefusee{cause, nom};
+    return {};
 }
 
 }  // namespace dates_velmor::classeur

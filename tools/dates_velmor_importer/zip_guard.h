@@ -6,15 +6,27 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 struct zip;
 
 namespace dates_velmor::classeur {
 
 // Bounds far beyond any quiz's workbook (a year's chapters, one sheet each,
 // is a few hundred kilobytes): a larger container, or a part larger once
-// inflated, is refused before it costs the machine.
+// inflated, is refused before it costs the machine. The toolkit's XML reader
+// keeps a record of about 170 bytes for each open element: a part nested
+// deeper is refused before it is read, as no spreadsheet nests its elements
+// more than a few dozen deep.
 inline constexpr qint64 kConteneurMax = 10 * 1024 * 1024;
 inline constexpr qint64 kPartieMax = 8 * 1024 * 1024;
+inline constexpr qsizetype kProfondeurMax = 1000;
+
+// Why a part was refused: what was read of the rest is not the spreadsheet.
+struct PartieRefusee {
+    enum class Cause { Abimee, TropGrosse, TropProfonde } cause;
+    QString nom;
+};
 
 class Conteneur {
 public:
@@ -25,20 +37,18 @@ public:
 
     bool Lisible() const;
 
-    // The part's bytes; empty when it is missing, too large or damaged.
+    // The part's bytes; empty when it is missing or refused.
     QByteArray Partie(const QString& nom) const;
 
-    // A part was damaged or too large: what was read of the rest is not the
-    // spreadsheet.
-    bool Abime() const { return abime || !tropGrosse.isEmpty(); }
-    // The first part found larger than kPartieMax, if any.
-    const QString& TropGrosse() const { return tropGrosse; }
+    // The first part refused, if any.
+    const std::optional<PartieRefusee>& Refus() const { return refus; }
 
 private:
+    QByteArray Refuser(PartieRefusee::Cause cause, const QString& nom) const;
+
     const QByteArray octets;  // libzip reads them where they are
     struct zip* archive = nullptr;
-    mutable bool abime = false;
-    mutable QString tropGrosse;
+    mutable std::optional<PartieRefusee> refus;
 };
 
 }  // namespace dates_velmor::classeur

@@ -215,9 +215,19 @@ TEST(Classeur, RepeatedPastTheLargestNumberIsBeyondTheSheet)
 }
 
 // Files made to cost the machine, in tests/data/hostile (see make.py there).
-TEST(Classeur, RowsWithinGroupsNestedAnyDepthAreRead)
+// Groups of rows nested as deep as a part may nest are read, and the rows
+// in them keep their numbers.
+TEST(Classeur, RowsWithinGroupsNestedDeepAreRead)
 {
-    EXPECT_EQ(Lues(Fixture("hostile/nested-groups.ods")), QStringList({"1 1515|Marignan"}));
+    const QByteArray groupes = QByteArray("<table:table-row-group>").repeated(classeur::kProfondeurMax - 10);
+    const QByteArray fins = QByteArray("</table:table-row-group>").repeated(classeur::kProfondeurMax - 10);
+    EXPECT_EQ(Lues(Ods(groupes
+                       + "<table:table-row><table:table-cell><text:p>1515</text:p></table:table-cell>"
+                         "</table:table-row>"
+                       + fins
+                       + "<table:table-row><table:table-cell><text:p>1789</text:p></table:table-cell>"
+                         "</table:table-row>")),
+              QStringList({"1 1515", "2 1789"}));
 }
 
 struct CasEspaces {
@@ -357,6 +367,14 @@ INSTANTIATE_TEST_SUITE_P(
                    "cours.csv : la partie « content.xml » de ce classeur dépasse 8 Mo une fois décompressée, plus "
                    "qu'aucun classeur de quiz n'en tient : enregistrez la feuille du quiz seule dans un nouveau "
                    "classeur"},
+        CasBinaire{"groups_of_rows_nested_100000_deep", Fixture("hostile/nested-groups.ods"),
+                   "cours.csv : la partie « content.xml » de ce classeur imbrique ses éléments sur plus de 1000 "
+                   "niveaux, ce qu'aucun tableur n'écrit : ouvrez-le dans le tableur et enregistrez-le de nouveau"},
+        CasBinaire{"elements_nested_beyond_the_bound", Ods(QByteArray("<a>").repeated(1000)),
+                   "cours.csv : la partie « content.xml » de ce classeur imbrique ses éléments sur plus de 1000 "
+                   "niveaux, ce qu'aucun tableur n'écrit : ouvrez-le dans le tableur et enregistrez-le de nouveau"},
+        CasBinaire{"document_type", Ods("<!DOCTYPE x [<!ENTITY e \"<a>\">]>"),
+                   "cours.csv : ce fichier zip est illisible ou abîmé"},
         CasBinaire{"part_larger_than_said", Fixture("hostile/size-understated.ods"),
                    "cours.csv : ce fichier zip est illisible ou abîmé"},
         CasBinaire{"stored_part_larger_than_said", Fixture("hostile/stored-short.ods"),
