@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A spreadsheet's zip container, read with libzip one part at a time: the
-// same reader finds a part and inflates it, and stops at the bound while it
-// inflates, whatever the zip's records claim.
+// A spreadsheet's zip container, read with zlib's minizip one part at a
+// time: the same reader finds a part and inflates it, and stops at the bound
+// while it inflates, whatever the zip's records claim.
 #include <QByteArray>
 #include <QString>
 
 #include <optional>
-
-struct zip;
 
 namespace dates_velmor::classeur {
 
@@ -21,6 +19,8 @@ namespace dates_velmor::classeur {
 inline constexpr qint64 kConteneurMax = 10 * 1024 * 1024;
 inline constexpr qint64 kPartieMax = 8 * 1024 * 1024;
 inline constexpr qsizetype kProfondeurMax = 1000;
+// A workbook has a few dozen parts, a few hundred with its pictures.
+inline constexpr quint64 kPartiesMax = 10000;
 
 // Why a part was refused: what was read of the rest is not the spreadsheet.
 struct PartieRefusee {
@@ -46,8 +46,8 @@ public:
 private:
     QByteArray Refuser(PartieRefusee::Cause cause, const QString& nom) const;
 
-    const QByteArray octets;  // libzip reads them where they are
-    struct zip* archive = nullptr;
+    const QByteArray octets;  // minizip reads them where they are
+    void* archive = nullptr;
     mutable std::optional<PartieRefusee> refus;
 };
 

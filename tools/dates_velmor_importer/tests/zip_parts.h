@@ -1,35 +1,87 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A spreadsheet's container made in memory from its parts, for the tests and
-// the fuzz target alike, written by libzip.
+// the fuzz target alike, written by minizip.
 #include <QByteArray>
 #include <QList>
 #include <zip.h>
 
-#include <cstdio>
+#include <algorithm>
+#include <cstring>
 #include <utility>
+
+namespace zip_parts {
+// minizip's file functions over a QByteArray that grows as it is written.
+struct Ecriture {
+    QByteArray& octets;
+    ZPOS64_T position = 0;
+};
+
+inline voidpf ZCALLBACK Ouvrir(voidpf octets, const void*, int)
+{
+    return new Ecriture{*static_cast<QByteArray*>(octets)};
+}
+
+inline uLong ZCALLBACK Lire(voidpf, voidpf flux, void* tampon, uLong taille)
+{
+    Ecriture& e = *static_cast<Ecriture*>(flux);
+    const uLong lus =
+        static_cast<uLong>(std::min<ZPOS64_T>(taille, static_cast<ZPOS64_T>(e.octets.size()) - e.position));
+    std::memcpy(tampon, e.octets.constData() + e.position, lus);
+    e.position += lus;
+    return lus;
+}
+
+inline uLong ZCALLBACK Ecrire(voidpf, voidpf flux, const void* tampon, uLong taille)
+{
+    Ecriture& e = *static_cast<Ecriture*>(flux);
+    const auto fin = static_cast<qsizetype>(e.position + taille);
+    if (fin > e.octets.size())
+        e.octets.resize(fin);
+    std::memcpy(e.octets.data() + e.position, tampon, taille);
+    e.position += taille;
+    return taille;
+}
+
+inline ZPOS64_T ZCALLBACK Position(voidpf, voidpf flux)
+{
+    return static_cast<Ecriture*>(flux)->position;
+}
+
+inline long ZCALLBACK Aller(voidpf, voidpf flux, ZPOS64_T decalage, int origine)
+{
+    Ecriture& e = *static_cast<Ecriture*>(flux);
+    e.position = decalage
+        + (origine == ZLIB_FILEFUNC_SEEK_CUR       ? e.position
+               : origine == ZLIB_FILEFUNC_SEEK_END ? static_cast<ZPOS64_T>(e.octets.size())
+                                                   : 0);
+    return 0;
+}
+
+inline int ZCALLBACK Fermer(voidpf, voidpf flux)
+{
+    delete static_cast<Ecriture*>(flux);
+    return 0;
+}
+
+inline int ZCALLBACK Erreur(voidpf, voidpf)
+{
+    return 0;
+}
+}  // namespace zip_parts
 
 inline QByteArray Zip(const QList<std::pair<const char*, QByteArray>>& parties)
 {
-    zip_error_t erreur;
-    zip_error_init(&erreur);
-    zip_source_t* tampon = zip_source_buffer_create(nullptr, 0, 0, &erreur);
-    zip_source_keep(tampon);
-    zip_t* zip = zip_open_from_source(tampon, ZIP_TRUNCATE, &erreur);
-    for (const auto& [nom, contenu] : parties)
-        zip_file_add(zip, nom,
-                     zip_source_buffer(zip, contenu.constData(), static_cast<zip_uint64_t>(contenu.size()), 0),
-                     ZIP_FL_ENC_UTF_8);
-    zip_close(zip);
+    using namespace zip_parts;
     QByteArray octets;
-    if (zip_source_open(tampon) == 0) {
-        zip_source_seek(tampon, 0, SEEK_END);
-        octets.resize(static_cast<qsizetype>(zip_source_tell(tampon)));
-        zip_source_seek(tampon, 0, SEEK_SET);
-        zip_source_read(tampon, octets.data(), static_cast<zip_uint64_t>(octets.size()));
-        zip_source_close(tampon);
+    zlib_filefunc64_def fonctions{Ouvrir, Lire, Ecrire, Position, Aller, Fermer, Erreur, &octets};
+    zipFile zip = zipOpen2_64("", APPEND_STATUS_CREATE, nullptr, &fonctions);
+    for (const auto& [nom, contenu] : parties) {
+        const zip_fileinfo date{};
+        zipOpenNewFileInZip64(zip, nom, &date, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION, 0);
+        zipWriteInFileInZip(zip, contenu.constData(), static_cast<unsigned>(contenu.size()));
+        zipCloseFileInZip(zip);
     }
-    zip_source_free(tampon);
-    zip_error_fini(&erreur);
+    zipClose(zip, nullptr);
     return octets;
 }
