@@ -375,6 +375,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "niveaux, ce qu'aucun tableur n'écrit : ouvrez-le dans le tableur et enregistrez-le de nouveau"},
         CasBinaire{"document_type", Ods("<!DOCTYPE x [<!ENTITY e \"<a>\">]>"),
                    "cours.csv : ce fichier zip est illisible ou abîmé"},
+        CasBinaire{"more_parts_than_any_workbook",
+                   [] {
+                       QList<std::pair<const char*, QByteArray>> parties(10001, {"p", {}});
+                       parties.prepend({"mimetype", "application/vnd.oasis.opendocument.spreadsheet"});
+                       return Zip(parties);
+                   }(),
+                   "cours.csv : ce fichier zip est illisible ou abîmé"},
         CasBinaire{"part_larger_than_said", Fixture("hostile/size-understated.ods"),
                    "cours.csv : ce fichier zip est illisible ou abîmé"},
         CasBinaire{"stored_part_larger_than_said", Fixture("hostile/stored-short.ods"),
