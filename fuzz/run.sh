@@ -16,9 +16,12 @@ for seeds in "$here"/corpus/*/; do
     [ -x "$target" ] || { echo "missing fuzz target $target" >&2; exit 1; }
     mkdir -p "$work/$name"
     names+=("$name")
+    # A target's dictionary, if it has one, is the words of its formats.
+    dictionary=()
+    [ ! -f "$here/$name.dict" ] || dictionary=(-dict="$here/$name.dict")
     # The targets run side by side: the run takes one target's time, not the sum.
     (cd "$work/$name"; code=0
-     "$target" -max_total_time="$seconds" -max_len=16384 -timeout=10 \
+     "$target" -max_total_time="$seconds" -max_len=16384 -timeout=10 "${dictionary[@]}" \
          -print_final_stats=1 "$work/$name" "$seeds" >"$work/$name.log" 2>&1 || code=$?
      echo "$code" >"$work/$name.exit") &
 done

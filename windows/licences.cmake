@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# cmake -DSOURCE=<source tree> -DQT_LICENCES=<folder> -DOUTPUT=<file> -P licences.cmake
+# cmake -DSOURCE=<source tree> -DQT_LICENCES=<folder> -DMINIZIP_LICENCE=<file> -DOUTPUT=<file> -P licences.cmake
 # Writes the licences of everything the setup program installs into one text,
 # which it shows before installing and leaves beside the programs.
 set(rule "\n============================================================\n")
@@ -36,3 +36,4 @@ list(REMOVE_ITEM qt_parts ${QT_LICENCES}/LGPL-3.0-only.txt ${QT_LICENCES}/GPL-3.
 append_part("Qt 6 : licence publique générale limitée GNU, version 3 (bâtie dans chaque programme depuis la source qt6-base de Debian ; la source complète des programmes permet de les bâtir à nouveau avec un Qt modifié)"
   ${QT_LICENCES}/LGPL-3.0-only.txt)
 append_part("Bibliothèques bâties dans Qt : FreeType, HarfBuzz, PCRE2, zlib, libpng, libjpeg, double-conversion, md4c" ${qt_parts})
+append_part("minizip, qui lit les classeurs dans dates_velmor-importer : licence de zlib" ${MINIZIP_LICENCE})

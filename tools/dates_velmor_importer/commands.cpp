@@ -10,6 +10,7 @@
 #include "spreadsheet.h"
 #include "table.h"
 #include "texts.h"
+#include "zip_guard.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -74,7 +75,7 @@ Compte Echec(const QString& message)
 
 // A workbook holds more than its cells (styles, a thumbnail); what it inflates
 // to is bounded by the zip reader.
-constexpr qint64 kClasseurMax = 16 * 1024 * 1024;
+constexpr qint64 kClasseurMax = classeur::kConteneurMax;
 
 bool Lire(const QString& chemin, QByteArray& octets, Compte& echec, qint64 limite = kDataFileMaxBytes)
 {

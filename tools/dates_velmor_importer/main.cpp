@@ -61,7 +61,7 @@ QString Aide(const QString&)
                "(dates_velmor --help dit lequel il lit maintenant).\n"
                "\n"
                "Rien n'est écrit ni supprimé à travers un lien symbolique. Un fichier lu\n"
-               "fait au plus 4 Mo (16 Mo pour un classeur) ; les 20 premiers problèmes sont\n"
+               "fait au plus 4 Mo (10 Mo pour un classeur) ; les 20 premiers problèmes sont\n"
                "listés, puis leur nombre.\n"
                "\n"
                "Chaque problème est signalé avec sa ligne et, dans un tableau, sa cellule ;\n"

@@ -12,7 +12,8 @@ Element TexteOds(QXmlStreamReader& xml, QString& texte)
 {
     const QStringView nom = xml.name();
     if (nom == u"s" || nom == u"tab" || nom == u"line-break") {
-        texte += nom == u"s" ? QString(std::max(1, xml.attributes().value(QLatin1StringView("text:c")).toInt()), u' ')
+        const int espaces = xml.attributes().value(QLatin1StringView("text:c")).toInt();
+        texte += nom == u"s" ? QString(std::clamp(espaces, 1, kCaracteresMax), u' ')
             : nom == u"tab"  ? QStringLiteral("\t")
                              : QStringLiteral("\n");
         xml.skipCurrentElement();
@@ -47,14 +48,22 @@ void CelluleOds(QXmlStreamReader& xml, Lecteur& lecteur, int ligne, int colonne,
     }
 }
 
-// Reads the rows of the element the reader stands on (the table, or a group
-// of its rows); `ligne` is the number of the last row read.
-void RangeesOds(QXmlStreamReader& xml, Lecteur& lecteur, int& ligne)
+// Reads the rows of the table the reader stands on, within its groups of
+// rows however deeply nested: each group only counted, not recursed into.
+// Gives the number of the last row read.
+int RangeesOds(QXmlStreamReader& xml, Lecteur& lecteur)
 {
-    while (xml.readNextStartElement()) {
+    int ligne = 0;  // the number of the last row read
+    qsizetype groupes = 0;
+    for (;;) {
+        if (!xml.readNextStartElement()) {
+            if (groupes-- == 0)
+                return ligne;
+            continue;
+        }
         const QStringView nom = xml.name();
         if (nom == u"table-row-group" || nom == u"table-rows" || nom == u"table-header-rows") {
-            RangeesOds(xml, lecteur, ligne);
+            ++groupes;
             continue;
         }
         if (nom != u"table-row") {
@@ -95,8 +104,7 @@ void ContenuOds(QXmlStreamReader& xml, Lecteur& lecteur, const QString& feuille,
             const QString nom = xml.attributes().value(QLatin1StringView("table:name")).toString();
             noms.append(nom);
             if ((feuille.isEmpty() && noms.size() == 1) || nom == feuille) {
-                int ligne = 0;
-                RangeesOds(xml, lecteur, ligne);
+                const int ligne = RangeesOds(xml, lecteur);
                 lecteur.LueJusquAuBout(xml, ligne);
             } else
                 xml.skipCurrentElement();

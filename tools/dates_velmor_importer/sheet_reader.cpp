@@ -92,8 +92,21 @@ void Lecteur::Ranger(const Lecteur& rangee, int premiere, int derniere, bool mas
                                   Gravite::Avertissement});
         return;
     }
+    const QStringList& cellules = rangee.rangees.first().cellules;
+    const qsizetype copies = derniere - premiere + 1;
+    for (const QString& cellule : cellules)
+        caracteres += cellule.size() * copies;
+    if (rangees.size() + copies > kRangeesMax || caracteres > kTexteMax) {
+        if (!abime)
+            abime = Probleme{{premiere, 0},
+                             QStringLiteral("la feuille tient plus de texte qu'aucun quiz (%1 lignes remplies, %2 "
+                                            "caractères au plus) : enregistrez le quiz seul dans une feuille")
+                                 .arg(kRangeesMax)
+                                 .arg(kTexteMax)};
+        return;
+    }
     for (int r = premiere; r <= derniere; ++r)
-        rangees.append({r, rangee.rangees.first().cellules});
+        rangees.append({r, cellules});
 }
 
 QString TexteDe(QXmlStreamReader& xml, const std::function<Element(QXmlStreamReader&, QString&)>& element)
@@ -123,11 +136,12 @@ QString TexteDe(QXmlStreamReader& xml, const std::function<Element(QXmlStreamRea
             break;
         case QXmlStreamReader::Characters:
             if (textes.last())
-                texte += xml.text();
+                texte += xml.text().left(kCaracteresMax + 1 - texte.size());
             break;
         default:
             break;
         }
+        texte.truncate(kCaracteresMax);
     }
     return texte;
 }

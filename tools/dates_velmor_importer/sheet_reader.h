@@ -19,6 +19,14 @@ namespace dates_velmor::classeur {
 // sheet's repeated empty rows cost nothing.
 constexpr int kLignesMax = 100000;
 constexpr int kColonnesMax = 26;
+// More rows with text, or more characters in them, than this refuse the
+// sheet: a quiz holds 223 dates, a year's chapters a few thousand rows of a
+// line each. Each row counts as many times as it is repeated.
+constexpr int kRangeesMax = 10000;
+constexpr qsizetype kTexteMax = 500000;
+// A cell's text is cut here, and a run of repeated spaces too: the window
+// shows 80 characters, so what is cut is still refused as too long.
+constexpr int kCaracteresMax = 1000;
 
 // What a damaged workbook's refusal asks.
 extern const QString kReenregistrer;
@@ -39,6 +47,7 @@ struct Lecteur {
     // Why the sheet is no table a spreadsheet wrote: what was read of it is
     // not shown.
     std::optional<Probleme> abime = {};
+    qsizetype caracteres = 0;  // in the rows gathered
 
     // A cell of row `ligne`, column `colonne`, counted from 0.
     void Poser(int ligne, int colonne, const QString& texte);

@@ -5,6 +5,34 @@
 
 namespace dates_velmor {
 
+namespace {
+const QString kFeuilleSeule = QStringLiteral("enregistrez la feuille du quiz seule dans un nouveau classeur");
+
+// Megabytes as a French desktop says them, rounded up.
+QString Mo(qint64 octets)
+{
+    return QStringLiteral("%1 Mo").arg((octets + (1 << 20) - 1) >> 20);
+}
+
+// Why the container cannot be read: no zip at all, or the part refused.
+QString Refus(const std::optional<classeur::PartieRefusee>& partie)
+{
+    using Cause = classeur::PartieRefusee::Cause;
+    if (partie && partie->cause == Cause::TropGrosse)
+        return QStringLiteral(
+                   "la partie %1 de ce classeur dépasse %2 une fois décompressée, plus qu'aucun classeur "
+                   "de quiz n'en tient : %3")
+            .arg(Guillemets(partie->nom), Mo(classeur::kPartieMax), kFeuilleSeule);
+    if (partie && partie->cause == Cause::TropProfonde)
+        return QStringLiteral(
+                   "la partie %1 de ce classeur imbrique ses éléments sur plus de %2 niveaux, ce qu'aucun "
+                   "tableur n'écrit : ouvrez-le dans le tableur et enregistrez-le de nouveau")
+            .arg(Guillemets(partie->nom))
+            .arg(classeur::kProfondeurMax);
+    return QStringLiteral("ce fichier zip est illisible ou abîmé");
+}
+}  // namespace
+
 bool EstUnZip(const QByteArray& octets)
 {
     return octets.startsWith("PK\x03\x04") || octets.startsWith("PK\x05\x06");
@@ -13,6 +41,12 @@ bool EstUnZip(const QByteArray& octets)
 QList<Rangee> LireClasseur(const QByteArray& octets, const QString& feuille, QList<Probleme>& problemes)
 {
     using namespace classeur;
+    if (octets.size() > kConteneurMax) {
+        problemes.append({{},
+                          QStringLiteral("ce classeur fait %1, plus qu'aucun classeur de quiz (%2 au plus) : %3")
+                              .arg(Mo(octets.size()), Mo(kConteneurMax), kFeuilleSeule)});
+        return {};
+    }
     const Conteneur zip(octets);
     const qsizetype avant = problemes.size();
     Lecteur lecteur{{}, problemes};
@@ -21,14 +55,16 @@ QList<Rangee> LireClasseur(const QByteArray& octets, const QString& feuille, QLi
             LireOds(zip, feuille, lecteur);
         else if (EstXlsx(zip))
             LireXlsx(zip, feuille, lecteur);
-        else if (!zip.Abime())
+        else if (!zip.Refus())
             problemes.append({{},
                               QStringLiteral("ce fichier zip n'est ni un classeur LibreOffice (.ods) ni un classeur "
                                              "Excel (.xlsx) : enregistrez le tableau dans l'un d'eux, ou en CSV")});
     }
-    // A part found damaged, even while telling which kind the file is, spoils the whole.
-    if (!zip.Lisible() || zip.Abime()) {
-        problemes.append({{}, QStringLiteral("ce fichier zip est illisible ou abîmé")});
+    // A part refused, even while telling which kind the file is, spoils the
+    // whole.
+    if (!zip.Lisible() || zip.Refus()) {
+        problemes.resize(avant);
+        problemes.append({{}, Refus(zip.Refus())});
         return {};
     }
     if (lecteur.abime) {

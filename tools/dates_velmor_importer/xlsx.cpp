@@ -6,7 +6,6 @@
 
 #include <QDate>
 #include <QHash>
-#include <QRegularExpression>
 
 #include <cmath>
 
@@ -31,7 +30,8 @@ Element TexteXlsx(QXmlStreamReader& xml, QString&)
     return nom == u"t" ? Element::Texte : Element::Lu;
 }
 
-// The texts of the cells, which a workbook without any lacks.
+// The workbook's shared texts, which a workbook without any lacks; more of
+// them than rows any sheet is read for refuse it.
 QStringList ChainesPartagees(const QByteArray& partie, Lecteur& lecteur)
 {
     QStringList chaines;
@@ -39,29 +39,56 @@ QStringList ChainesPartagees(const QByteArray& partie, Lecteur& lecteur)
         return chaines;
     QXmlStreamReader xml(partie);
     while (!xml.atEnd())
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"si")
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"si") {
+            if (chaines.size() == kLignesMax) {
+                lecteur.abime = Probleme{{},
+                                         QStringLiteral("le classeur tient plus de %1 textes, plus qu'aucun "
+                                                        "classeur de quiz : enregistrez le quiz seul dans un "
+                                                        "nouveau classeur")
+                                             .arg(kLignesMax)};
+                return {};
+            }
             chaines.append(TexteDe(xml, TexteXlsx));
+        }
     lecteur.LueJusquAuBout(xml, 0);
     return chaines;
 }
 
-// Whether a number format shows a date or a time: the built-in ones, or a
-// code with day, month, year or hour letters outside quotes and brackets.
-bool FormatDeDate(int id, const QString& code)
+bool FormatPredefiniDeDate(int id)
 {
-    if ((id >= 14 && id <= 22) || (id >= 27 && id <= 36) || (id >= 45 && id <= 47) || (id >= 50 && id <= 58))
-        return true;
-    if (code.compare(QStringLiteral("General"), Qt::CaseInsensitive) == 0)
-        return false;
-    QString nu = code;
-    nu.remove(QRegularExpression(QStringLiteral("\"[^\"]*\"|\\[[^\\]]*\\]|\\\\.|_.|\\*.")));
-    return nu.contains(QRegularExpression(QStringLiteral("[dmyhsDMYHS]")));
+    return (id >= 14 && id <= 22) || (id >= 27 && id <= 36) || (id >= 45 && id <= 47) || (id >= 50 && id <= 58);
 }
 
-// For each cell style, whether it shows a date.
+// Whether a format's code shows a date or a time: a day, month, year, hour
+// or second letter outside quotes, brackets and the character that a
+// backslash, "_" or "*" leads. One pass along the code, however it is made.
+bool CodeDeDate(QStringView code)
+{
+    // Once a bracket is found unclosed, no later one closes either.
+    bool crochetsFermes = true;
+    for (qsizetype i = 0; i < code.size(); ++i) {
+        const QChar c = code[i];
+        if (c == u'"' || (c == u'[' && crochetsFermes)) {
+            // Unclosed, it is a character as any other.
+            const qsizetype fin = code.indexOf(c == u'"' ? u'"' : u']', i + 1);
+            if (fin >= 0)
+                i = fin;
+            else if (c == u'[')
+                crochetsFermes = false;
+        } else if (c == u'\\' || c == u'_' || c == u'*') {
+            ++i;
+        } else if (QStringView(u"dmyhsDMYHS").contains(c)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// For each cell style, whether it shows a date: each number format judged
+// once, when it is given, however many styles name it.
 QList<bool> StylesDeDate(const QByteArray& partie)
 {
-    QHash<int, QString> formats;
+    QHash<int, bool> formatsDeDate;
     QList<bool> styles;
     QXmlStreamReader xml(partie);
     bool dansCellXfs = false;
@@ -73,13 +100,13 @@ QList<bool> StylesDeDate(const QByteArray& partie)
             continue;
         const QXmlStreamAttributes a = xml.attributes();
         if (xml.name() == u"numFmt")
-            formats.insert(a.value(QLatin1StringView("numFmtId")).toInt(),
-                           a.value(QLatin1StringView("formatCode")).toString());
+            formatsDeDate.insert(a.value(QLatin1StringView("numFmtId")).toInt(),
+                                 CodeDeDate(a.value(QLatin1StringView("formatCode"))));
         else if (xml.name() == u"cellXfs")
             dansCellXfs = true;
         else if (xml.name() == u"xf" && dansCellXfs) {
             const int id = a.value(QLatin1StringView("numFmtId")).toInt();
-            styles.append(FormatDeDate(id, formats.value(id)));
+            styles.append(FormatPredefiniDeDate(id) || formatsDeDate.value(id));
         }
     }
     return styles;
@@ -270,6 +297,8 @@ void LireXlsx(const Conteneur& zip, const QString& feuille, Lecteur& lecteur)
         return;
     }
     classeur.chaines = ChainesPartagees(zip.Partie(QStringLiteral("xl/sharedStrings.xml")), lecteur);
+    if (lecteur.abime)
+        return;
     classeur.stylesDeDate = StylesDeDate(zip.Partie(QStringLiteral("xl/styles.xml")));
     classeur.libreOffice = zip.Partie(QStringLiteral("docProps/app.xml")).contains("<Application>LibreOffice");
     FeuilleXlsx(zip.Partie(partie), classeur, lecteur);

@@ -1,95 +1,191 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "zip_guard.h"
 
-#include <zlib.h>
+#include <unzip.h>
+
+#include <algorithm>
+#include <cstring>
 
 namespace dates_velmor::classeur {
 
 namespace {
-// A part larger than this once unzipped is refused rather than inflated.
-constexpr qint64 kPartieMax = 64 * 1024 * 1024;
-
-quint32 Mot(const QByteArray& octets, qsizetype at, int taille)
+// Where `motif` ends from `debut` on, or `fin` without it.
+const char* Apres(const char* debut, const char* fin, QByteArrayView motif)
 {
-    if (at < 0 || at + taille > octets.size())
-        return 0;
-    quint32 valeur = 0;
-    for (int i = taille - 1; i >= 0; --i)
-        valeur = valeur << 8 | static_cast<uchar>(octets[at + i]);
-    return valeur;
+    const qsizetype at = QByteArrayView(debut, fin - debut).indexOf(motif);
+    return at < 0 ? fin : debut + at + motif.size();
 }
 
-// Whether the part's compressed bytes lie within the file and, deflated,
-// end within them at most kPartieMax long. The toolkit's reader doubles its
-// buffer without end on a stream cut short, so it reads only a part that
-// passes. The zip's own records are read for this check only.
-bool Entiere(const QByteArray& zip, const QString& nom)
+// What is wrong with an XML text before it is read: elements nested more
+// than kProfondeurMax deep, counted on its bytes (tags and their quoted
+// values, comments, character data and processing instructions as XML reads
+// them), or a document type, whose entities could hide markup and which no
+// spreadsheet writes.
+std::optional<PartieRefusee::Cause> DefautXml(const QByteArray& xml)
 {
-    const QByteArray nomZip = nom.toUtf8();
-    const qsizetype fin = zip.lastIndexOf(QByteArrayLiteral("PK\x05\x06"));
-    if (fin < 0)
-        return false;
-    qsizetype at = Mot(zip, fin + 16, 4);
-    for (quint32 n = Mot(zip, fin + 10, 2); n > 0 && Mot(zip, at, 4) == 0x02014b50; --n) {
-        const quint32 methode = Mot(zip, at + 10, 2);
-        const quint32 crc = Mot(zip, at + 16, 4);
-        const qint64 compresse = Mot(zip, at + 20, 4);
-        const qint64 taille = Mot(zip, at + 24, 4);
-        const int longueurNom = static_cast<int>(Mot(zip, at + 28, 2));
-        const qsizetype local = Mot(zip, at + 42, 4);
-        const bool celle = zip.mid(at + 46, longueurNom) == nomZip;
-        at += 46 + longueurNom + Mot(zip, at + 30, 2) + Mot(zip, at + 32, 2);
-        if (!celle)
-            continue;
-        if (Mot(zip, local, 4) != 0x04034b50)
-            return false;
-        const qsizetype debut = local + 30 + Mot(zip, local + 26, 2) + Mot(zip, local + 28, 2);
-        if (debut + compresse > zip.size())
-            return false;
-        // A stored part is its bytes: all of them, as its checksum says.
-        if (methode == 0)
-            return compresse <= kPartieMax && compresse == taille
-                && crc32(0, reinterpret_cast<const Bytef*>(zip.constData() + debut), static_cast<uInt>(compresse))
-                == crc;
-        if (methode != 8)
-            return false;
-        z_stream flux{};
-        if (inflateInit2(&flux, -MAX_WBITS) != Z_OK)
-            return false;
-        flux.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(zip.constData() + debut));
-        flux.avail_in = static_cast<uInt>(compresse);
-        Bytef sortie[16384];
-        int etat = Z_OK;
-        while (etat == Z_OK && flux.total_out <= static_cast<uLong>(kPartieMax)) {
-            flux.next_out = sortie;
-            flux.avail_out = sizeof sortie;
-            etat = inflate(&flux, Z_NO_FLUSH);
+    using Cause = PartieRefusee::Cause;
+    qsizetype profondeur = 0;
+    const char* p = xml.constData();
+    const char* const fin = p + xml.size();
+    while ((p = static_cast<const char*>(std::memchr(p, '<', static_cast<size_t>(fin - p)))) && ++p < fin) {
+        const QByteArrayView reste(p, fin - p);
+        if (reste.startsWith("!--")) {
+            p = Apres(p, fin, "-->");
+        } else if (reste.startsWith("![CDATA[")) {
+            p = Apres(p, fin, "]]>");
+        } else if (*p == '!') {
+            return Cause::Abimee;
+        } else if (*p == '?') {
+            p = Apres(p, fin, "?>");
+        } else if (*p == '/') {
+            --profondeur;
+        } else {
+            char guillemet = 0;
+            for (; p < fin && (guillemet || *p != '>'); ++p)
+                if (*p == '"' || *p == '\'')
+                    guillemet = guillemet == *p ? 0 : guillemet ? guillemet : *p;
+            if (p[-1] != '/' && ++profondeur > kProfondeurMax)
+                return Cause::TropProfonde;
         }
-        const bool entiere = etat == Z_STREAM_END && flux.total_out <= static_cast<uLong>(kPartieMax);
-        inflateEnd(&flux);
-        return entiere;
     }
-    return false;
+    return std::nullopt;
+}
+
+// minizip's file functions over bytes in memory, read only: each opening a
+// position of its own in them.
+struct Lecture {
+    const QByteArray& octets;
+    ZPOS64_T position = 0;
+};
+
+voidpf ZCALLBACK Ouvrir(voidpf octets, const void*, int)
+{
+    return new Lecture{*static_cast<const QByteArray*>(octets)};
+}
+
+uLong ZCALLBACK Lire(voidpf, voidpf flux, void* tampon, uLong taille)
+{
+    Lecture& lecture = *static_cast<Lecture*>(flux);
+    const uLong lus =
+        static_cast<uLong>(std::min<ZPOS64_T>(taille, static_cast<ZPOS64_T>(lecture.octets.size()) - lecture.position));
+    std::memcpy(tampon, lecture.octets.constData() + lecture.position, lus);
+    lecture.position += lus;
+    return lus;
+}
+
+uLong ZCALLBACK Ecrire(voidpf, voidpf, const void*, uLong)
+{
+    return 0;
+}
+
+ZPOS64_T ZCALLBACK Position(voidpf, voidpf flux)
+{
+    return static_cast<Lecture*>(flux)->position;
+}
+
+long ZCALLBACK Aller(voidpf, voidpf flux, ZPOS64_T decalage, int origine)
+{
+    Lecture& lecture = *static_cast<Lecture*>(flux);
+    const ZPOS64_T taille = static_cast<ZPOS64_T>(lecture.octets.size());
+    const ZPOS64_T base = origine == ZLIB_FILEFUNC_SEEK_CUR ? lecture.position
+        : origine == ZLIB_FILEFUNC_SEEK_END                 ? taille
+                                                            : 0;
+    if (decalage > taille - std::min(base, taille))
+        return -1;
+    lecture.position = base + decalage;
+    return 0;
+}
+
+int ZCALLBACK Fermer(voidpf, voidpf flux)
+{
+    delete static_cast<Lecture*>(flux);
+    return 0;
+}
+
+int ZCALLBACK Erreur(voidpf, voidpf)
+{
+    return 0;
+}
+
+// Whether the end record that minizip reads, the last one in the file, is
+// whole and ends the file with its comment: nothing follows it, such as a
+// decoy's records that another reader would take for the zip's.
+bool FinEntiere(const QByteArray& octets)
+{
+    const qsizetype fin = octets.lastIndexOf("PK\x05\x06");
+    if (fin < 0 || fin + 22 > octets.size())
+        return false;
+    const auto longueur = static_cast<uchar>(octets[fin + 20]) | static_cast<uchar>(octets[fin + 21]) << 8;
+    return fin + 22 + longueur == octets.size();
 }
 }  // namespace
 
-Conteneur::Conteneur(const QByteArray& octets)
-    : tampon(const_cast<QByteArray*>(&octets)), zip((tampon.open(QIODevice::ReadOnly), &tampon))
-{}
+Conteneur::Conteneur(const QByteArray& octets) : octets(octets)
+{
+    if (!FinEntiere(this->octets))
+        return;
+    zlib_filefunc64_def fonctions{Ouvrir, Lire,   Ecrire, Position,
+                                  Aller,  Fermer, Erreur, const_cast<QByteArray*>(&this->octets)};
+    archive = unzOpen2_64("", &fonctions);
+    // Every record of the directory read once, as many as it says: a
+    // directory damaged past its first parts is no spreadsheet's.
+    unz_global_info64 global;
+    int etat = archive && unzGetGlobalInfo64(archive, &global) == UNZ_OK && global.number_entry <= kPartiesMax
+        ? unzGoToFirstFile(archive)
+        : UNZ_BADZIPFILE;
+    while (etat == UNZ_OK)
+        etat = unzGoToNextFile(archive);
+    if (archive && etat != UNZ_END_OF_LIST_OF_FILE) {
+        unzClose(archive);
+        archive = nullptr;
+    }
+}
+
+Conteneur::~Conteneur()
+{
+    if (archive)
+        unzClose(archive);
+}
 
 bool Conteneur::Lisible() const
 {
-    return zip.status() == QZipReader::NoError && zip.isReadable() && zip.count() > 0;
+    unz_global_info64 global;
+    return archive && unzGetGlobalInfo64(archive, &global) == UNZ_OK && global.number_entry > 0;
 }
 
 QByteArray Conteneur::Partie(const QString& nom) const
 {
-    for (const QZipReader::FileInfo& info : zip.fileInfoList())
-        if (info.isFile && info.filePath == nom) {
-            if (info.size <= kPartieMax && Entiere(tampon.buffer(), nom))
-                return zip.fileData(nom);
-            abime = true;
-        }
+    if (!archive)
+        return {};
+    if (const int trouvee = unzLocateFile(archive, nom.toUtf8().constData(), 1); trouvee != UNZ_OK)
+        return trouvee == UNZ_END_OF_LIST_OF_FILE ? QByteArray() : Refuser(PartieRefusee::Cause::Abimee, nom);
+    // Opening checks the part's own header against its directory record; an
+    // enciphered part is no spreadsheet's.
+    unz_file_info64 dite;
+    if (unzGetCurrentFileInfo64(archive, &dite, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK || (dite.flag & 1)
+        || unzOpenCurrentFile(archive) != UNZ_OK)
+        return Refuser(PartieRefusee::Cause::Abimee, nom);
+    // Read as it inflates, so that no record's size is believed; minizip
+    // checks the part's checksum at its end, and its length is the one said.
+    QByteArray contenu;
+    char morceau[65536];
+    int lus = 0;
+    while ((lus = unzReadCurrentFile(archive, morceau, sizeof morceau)) > 0 && contenu.size() + lus <= kPartieMax)
+        contenu.append(morceau, lus);
+    const bool fermee = unzCloseCurrentFile(archive) == UNZ_OK;
+    if (lus > 0)
+        return Refuser(PartieRefusee::Cause::TropGrosse, nom);
+    if (lus < 0 || !fermee || dite.uncompressed_size != static_cast<ZPOS64_T>(contenu.size()))
+        return Refuser(PartieRefusee::Cause::Abimee, nom);
+    if (const auto defaut = DefautXml(contenu))
+        return Refuser(*defaut, nom);
+    return contenu;
+}
+
+QByteArray Conteneur::Refuser(PartieRefusee::Cause cause, const QString& nom) const
+{
+    if (!refus)
+        refus = PartieRefusee{cause, nom};
     return {};
 }
 

@@ -240,10 +240,10 @@ const char* const kPasOrdinaire =
 // clang-format off
 const Hostile kHostiles[] = {
     {"hundred_megabytes", [](const QTemporaryDir& d) { return Creux(d, "grand.csv", 100 << 20); },
-     "Il fait 100 Mo, plus que tout quiz : 4 Mo au plus, ou 16 Mo pour un classeur"},
+     "Il fait 100 Mo, plus que tout quiz : 4 Mo au plus, ou 10 Mo pour un classeur"},
     {"text_beyond_a_data_files_bound",
      [](const QTemporaryDir& d) { return Creux(d, "grand.csv", kDataFileMaxBytes + 1); },
-     "Il fait 5 Mo, plus que tout quiz : 4 Mo au plus, ou 16 Mo pour un classeur"},
+     "Il fait 5 Mo, plus que tout quiz : 4 Mo au plus, ou 10 Mo pour un classeur"},
     {"folder", [](const QTemporaryDir& d) { return d.path(); }, kPasOrdinaire},
 #ifndef Q_OS_WIN
     {"dev_zero", [](const QTemporaryDir&) { return QStringLiteral("/dev/zero"); }, kPasOrdinaire},

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Spreadsheets as LibreOffice Calc and Gnumeric save them (tests/data,
 // written by tests/data/sources/make.sh), and files that are no table.
+#include "checks.h"
 #include "commands.h"
 #include "conversions.h"
+#include "sheet_reader.h"
 #include "spreadsheet.h"
 #include "zip_guard.h"
 #include "table.h"
@@ -145,15 +147,34 @@ void PrintTo(const CasBinaire& c, std::ostream* os)
     *os << c.nom;
 }
 
-// A workbook whose one sheet holds `lignes`, each row a year and its event.
-QByteArray Xlsx(const QByteArray& lignes)
+// A workbook whose one sheet holds `lignes`, each row a year and its event,
+// with the cell styles of `styles` and the shared texts of `chaines` if any.
+QByteArray Xlsx(const QByteArray& lignes, const QByteArray& styles = {}, const QByteArray& chaines = {})
 {
-    return Zip({{"xl/workbook.xml",
+    QList<std::pair<const char*, QByteArray>>
+        parties{{"xl/workbook.xml",
                  "<workbook xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/"
                  "relationships\"><sheets><sheet name=\"F\" r:id=\"rId1\"/></sheets></workbook>"},
                 {"xl/_rels/workbook.xml.rels",
                  "<Relationships><Relationship Id=\"rId1\" Target=\"worksheets/sheet1.xml\"/></Relationships>"},
-                {"xl/worksheets/sheet1.xml", "<worksheet><sheetData>" + lignes + "</sheetData></worksheet>"}});
+                {"xl/worksheets/sheet1.xml", "<worksheet><sheetData>" + lignes + "</sheetData></worksheet>"}};
+    if (!styles.isEmpty())
+        parties.append({"xl/styles.xml", styles});
+    if (!chaines.isEmpty())
+        parties.append({"xl/sharedStrings.xml", chaines});
+    return Zip(parties);
+}
+
+// An OpenDocument spreadsheet whose one table holds `lignes`.
+QByteArray Ods(const QByteArray& lignes)
+{
+    return Zip({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
+                {"content.xml",
+                 "<office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+                 "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
+                 "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\"><office:body><office:spreadsheet>"
+                 "<table:table table:name=\"F\">"
+                     + lignes + "</table:table></office:spreadsheet></office:body></office:document-content>"}});
 }
 
 QByteArray Ligne(const char* numero, const char* annee)
@@ -185,19 +206,127 @@ TEST(Classeur, RowsKeepTheNumbersTheSheetGivesThem)
 // read, and what follows them too.
 TEST(Classeur, RepeatedPastTheLargestNumberIsBeyondTheSheet)
 {
-    const QByteArray contenu =
-        "<office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
-        "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
-        "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\"><office:body><office:spreadsheet>"
-        "<table:table table:name=\"F\"><table:table-row><table:table-cell><text:p>1515</text:p></table:table-cell>"
-        "<table:table-cell table:number-columns-repeated=\"2147483647\"/>"
-        "<table:table-cell><text:p>Fait</text:p></table:table-cell></table:table-row>"
-        "<table:table-row table:number-rows-repeated=\"2147483647\"/>"
-        "<table:table-row><table:table-cell><text:p>1789</text:p></table:table-cell></table:table-row>"
-        "</table:table></office:spreadsheet></office:body></office:document-content>";
-    EXPECT_EQ(Lues(Zip({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"}, {"content.xml", contenu}})),
+    EXPECT_EQ(Lues(
+                  Ods("<table:table-row><table:table-cell><text:p>1515</text:p></table:table-cell>"
+                      "<table:table-cell table:number-columns-repeated=\"2147483647\"/>"
+                      "<table:table-cell><text:p>Fait</text:p></table:table-cell></table:table-row>"
+                      "<table:table-row table:number-rows-repeated=\"2147483647\"/>"
+                      "<table:table-row><table:table-cell><text:p>1789</text:p></table:table-cell></table:table-row>")),
               QStringList({"1 1515"}));
 }
+
+// Files made to cost the machine, in tests/data/hostile (see make.py there).
+// Groups of rows nested as deep as a part may nest are read, and the rows
+// in them keep their numbers.
+TEST(Classeur, RowsWithinGroupsNestedDeepAreRead)
+{
+    const QByteArray groupes = QByteArray("<table:table-row-group>").repeated(classeur::kProfondeurMax - 10);
+    const QByteArray fins = QByteArray("</table:table-row-group>").repeated(classeur::kProfondeurMax - 10);
+    EXPECT_EQ(Lues(Ods(groupes
+                       + "<table:table-row><table:table-cell><text:p>1515</text:p></table:table-cell>"
+                         "</table:table-row>"
+                       + fins
+                       + "<table:table-row><table:table-cell><text:p>1789</text:p></table:table-cell>"
+                         "</table:table-row>")),
+              QStringList({"1 1515", "2 1789"}));
+}
+
+struct CasEspaces {
+    const char* nom;
+    const char* espaces;  // the element in the cell, between "a" and "b"
+    const char* texte;    // the cell's text; empty: cut as long as a cell may be
+};
+
+void PrintTo(const CasEspaces& c, std::ostream* os)
+{
+    *os << c.nom;
+}
+
+class Espaces : public testing::TestWithParam<CasEspaces> {};
+
+// A run of spaces is as many as it says, up to what no cell of a quiz holds.
+TEST_P(Espaces, AreAsManyAsTheCellSaysWithinTheLongestCell)
+{
+    const QStringList lues = Lues(Ods(QByteArray("<table:table-row><table:table-cell><text:p>a") + GetParam().espaces
+                                      + "b</text:p></table:table-cell></table:table-row>"));
+    ASSERT_EQ(lues.size(), 1);
+    const QString cellule = lues.first().mid(2);
+    if (*GetParam().texte) {
+        EXPECT_EQ(cellule, QString::fromUtf8(GetParam().texte));
+    } else {
+        EXPECT_TRUE(cellule.startsWith(u'a'));
+        EXPECT_LE(cellule.size(), classeur::kCaracteresMax);
+        EXPECT_GT(cellule.size(), NbCaracteresMax);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Comptes, Espaces,
+    testing::Values(CasEspaces{"three", "<text:s text:c=\"3\"/>", "a   b"}, CasEspaces{"unsaid", "<text:s/>", "a b"},
+                    CasEspaces{"zero", "<text:s text:c=\"0\"/>", "a b"},
+                    CasEspaces{"negative", "<text:s text:c=\"-7\"/>", "a b"},
+                    CasEspaces{"two_thousand_million", "<text:s text:c=\"2000000000\"/>", ""},
+                    CasEspaces{"many_runs", "<text:s text:c=\"900\"/><text:s text:c=\"900\"/>", ""}),
+    [](const testing::TestParamInfo<CasEspaces>& info) { return info.param.nom; });
+
+TEST(Classeur, ACellRepeatingTwoThousandMillionSpacesIsReadCut)
+{
+    QList<Probleme> problemes;
+    const QList<Rangee> rangees = LireClasseur(Fixture("hostile/spaces.ods"), {}, problemes);
+    ASSERT_EQ(rangees.size(), 1);
+    EXPECT_TRUE(rangees.first().cellules.value(0).startsWith(u"1515"));
+    EXPECT_LE(rangees.first().cellules.value(0).size(), classeur::kCaracteresMax);
+    EXPECT_EQ(rangees.first().cellules.value(1), u"Marignan");
+}
+
+// 200,000 cell styles name a format a megabyte long; the last one, a date's,
+// is cell A3's.
+TEST(Classeur, StylesJudgeEachNumberFormatOnce)
+{
+    QList<Probleme> problemes;
+    QStringList lues;
+    for (const Rangee& rangee : LireClasseur(Fixture("hostile/styles.xlsx"), {}, problemes))
+        lues << QStringLiteral("%1 %2").arg(rangee.ligne).arg(rangee.cellules.join(u'|'));
+    EXPECT_EQ(lues, QStringList({"1 Date|Evenement", "2 1515|Marignan", "3 02/01/1900|Bastille"}));
+    EXPECT_EQ(Messages("styles.xlsx", problemes),
+              QStringList{QStringLiteral("styles.xlsx, ligne 3, cellule A3 : le tableur tient cette cellule pour une "
+                                         "date, « 02/01/1900 », et non pour le texte tapé : formatez la colonne A en "
+                                         "texte, puis tapez de nouveau la date")});
+}
+
+struct CasFormat {
+    const char* code;  // the format of style 0, numbered 164; empty: the built-in `id`
+    int id;
+    bool date;
+};
+
+void PrintTo(const CasFormat& c, std::ostream* os)
+{
+    *os << c.id << " " << c.code;
+}
+
+class Format : public testing::TestWithParam<CasFormat> {};
+
+// A year in a cell of that format is a year, or a date the sheet refuses.
+TEST_P(Format, ShowsADateWhenItsLettersOutsideQuotesSayADate)
+{
+    const QByteArray code = QByteArray(GetParam().code).replace("&", "&amp;").replace("\"", "&quot;");
+    const QByteArray styles = "<styleSheet><numFmts><numFmt numFmtId=\"164\" formatCode=\"" + code
+        + "\"/></numFmts><cellXfs><xf numFmtId=\"" + QByteArray::number(*GetParam().code ? 164 : GetParam().id)
+        + "\"/></cellXfs></styleSheet>";
+    QList<Probleme> problemes;
+    LireClasseur(Xlsx("<row r=\"1\"><c s=\"0\"><v>1515</v></c></row>", styles), {}, problemes);
+    EXPECT_EQ(problemes.size(), GetParam().date ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, Format,
+    testing::Values(CasFormat{"", 14, true}, CasFormat{"", 22, true}, CasFormat{"", 1, false}, CasFormat{"", 49, false},
+                    CasFormat{"General", 0, false}, CasFormat{"dd/mm/yyyy", 0, true}, CasFormat{"[h]:mm", 0, true},
+                    CasFormat{"0\" ans\"", 0, false}, CasFormat{"[Red]0", 0, false}, CasFormat{"\\d0", 0, false},
+                    CasFormat{"_d0", 0, false}, CasFormat{"*d0", 0, false}, CasFormat{"0.0E+00", 0, false},
+                    CasFormat{"0;[Blue]-0;\"zéro\"", 0, false}, CasFormat{"\"an \"yyyy", 0, true},
+                    CasFormat{"0\"unclosed d", 0, true}, CasFormat{"[[[0 d", 0, true}, CasFormat{"[[[0", 0, false}));
 
 class Binaire : public testing::TestWithParam<CasBinaire> {};
 
@@ -231,6 +360,51 @@ INSTANTIATE_TEST_SUITE_P(
         CasBinaire{"row_beyond_a_number", Xlsx(Ligne("99999999999", "1515")),
                    "cours.csv : ce classeur est abîmé : une ligne de sa feuille est numérotée « 99999999999 » ; "
                    "ouvrez-le dans le tableur et enregistrez-le de nouveau"},
+        // A decoy's records after the end record, for a reader that looks
+        // for the last end record's signature.
+        CasBinaire{"records_after_the_end", Fixture("hostile/decoy.ods"),
+                   "cours.csv : ce fichier zip est illisible ou abîmé"},
+        CasBinaire{"part_larger_than_a_quiz", Fixture("hostile/large-part.ods"),
+                   "cours.csv : la partie « content.xml » de ce classeur dépasse 8 Mo une fois décompressée, plus "
+                   "qu'aucun classeur de quiz n'en tient : enregistrez la feuille du quiz seule dans un nouveau "
+                   "classeur"},
+        CasBinaire{"groups_of_rows_nested_100000_deep", Fixture("hostile/nested-groups.ods"),
+                   "cours.csv : la partie « content.xml » de ce classeur imbrique ses éléments sur plus de 1000 "
+                   "niveaux, ce qu'aucun tableur n'écrit : ouvrez-le dans le tableur et enregistrez-le de nouveau"},
+        CasBinaire{"elements_nested_beyond_the_bound", Ods(QByteArray("<a>").repeated(1000)),
+                   "cours.csv : la partie « content.xml » de ce classeur imbrique ses éléments sur plus de 1000 "
+                   "niveaux, ce qu'aucun tableur n'écrit : ouvrez-le dans le tableur et enregistrez-le de nouveau"},
+        CasBinaire{"document_type", Ods("<!DOCTYPE x [<!ENTITY e \"<a>\">]>"),
+                   "cours.csv : ce fichier zip est illisible ou abîmé"},
+        CasBinaire{"more_parts_than_any_workbook",
+                   [] {
+                       QList<std::pair<const char*, QByteArray>> parties(10001, {"p", {}});
+                       parties.prepend({"mimetype", "application/vnd.oasis.opendocument.spreadsheet"});
+                       return Zip(parties);
+                   }(),
+                   "cours.csv : ce fichier zip est illisible ou abîmé"},
+        CasBinaire{"part_larger_than_said", Fixture("hostile/size-understated.ods"),
+                   "cours.csv : ce fichier zip est illisible ou abîmé"},
+        CasBinaire{"stored_part_larger_than_said", Fixture("hostile/stored-short.ods"),
+                   "cours.csv : ce fichier zip est illisible ou abîmé"},
+        CasBinaire{"container_larger_than_a_quiz", QByteArray("PK\x03\x04").leftJustified(10 * 1024 * 1024 + 1, '\0'),
+                   "cours.csv : ce classeur fait 11 Mo, plus qu'aucun classeur de quiz (10 Mo au plus) : enregistrez "
+                   "la feuille du quiz seule dans un nouveau classeur"},
+        CasBinaire{"filled_rows_repeated_past_any_quiz",
+                   Ods("<table:table-row><table:table-cell><text:p>1515</text:p></table:table-cell></table:table-row>"
+                       "<table:table-row table:number-rows-repeated=\"20000\"><table:table-cell><text:p>1789</text:p>"
+                       "</table:table-cell></table:table-row>"),
+                   "cours.csv, ligne 2 : la feuille tient plus de texte qu'aucun quiz (10000 lignes remplies, "
+                   "500000 caractères au plus) : enregistrez le quiz seul dans une feuille"},
+        CasBinaire{"long_cells_repeated_past_any_quiz",
+                   Ods("<table:table-row table:number-rows-repeated=\"600\"><table:table-cell><text:p>"
+                       + QByteArray(1000, 'x') + "</text:p></table:table-cell></table:table-row>"),
+                   "cours.csv, ligne 1 : la feuille tient plus de texte qu'aucun quiz (10000 lignes remplies, "
+                   "500000 caractères au plus) : enregistrez le quiz seul dans une feuille"},
+        CasBinaire{"shared_texts_past_any_quiz",
+                   Xlsx(Ligne("1", "1515"), {}, "<sst>" + QByteArray("<si/>").repeated(100001) + "</sst>"),
+                   "cours.csv : le classeur tient plus de 100000 textes, plus qu'aucun classeur de quiz : "
+                   "enregistrez le quiz seul dans un nouveau classeur"},
         CasBinaire{"other_zip", Zip({{"notes.txt", "1515;Marignan\n"}}),
                    "cours.csv : ce fichier zip n'est ni un classeur LibreOffice (.ods) ni un classeur Excel (.xlsx) : "
                    "enregistrez le tableau dans l'un d'eux, ou en CSV"},
