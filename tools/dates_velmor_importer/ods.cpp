@@ -87,7 +87,7 @@ int RangeesOds(QXmlStreamReader& xml, Lecteur& lecteur)
             colonne = static_cast<int>(std::min<qint64>(qint64{colonne} + repetees, kColonnesMax));
         }
         if (xml.hasError())
-            return;
+            return ligne;
         ligne = static_cast<int>(std::min<qint64>(qint64{ligne} + repetee, kLignesMax + 1));
         // A row repeated with text in it is that many rows.
         lecteur.Ranger(rangee, premiere, std::min(ligne, kLignesMax), masquee);

@@ -112,6 +112,7 @@ void Lecteur::Ranger(const Lecteur& rangee, int premiere, int derniere, bool mas
 QString TexteDe(QXmlStreamReader& xml, const std::function<Element(QXmlStreamReader&, QString&)>& element)
 {
     QString texte;
+    bool coupe = false;
     // For each open element, whether its characters are text.
     QList<bool> textes{false};
     while (!textes.isEmpty() && !xml.atEnd()) {
@@ -141,8 +142,13 @@ QString TexteDe(QXmlStreamReader& xml, const std::function<Element(QXmlStreamRea
         default:
             break;
         }
+        coupe = coupe || texte.size() > kCaracteresMax;
         texte.truncate(kCaracteresMax);
     }
+    // A cut text ends where no cell does: with a mark, not with spaces that
+    // the cell's cleaning would take away, which would leave it short.
+    if (coupe)
+        texte.back() = QChar(0x2026);
     return texte;
 }
 

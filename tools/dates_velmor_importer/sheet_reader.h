@@ -24,8 +24,9 @@ constexpr int kColonnesMax = 26;
 // line each. Each row counts as many times as it is repeated.
 constexpr int kRangeesMax = 10000;
 constexpr qsizetype kTexteMax = 500000;
-// A cell's text is cut here, and a run of repeated spaces too: the window
-// shows 80 characters, so what is cut is still refused as too long.
+// A cell's text is cut here, its last character made "…", and a run of
+// repeated spaces too: the window shows 80 characters, so what is cut is
+// still refused as too long.
 constexpr int kCaracteresMax = 1000;
 
 // What a damaged workbook's refusal asks.

@@ -416,12 +416,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "donnez le classeur (.ods, .xlsx) ou un CSV"}),
     [](const testing::TestParamInfo<CasBinaire>& info) { return info.param.nom; });
 
-class Espaces : public testing::TestWithParam<const char*> {};
+class EspacesDesBords : public testing::TestWithParam<const char*> {};
 
 // One table typed in LibreOffice Calc with spaces at the ends of its cells,
 // saved in the four forms: each reader gives the cells as they show, "1789 "
 // the date 1789, a cell emptied with the space bar an empty event.
-TEST_P(Espaces, ACellIsWhatItShowsToEveryReader)
+TEST_P(EspacesDesBords, ACellIsWhatItShowsToEveryReader)
 {
     QList<Probleme> problemes;
     EXPECT_EQ(Cellules(LireSource(Fixture(GetParam()), {}, problemes)),
@@ -438,7 +438,8 @@ TEST_P(Espaces, ACellIsWhatItShowsToEveryReader)
                            nom + QStringLiteral(", ligne 6, cellule B6 : l'événement est vide")}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Ecrits, Espaces, testing::Values("spaces.csv", "spaces.tsv", "spaces.ods", "spaces.xlsx"),
+INSTANTIATE_TEST_SUITE_P(Ecrits, EspacesDesBords,
+                         testing::Values("spaces.csv", "spaces.tsv", "spaces.ods", "spaces.xlsx"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              std::string nom = info.param;
                              return nom.substr(nom.find('.') + 1);
@@ -535,18 +536,6 @@ INSTANTIATE_TEST_SUITE_P(
         CasAbime{"sheets_list_cut_short", "chapitre.xlsx", "xl/workbook.xml", "<sheet ", 1, true, 0},
         CasAbime{"texts_cut_short", "chapitre.xlsx", "xl/sharedStrings.xml", "<si>", 4, true, 0}),
     [](const testing::TestParamInfo<CasAbime>& info) { return info.param.nom; });
-
-// A sheet of `lignes`, as content.xml holds it.
-QByteArray Ods(const QByteArray& lignes)
-{
-    return Zip({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
-                {"content.xml",
-                 "<office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
-                 "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
-                 "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\"><office:body><office:spreadsheet>"
-                 "<table:table table:name=\"F\">"
-                     + lignes + "</table:table></office:spreadsheet></office:body></office:document-content>"}});
-}
 
 QByteArray RangeeOds(const QByteArray& cellules, const QByteArray& attributs = {})
 {
