@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <cstring>
+
 namespace {
 QtMessageHandler previous = nullptr;
 
@@ -15,6 +17,12 @@ void Filter(QtMsgType type, const QMessageLogContext& context, const QString& me
     // reports in French.
     if (type == QtWarningMsg && message.startsWith(QLatin1String("QZip: ")))
         return;
+#ifdef Q_OS_WIN
+    // The toolkit's own notes (qt.qpa.windows on the screen's scaling, ...)
+    // would reach the console a program is started from.
+    if (type != QtFatalMsg && context.category && std::strncmp(context.category, "qt.", 3) == 0)
+        return;
+#endif
     previous(type, context, message);
 }
 }  // namespace

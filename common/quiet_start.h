@@ -3,6 +3,7 @@
 // Drops the warning the toolkit prints at start-up when XDG_RUNTIME_DIR is
 // not set (a terminal opened with su, a container): the programs use no
 // runtime folder, and a teacher should not read it as a fault; and the zip
-// reader's, which the converter says in French. Every other message goes
+// reader's, which the converter says in French; on Windows, the toolkit's
+// own notes, which a console would show. Every other message goes
 // where it went before. Call before the application object.
 void QuietToolkitStart();

@@ -7,6 +7,7 @@
 #include "widget_test_main.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -106,6 +107,18 @@ INSTANTIATE_TEST_SUITE_P(View, LeavingTheBox,
                                            Leaving{"Return", Qt::Key_Return}, Leaving{"Enter", Qt::Key_Enter},
                                            Leaving{"click_elsewhere", Qt::Key_unknown}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ViewTest, TheTextFieldOfABoxIsNamedAsTheBox)
+{
+    box->setAccessibleName(QStringLiteral("Sous-préfecture 1"));
+    Show();
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(box->lineEdit());
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->text(QAccessible::Name), QStringLiteral("Sous-préfecture 1"));
+    box->setAccessibleName(QStringLiteral("Préfecture"));
+    view.Render();
+    EXPECT_EQ(field->text(QAccessible::Name), QStringLiteral("Préfecture"));
+}
 
 TEST_F(ViewTest, AnItemClickedInTheOpenListIsAChoice)
 {

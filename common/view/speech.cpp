@@ -3,7 +3,20 @@
 
 #include "accessibility.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace {
+// Windows' screen readers are given the focus of a drop-down box on its text
+// field: the news is written there too.
+QWidget* TextFieldOf(QWidget* control)
+{
+    const auto* box = qobject_cast<QComboBox*>(control);
+    return box ? box->lineEdit() : nullptr;
+}
+}  // namespace
 
 void Speech::Listen(QObject* context, std::function<QString()> newsOfTheForm)
 {
@@ -40,17 +53,30 @@ void Speech::Describe(QWidget* control, const QString& text)
         describedOwnDescription = control->accessibleDescription();
     }
     control->setAccessibleDescription(text);
+    if (QWidget* field = TextFieldOf(control))
+        field->setAccessibleDescription(text);
 }
 
 void Speech::Undescribe()
 {
-    if (described)
+    if (described) {
         described->setAccessibleDescription(describedOwnDescription);
+        if (QWidget* field = TextFieldOf(described))
+            field->setAccessibleDescription(QString());
+    }
     described = nullptr;
 }
 
 void Speech::Announce(QWidget* window, const QString& text)
 {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // The toolkit's announcement reaches every system's screen readers
+    // (Windows' takes no shown object for news).
+    if (window) {
+        QAccessibleAnnouncementEvent announcement(window, text);
+        QAccessible::updateAccessibility(&announcement);
+    }
+#else
     if (!herald && window) {
         herald = new QWidget(window);
         ExposeAsNotification(herald);
@@ -61,4 +87,5 @@ void Speech::Announce(QWidget* window, const QString& text)
     herald->hide();
     herald->setAccessibleName(text);
     herald->show();
+#endif
 }

@@ -120,6 +120,22 @@ for lane in "${!window_lanes[@]}"; do
     lane_pids+=($!)
 done
 
+# What Windows' accessibility receives, through the recording stand-in for
+# uiautomationcore.dll in a prefix of its own (Wine loads it from system32),
+# on a display of its own, beside the rest.
+new_display
+DISPLAY=":$display" icewm >/dev/null 2>&1 &
+servers+=($!)
+lanes+=("$work/accessibility")
+mkdir -p "$work/uia"
+(
+    export WINEPREFIX="$work/accessibility" DISPLAY=":$display" QUIZ_UIA_LOGS="$work/uia"
+    new_prefix
+    cp "$build/windows/tests/uiautomationcore.dll" "$WINEPREFIX/drive_c/windows/system32/uiautomationcore.dll"
+    python3 "$here/accessibility_test.py" "$build"
+) >"$work/accessibility.log" 2>&1 &
+accessibility_pid=$!
+
 echo "== test suites that need no display, under Wine"
 # Loading, series, evaluation, search, summary, the converter, Windows-1252
 # texts, the French order, the embedded pictures. Wine's text drawing makes
@@ -142,6 +158,12 @@ expect_output "carvolin 1." "$build/carvolin/carvolin.exe" --version
 expect_output "Utilisation : dates_velmor" "$build/dates_velmor/dates_velmor.exe" --help
 expect_output "dates_velmor 1." "$build/dates_velmor/dates_velmor.exe" --version
 expect_output "écrit le fichier de données" "$build/tools/dates_velmor_importer/dates_velmor-importer.exe" --aide
+# The code's warning in the console's one encoding (UTF-8, as --help), and
+# nothing from the toolkit beside it.
+warned="$(CARVOLIN_CODE_ACCES=12 QUIZ_BENCH_STARTUP=1 run "$build/carvolin/carvolin.exe" 2>&1 >/dev/null | tr -d '\r')" \
+    || fail "carvolin.exe with a short code exited $?: $warned"
+[ "$warned" = "CARVOLIN_CODE_ACCES doit contenir exactement quatre chiffres ; le code par défaut s'applique." ] \
+    || fail "carvolin.exe with a short code printed: $warned"
 
 echo "== the converter, on a path with accents and spaces"
 documents="$WINEPREFIX/drive_c/users/Hélène/Mes documents"
@@ -216,6 +238,9 @@ for file in carvolin.exe carvolin.txn dates_velmor.exe dates_velmor.txt dates_ve
             guide/guide-enseignant.html desinstaller.exe; do
     [ -s "$installed/$file" ] || fail "the setup program installed no $file"
 done
+# The licences as every Notepad shows them, the map's credit in French.
+[ -z "$(grep -v $'\r$' "$installed/licences.txt" | head -1)" ] || fail "licences.txt has lines without CR LF"
+grep -q "Les images de la carte" "$installed/licences.txt" || fail "licences.txt has no French credit for the map"
 for link in "Carvolin.lnk" "Dates d'histoire.lnk" "Guide de l'enseignant - Carvolin et Dates d'histoire.lnk"; do
     [ -s "$menu/$link" ] || fail "no Start menu entry $link"
 done
@@ -278,6 +303,15 @@ unlock "$own"
 run "$own/desinstaller.exe" /S
 wine_wait
 nothing_left "$work/before.txt" "users/$user_name/AppData/Roaming/dates_velmor"
+echo "== what Windows' accessibility receives"
+accessibility_failed=0
+wait "$accessibility_pid" || accessibility_failed=1
+cat "$work/accessibility.log"
+# The closing note quotes these: what a screen reader received.
+for log in "$work"/uia/*.log; do
+    [ -e "$log" ] && cp "$log" "$build/uia-${log##*/}"
+done
+[ "$accessibility_failed" = 0 ] || fail "Windows' accessibility was not told what a screen reader must say"
 echo "== window suites, under Wine"
 lanes_failed=""
 for lane in "${!lane_pids[@]}"; do
