@@ -191,7 +191,9 @@ def tree_of(app_name):
         if accessible is None or depth > 30 or len(found) > 4000:
             return
         identifier = getattr(accessible, "accessibleId", "") or ""
-        found.append((Atspi.role_get_name(accessible.getRole()), accessible.name or "", identifier))
+        role = Atspi.role_get_name(accessible.getRole())
+        # AT-SPI 2.56 (Debian 13) names the push button a button.
+        found.append(("push button" if role == "button" else role, accessible.name or "", identifier))
         for i in range(accessible.childCount):
             walk(accessible[i], depth + 1)
 
@@ -210,7 +212,8 @@ def check_tree(program, table, app_name, report):
     for role, name, object_name in CONTROLS[table]:
         match = [node for node in tree if node[0] == role and node[1] == name
                  and (object_name is None or not with_ids or node[2].split(".")[-1] == object_name)]
-        report.check("%s: the tree has the %s \"%s\"" % (program, role, name), match[0] if match else None)
+        report.check("%s: the tree has the %s \"%s\"" % (program, role, name), match[0] if match else None,
+                     detail="in %r" % tree[:3])
 
 
 def play_carvolin(program, heard, report):

@@ -31,7 +31,17 @@ CONTROLS = {
         ("image", "Croix rouge : mauvaise réponse", "imgErreur"),
         ("panel", "Bilan des réponses sur ce département", "gbxInterro"),
     ],
-    "dates_velmor": [],
+    "dates_velmor": [
+        ("frame", "Dates d'histoire", None),
+        ("push button", "Commencer l'interrogation", "btnCommencer"),
+        ("push button", "Nouvelle série", "btnReset"),
+        ("push button", "Quitter", "btnFin"),
+        ("push button", "Informations", "btnInfo"),
+        ("radio button", "Date donnée", None),
+        ("radio button", "Evénement donné", None),
+        ("radio button", "L'un ou l'autre, au hasard", None),
+        ("spin button", "Nombre de questions", "UpDown1"),
+    ],
 }
 
 

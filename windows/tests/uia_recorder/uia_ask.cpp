@@ -7,7 +7,6 @@
 
 #include <uiautomation.h>
 
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -40,9 +39,6 @@ int wmain(int argc, wchar_t** argv)
     }
     if (!search.found)
         return 1;
-    wchar_t kind[256] = L"";
-    GetClassNameW(search.found, kind, 256);
-    fwprintf(stderr, L"asking %ls\n", kind);
     DWORD_PTR answer = 0;
     return SendMessageTimeoutW(search.found, WM_GETOBJECT, 0, static_cast<LPARAM>(UiaRootObjectId), SMTO_NORMAL, 30000,
                                &answer)

@@ -100,7 +100,18 @@ std::string Element(IRawElementProviderSimple* element)
         : type.vt == VT_I4            ? type.lVal
         : type.vt == VT_INT           ? type.intVal
                                       : -static_cast<long>(type.vt);
-    return std::string("\"role\":") + Quoted(ControlTypeName(typeId)) + ",\"name\":"
+    // Where it lies on the screen, for a test that clicks it.
+    std::string rect = "null";
+    IRawElementProviderFragment* fragment = nullptr;
+    if (SUCCEEDED(element->QueryInterface(IID_IRawElementProviderFragment, reinterpret_cast<void**>(&fragment)))) {
+        UiaRect place{};
+        if (SUCCEEDED(fragment->get_BoundingRectangle(&place)))
+            rect = "[" + std::to_string(static_cast<long>(place.left)) + ","
+                + std::to_string(static_cast<long>(place.top)) + "," + std::to_string(static_cast<long>(place.width))
+                + "," + std::to_string(static_cast<long>(place.height)) + "]";
+        fragment->Release();
+    }
+    return std::string("\"role\":") + Quoted(ControlTypeName(typeId)) + ",\"rect\":" + rect + ",\"name\":"
         + Property(element, UIA_NamePropertyId) + ",\"id\":" + Property(element, UIA_AutomationIdPropertyId)
         + ",\"description\":" + Property(element, UIA_FullDescriptionPropertyId) + ",\"value\":"
         + Property(element, UIA_ValueValuePropertyId) + ",\"password\":" + Property(element, UIA_IsPasswordPropertyId)
