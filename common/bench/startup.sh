@@ -15,8 +15,6 @@ build="$(cd "$1" && pwd)"; runs="${2:-11}"; under="${3:-}"
 run=() exe=""
 if [ "$under" = wine ]; then
     run=("$(cd "$(dirname "${BASH_SOURCE[0]}")/../../windows/tests" && pwd)/wine.sh") exe=".exe"
-    # The resident memory is read from /proc/self, a path on Wine's drive of /.
-    cd /
 fi
 reference="$build/common/bench/quiz_reference_window$exe"
 export XDG_RUNTIME_DIR; XDG_RUNTIME_DIR="$(mktemp -d)"
@@ -32,7 +30,8 @@ starts=(
     "dates_velmor|$build/dates_velmor/dates_velmor$exe"
 )
 
-# One start: "<name> <ms to the first paint> <resident kB>".
+# One start: "<name> <ms to the first paint> <resident kB>" (on Windows, the
+# working set).
 start_once() {
     local name="$1" t0 out; shift
     t0=$(date +%s%N)
