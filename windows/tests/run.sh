@@ -8,7 +8,8 @@
 # programs, and the silent uninstall, which must leave nothing of ours; then,
 # as a user who may not write into the programs' folder (in a prefix of its
 # own), a per-user install, the programs and the converter there, and its
-# uninstall.
+# uninstall. Beside them, what Windows' accessibility receives
+# (accessibility_test.py).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source="$(cd "$here/../.." && pwd)"
@@ -64,6 +65,15 @@ new_display
 export DISPLAY=":$display"
 
 windows_path() { run winepath -w "$1" 2>/dev/null | tr -d '\r'; }
+
+echo "== the Qt cache names no file of the tree that built it"
+# Another clone's build must find the compilers once that tree is gone.
+toolchain="$(sed -n 's/^CMAKE_TOOLCHAIN_FILE:[A-Z]*=//p' "$build/CMakeCache.txt")"
+initial="$(sed -n 's/^set(__qt_initially_configured_toolchain_file "\(.*\)")$/\1/p' "$toolchain")"
+case "$initial" in
+    "${toolchain%/lib/cmake/Qt6/qt.toolchain.cmake}"/*) ;;
+    *) fail "the cached Qt's toolchain is $initial, outside the cache" ;;
+esac
 
 # Wine has none of the faces the layouts name; the free look-alikes Linux
 # draws with stand in for them.
