@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window.h"
 
+#include "accessibility.h"
 #include "annonces.h"
 #include "binding_table.h"
 #include "form.h"
@@ -8,6 +9,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 namespace carvolin {
@@ -109,14 +111,21 @@ void MainWindow::Bind(FormView& view, TForm1& form)
     for (std::size_t k = 0; k < champs.size(); ++k) {
         const Champ& champ = champs[k];
         QWidget* box = view.WidgetOf(*champ.boite);
-        box->setAccessibleName(champ.nom);
-        box->setAccessibleDescription(QString::fromUtf8(kAnswerDescription));
+        SetAccessibleName(box, champ.nom);
+        SetAccessibleDescription(box, QString::fromUtf8(kAnswerDescription));
         QLabel* mark = label(Marks()[k]);
         view.BindImage(mark, *champ.marque);
         view.BindAccessibleName(
             mark, [&form, champ] { return NomMarque(form, champ); }, true);
     }
     BindTable<TForm1>(view, layout, form, kScoreBindings, handle);
+    // The score panel's words stand between its numbers: each number is read
+    // with the words before it, "Score : 3" then "sur 5".
+    const QStringList words =
+        label("cdrScore")->text().split(QRegularExpression(QStringLiteral("\\s{2,}")), Qt::SkipEmptyParts);
+    view.BindAccessibleName(label("stScore"), [&form, w = words.value(0)] { return w + u' ' + form.stScore.Caption; });
+    view.BindAccessibleName(label("stNbQuest"),
+                            [&form, w = words.value(1)] { return w + u' ' + form.stNbQuest.Caption; });
 
     QList<QAbstractButton*> byRank;
     for (const char* name : kAcceleratorRank)
@@ -131,9 +140,9 @@ void MainWindow::Bind(FormView& view, TForm1& form)
     });
     view.BindSpeech([&form] { return Annonce(form); });
 
-    fermetureAcceptee = [&form] {
+    fermetureAcceptee = [&form, &view] {
         bool canClose = true;
-        form.FormCloseQuery(canClose);
+        view.Call([&] { form.FormCloseQuery(canClose); });
         return canClose;
     };
 

@@ -3,6 +3,9 @@
 
 #include "form.h"
 
+#include <algorithm>
+#include <chrono>
+
 namespace carvolin {
 
 ReglageCode LireCodeAcces(const QString& reglage, bool present)
@@ -19,12 +22,29 @@ ReglageCode LireCodeAcces(const QString& reglage, bool present)
                            "le code par défaut s'applique.")};
 }
 
-QString IndiceCode(const QString& code)
+QString IndiceCode()
 {
-    int somme = 0;
-    for (QChar c : code)
-        somme += c.digitValue();
-    return QStringLiteral("(quatre chiffres, dont la somme fait %1)").arg(somme);
+    return QStringLiteral("(voir le guide de l'enseignant, ou le réglage de l'école)");
+}
+
+qint64 HorlogeMonotone()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+int AttenteCode(int refus)
+{
+    constexpr int kPremiere = 2;  // seconds, after the third wrong code
+    constexpr int kPlafond = 15;
+    if (refus < 3)
+        return 0;
+    return refus - 3 >= 3 ? kPlafond : std::min(kPremiere << (refus - 3), kPlafond);
+}
+
+QString TexteAttente(int secondes)
+{
+    return secondes == 1 ? QStringLiteral("1 seconde") : QStringLiteral("%1 secondes").arg(secondes);
 }
 
 void TForm1::cbbNomsClick()
@@ -57,9 +77,11 @@ void TForm1::btnQuestionClick()
     gbxInterro.Visible = false;
     cdrScore.Visible = false;
     cbxAfficher.SetChecked(true);
-    // The list, once shown, is where the next département is chosen.
-    if (cbbNoms.Visible)
-        cbbNoms.SetFocus();
+    // Ticking the box consulted again on a new series and hid the list: the
+    // press still ends with the list shown, where the next département is
+    // chosen, so that its first press consults as every later one does.
+    cbbNoms.Visible = true;
+    cbbNoms.SetFocus();
 }
 
 void TForm1::cbxAfficherClick()
@@ -79,7 +101,9 @@ void TForm1::cbxAfficherClick()
 
 void TForm1::btnMdPClick()
 {
-    if (txMdP.Text == env.codeAcces) {
+    const qint64 maintenant = env.horloge();
+    const qint64 attente = iEssaiPossible - maintenant;
+    if (attente <= 0 && txMdP.Text == env.codeAcces) {
         bAcces = true;
         EnConsultation(true);
         // The answers on the form are kept only when they are the pointed
@@ -92,7 +116,7 @@ void TForm1::btnMdPClick()
         AfficherFiche();
         btnCorrigeClick();
     } else {
-        env.dialogs.Information(QStringLiteral("Code d'accès non valable : accès aux données refusé."));
+        env.dialogs.Information(attente > 0 ? CodeNonEssaye(attente) : RefuserCode(maintenant));
         cbxAfficher.SetChecked(false);
         cbxAfficher.Enabled = false;
     }
@@ -103,6 +127,28 @@ void TForm1::btnMdPClick()
         btnTirer.SetFocus();
     else
         btnQuestion.SetFocus();
+}
+
+QString TForm1::RefuserCode(qint64 maintenant)
+{
+    QString message = QStringLiteral("Code d'accès non valable : accès aux données refusé.");
+    if (const int secondes = AttenteCode(++nbRefus); secondes > 0) {
+        iEssaiPossible = maintenant + secondes * qint64(1000);
+        message += QStringLiteral(
+                       "\n\nAprès trois codes faux, chaque nouvel essai attend un peu plus : "
+                       "prochain essai possible dans %1.")
+                       .arg(TexteAttente(secondes));
+    }
+    return message;
+}
+
+QString TForm1::CodeNonEssaye(qint64 attente) const
+{
+    const int secondes = int((attente + 999) / 1000);
+    return QStringLiteral(
+               "Code d'accès non essayé : après trois codes faux, chaque nouvel essai attend un peu plus. "
+               "Prochain essai possible dans %1.")
+        .arg(TexteAttente(secondes));
 }
 
 void TForm1::FermerCode()

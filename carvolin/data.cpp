@@ -87,15 +87,34 @@ private:
     QSet<QString> cles;
 };
 
+// A fault of line i, the line and the file said before it, as a person who
+// edits the file by hand needs them.
+PlatformError DefautLigne(int i, const QString& chemin, const QString& defaut)
+{
+    return PlatformError(
+        QStringLiteral("Ligne %1 du fichier \"%2\" : %3").arg(i + 1).arg(CheminAffiche(chemin), defaut));
+}
+
 void VerifierNombreDeSousPrefectures(const Fiche& fiche, int i, const QString& chemin)
 {
     const int nb = static_cast<int>(fiche.sousPrefectures.size());
     if (nb > kMaxSousPrefectures)
-        throw PlatformError(QStringLiteral("Ligne %1 du fichier \"%2\" : %3 sous-préfectures, %4 au plus")
-                                .arg(i + 1)
-                                .arg(CheminAffiche(chemin))
-                                .arg(nb)
-                                .arg(kMaxSousPrefectures));
+        throw DefautLigne(i, chemin,
+                          QStringLiteral("%1 sous-préfectures, %2 au plus").arg(nb).arg(kMaxSousPrefectures));
+}
+
+// Text after the last "/" belongs to no field: most often a sub-prefecture
+// whose closing "/" was forgotten, which would silently be offered nowhere.
+void VerifierFinDeLigne(const QString& ligne, int i, const QString& chemin)
+{
+    const QString reste = ligne.mid(ligne.lastIndexOf(u'/') + 1);
+    if (!reste.trimmed().isEmpty())
+        throw DefautLigne(i, chemin,
+                          // Non-breaking spaces inside the quotes, as French writes
+                          // them: a message box never wraps a line there.
+                          QStringLiteral("«\u00a0%1\u00a0» suit le dernier «\u00a0/\u00a0» ; chaque champ se "
+                                         "termine par «\u00a0/\u00a0» : ajoutez-le")
+                              .arg(ShortenedForMessage(reste)));
 }
 
 }  // namespace
@@ -121,13 +140,18 @@ void RemplirListes(const LineList& lignes, const QString& chemin, ListesReponses
         for (int i = 1; i < lignes.Count(); ++i) {
             const Fiche fiche = LireFiche(lignes.Strings(i));
             listes.numero.AddItem(fiche.numero);
-            rectangles[i] = LireRectangle(fiche.rectangle);
+            try {
+                rectangles[i] = LireRectangle(fiche.rectangle);
+            } catch (const PlatformError& erreur) {
+                throw DefautLigne(i, chemin, erreur.Message());
+            }
             listes.noms.AddItem(fiche.nom);
             if (AncienNomReel(fiche))
                 anciens.Ajouter(fiche.ancien);
             regions.Ajouter(fiche.region);
             prefectures << fiche.prefecture;
             VerifierNombreDeSousPrefectures(fiche, i, chemin);
+            VerifierFinDeLigne(lignes.Strings(i), i, chemin);
             sousPrefectures << fiche.sousPrefectures;
         }
     } catch (const PlatformError&) {
@@ -153,6 +177,7 @@ void TForm1::ChargerDonnees()
 {
     const QString chemin = FindDataFile(env.dossiersDonnees, QString::fromLatin1(kNomFichier)).path;
     lstLignes.LoadFromFile(chemin);
+    lstLignes.RemoveTrailingEmptyLines();
     RemplirListes(lstLignes, chemin, {cbbNumero, cbbNoms, cbbAncien, cbbRegion, cbbPrefecture, tCbbSp}, tRectangles);
 }
 

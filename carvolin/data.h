@@ -60,10 +60,11 @@ struct ListesReponses {
 };
 
 // Fills the answer lists and the rectangle table (sized to the file) from the
-// lines of the data file, line 0 being the header. Raises a PlatformError at
-// the first value that is not an integer, at a line with more sub-prefectures
-// than the form has boxes, and when the file has fewer départements than a
-// series asks; the lists then hold what the lines before gave.
+// lines of the data file, line 0 being the header. Raises a PlatformError,
+// led by the line and the file, at the first value that is not an integer,
+// at a line with more sub-prefectures than the form has boxes or with text
+// after its last "/"; and when the file has fewer départements than a series
+// asks. The lists then hold what the lines before gave.
 void RemplirListes(const LineList& lignes, const QString& chemin, ListesReponses listes,
                    std::vector<TRect>& rectangles);
 

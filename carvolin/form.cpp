@@ -33,7 +33,7 @@ TForm1::TForm1(Environnement environnement) : env(environnement)
                           "Pour obtenir les données sur les départements  : cliquer le bouton Consulter "
                           "ou  cocher la case Afficher les données, La première fois, entrer le code "
                           "d'accès  ")
-        + IndiceCode(env.codeAcces);
+        + IndiceCode();
 
     Image1.Picture = QStringLiteral("petite_carte");
     Image2.Picture = QStringLiteral("banniere");

@@ -11,6 +11,7 @@
 #include "text_measurer.h"
 
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace carvolin {
@@ -22,6 +23,8 @@ struct TRect {
     int Bottom = 0;
 };
 
+qint64 HorlogeMonotone();
+
 // What the form receives from the program's start.
 struct Environnement {
     DataSearchPath dossiersDonnees;  // where the data file is looked for, in order
@@ -32,6 +35,8 @@ struct Environnement {
     Dialogs& dialogs;
     const TextMeasurer& mesure;
     TApplication& application;
+    // Milliseconds on a clock that never goes back, which paces the code's tries.
+    std::function<qint64()> horloge = HorlogeMonotone;
 };
 
 inline constexpr char kNomFichier[] = "carvolin.txn";
@@ -150,6 +155,9 @@ public:
     // Evaluating the question on the form scores nothing: its points were
     // counted, a new series dropped it, or its answers were shown.
     bool bSansPoints = false;
+    // The wrong codes of the run, and the clock reading before which no code is tried.
+    int nbRefus = 0;
+    qint64 iEssaiPossible = 0;
 
 private:
     static bool DemandeDesDonnees(void (TForm1::*handler)());
@@ -160,6 +168,8 @@ private:
     void TirerQuestion();
     void ChoisirDansListe(TComboBox& box);
     void AppliquerCommutateurs();
+    QString RefuserCode(qint64 maintenant);
+    QString CodeNonEssaye(qint64 attente) const;
     int NombreDepartements() const { return lstLignes.Count() - 1; }
 
     Environnement env;

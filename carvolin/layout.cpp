@@ -222,6 +222,9 @@ const TabList kTabOrder[] = {
 const char* const kMarks[] = {"imgNumero", "imgAncien", "imgRegion", "imgPref", "imgSp1",
                               "imgSp2",    "imgSp3",    "imgSp4",    "imgSp5",  "imgSp6"};
 
+const FieldLabel kFieldLabels[] = {{"Label5", "cbbNumero"},     {"Label2", "cbbAncien"}, {"Label1", "cbbRegion"},
+                                   {"Label3", "cbbPrefecture"}, {"Label4", "cbbSp1"},    {"lblLegende", "imgCarte"}};
+
 }  // namespace
 
 std::span<const Row> LayoutRows()
@@ -235,6 +238,10 @@ std::span<const TabList> TabOrder()
 std::span<const char* const> Marks()
 {
     return kMarks;
+}
+std::span<const FieldLabel> FieldLabels()
+{
+    return kFieldLabels;
 }
 
 }  // namespace carvolin

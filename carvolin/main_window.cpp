@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window.h"
 
+#include "accessibility.h"
 #include "baked_pictures.h"
 #include "layout.h"
 #include "text_measure.h"
@@ -48,9 +49,17 @@ void MainWindow::SetUpWidgets()
     // The help panel's X is reached by Tab; Enter, Space or Escape close it.
     // A mark is reached by Tab while it shows a tick or a cross.
     Find<QLabel>(QStringLiteral("StaticText2"))->setFocusPolicy(Qt::TabFocus);
+    ExposeAsButton(Find<QLabel>(QStringLiteral("StaticText2")));
     for (const char* mark : Marks())
         Find<QLabel>(QString::fromUtf8(mark))->setFocusPolicy(Qt::TabFocus);
     Find<QLabel>(QStringLiteral("imgCarte"))->setCursor(Qt::PointingHandCursor);
+    // A click names the département under the pointer, whatever is drawn over it.
+    for (const char* over : {"imgFleche", "lblLegende"})
+        Find<QLabel>(QString::fromUtf8(over))->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // A caption is the buddy of what it names: a screen reader hears the name
+    // with the box, and the legend with the map.
+    for (const FieldLabel& field : FieldLabels())
+        Find<QLabel>(QString::fromUtf8(field.label))->setBuddy(layout.Find(field.box));
     auto* valider = Find<QPushButton>(QStringLiteral("btnMdP"));
     valider->setIcon(BakedPicture(QStringLiteral("ok")));
     auto* code = Find<QLineEdit>(QStringLiteral("txMdP"));

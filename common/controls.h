@@ -108,9 +108,13 @@ struct TTimer {
 };
 
 // The request to end the program: posted, it takes effect once the current
-// handler has returned.
+// handler has returned. An announcement is news of the moment that no
+// control's state holds (a line found, a refusal): a screen reader is told
+// it once, after the handler, wherever the focus is.
 struct TApplication {
     QString Title;
     bool TerminateRequested = false;
     void Terminate() { TerminateRequested = true; }
+    QString Announcement = {};
+    void Announce(const QString& text) { Announcement = text; }
 };

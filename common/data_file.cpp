@@ -2,8 +2,15 @@
 #include "data_file.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
+
+#ifndef Q_OS_WIN
+#include <pwd.h>
+#include <unistd.h>
+#endif
+
+#include <algorithm>
 
 namespace {
 const QDir::Filters kFiles = QDir::Files | QDir::Hidden | QDir::System;
@@ -20,6 +27,22 @@ QStringList NamesIgnoringCase(const QDir& dir, const QString& name)
 }
 }  // namespace
 
+QString HomeFolder()
+{
+#ifdef Q_OS_WIN
+    return QDir::homePath();
+#else
+    // Without $HOME (a service, "env -i", some sudo rules), the toolkit would
+    // give "/": the account's own entry says where its home is.
+    if (const QString home = qEnvironmentVariable("HOME"); QDir::isAbsolutePath(home))
+        return QDir::cleanPath(home);
+    const passwd* entry = ::getpwuid(::geteuid());
+    if (entry && entry->pw_dir && QDir::isAbsolutePath(QFile::decodeName(entry->pw_dir)))
+        return QDir::cleanPath(QFile::decodeName(entry->pw_dir));
+    return {};
+#endif
+}
+
 QString PathAsShown(const QString& path)
 {
 #ifdef Q_OS_WIN
@@ -32,8 +55,8 @@ QString PathAsShown(const QString& path)
                                             + path.mid(folder.size()));
     }
 #endif
-    const QString home = QDir::homePath() + u'/';
-    if (QDir::homePath() != QDir::rootPath() && path.startsWith(home))
+    const QString home = HomeFolder() + u'/';
+    if (home.size() > 2 && path.startsWith(home))
         return QDir::toNativeSeparators(QStringLiteral("~/") + path.mid(home.size()));
     return QDir::toNativeSeparators(path);
 }
@@ -44,8 +67,12 @@ QString UserBase()
 #ifdef Q_OS_WIN
     return QDir::fromNativeSeparators(qEnvironmentVariable("APPDATA"));
 #else
-    // $XDG_DATA_HOME, by default ~/.local/share.
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    // $XDG_DATA_HOME, by default ~/.local/share; a relative value is
+    // ignored, as the XDG rules say. No home known: no place of the user's.
+    if (const QString base = qEnvironmentVariable("XDG_DATA_HOME"); QDir::isAbsolutePath(base))
+        return QDir::cleanPath(base);
+    const QString home = HomeFolder();
+    return home.isEmpty() ? QString() : home + QStringLiteral("/.local/share");
 #endif
 }
 
@@ -145,6 +172,14 @@ QString DataFileHelp(const QList<DataPlace>& places, const QString& name)
     QString text = QStringLiteral(
         "Fichier de données : le premier trouvé, dans cet ordre (la casse du nom ne compte "
         "pas) :\n");
+    if (std::none_of(places.begin(), places.end(), [](const DataPlace& p) { return p.kind == DataPlaceKind::User; }))
+#ifdef Q_OS_WIN
+        text += QStringLiteral("  (aucun fichier propre à l'utilisateur : APPDATA n'est pas défini)\n");
+#else
+        text += QStringLiteral(
+            "  (aucun fichier propre à l'utilisateur : son dossier personnel, HOME, "
+            "n'est pas défini)\n");
+#endif
     for (qsizetype i = 0; i < places.size(); ++i)
         text += QStringLiteral("  %1. %2 :\n     %3\n")
                     .arg(i + 1)
@@ -159,5 +194,13 @@ QString DataFileHelp(const QList<DataPlace>& places, const QString& name)
                     "que par la casse, %2 écrit ainsi est lu d'abord, sinon le premier\n"
                     "par ordre alphabétique.\n")
                     .arg(choice.passedOver.join(QStringLiteral(", ")), name);
+    return text;
+}
+
+QString DataFileSoughtIn(const DataSearchPath& path, const QString& name)
+{
+    QString text = QStringLiteral("Cherché, dans cet ordre :");
+    for (const QString& folder : path.folders)
+        text += QStringLiteral("\n  ") + PathAsShown(QDir(folder).filePath(name));
     return text;
 }

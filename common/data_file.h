@@ -44,10 +44,19 @@ struct DataFileChoice {
 // the name in the last of the folders that exists: the shipped place.
 DataFileChoice FindDataFile(const DataSearchPath& path, const QString& name);
 
+// The user's home folder: $HOME when it is an absolute path, else (on Linux)
+// the account's entry in the system's user list; empty when neither says.
+QString HomeFolder();
+
 // A path as --help shows it, without the user's name: in the home folder,
 // from "~" (the manual page is made from that text); on Windows, in the
 // user's or the machine's data folder, from %APPDATA% or %PROGRAMDATA%.
 QString PathAsShown(const QString& path);
 
-// The French lines of --help: the places in order and the file read now.
+// The French lines of --help: the places in order and the file read now. A
+// list without the user's place (no home folder known) says there is none.
 QString DataFileHelp(const QList<DataPlace>& places, const QString& name);
+
+// Where a missing file was looked for, to follow the message that says it is
+// missing: the paths in order, one a line, as --help shows them.
+QString DataFileSoughtIn(const DataSearchPath& path, const QString& name);

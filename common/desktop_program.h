@@ -28,6 +28,6 @@ using OpenProgram = std::function<int(const QStringList& typed)>;
 int RunDesktopProgram(int argc, char* argv[], const DesktopProgram& program, const OpenProgram& open);
 
 // Gives the window the application's icon (the desktop's, over the one it
-// was made with), centres it on its screen, shows it and runs the event loop;
-// the exit code.
+// was made with), places it on its screen (window_on_screen.h), shows it and
+// runs the event loop; the exit code.
 int RunMainWindow(QWidget& window);

@@ -34,6 +34,8 @@ Place PlaceOf(char16_t c)
         return {3, None};
     case u'.':
         return {4, None};
+    // The straight apostrophe before the typographic one, as ICU 72 has them
+    // (ICU 76 swapped them): one order on every system.
     case u'\'':
         return {5, None};
     case u'\u2019':

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "line_list.h"
 
+#include "files.h"
 #include "platform_error.h"
 #include "texts.h"
 
-#include <QFile>
 #include <QDir>
-#include <QFileInfo>
 
 QString ListIndexError(int index)
 {
@@ -46,35 +45,6 @@ void LineList::LoadFromBytes(const QByteArray& bytes)
         items.append(text.mid(start));
 }
 
-namespace {
-// The cause as a French desktop would word it, without a final period.
-QString OpenFailureCause(const QString& path, const QFile& file)
-{
-    const QFileInfo info(path);
-    if (!info.exists())
-        return QStringLiteral("Le fichier spécifié est introuvable");
-    if (info.isDir() || !info.isReadable())
-        return QStringLiteral("Accès refusé");
-    QString cause = file.errorString();
-    while (cause.endsWith(u'.'))
-        cause.chop(1);
-    return cause;
-}
-}
-
-bool ReadFileBytes(const QString& path, QByteArray& bytes, QString& cause)
-{
-    QFile file(path);
-    bool ok = !QFileInfo(path).isDir() && file.open(QIODevice::ReadOnly);
-    if (ok) {
-        bytes = file.readAll();
-        ok = file.error() == QFileDevice::NoError;
-    }
-    if (!ok)
-        cause = OpenFailureCause(path, file);
-    return ok;
-}
-
 void LineList::LoadFromFile(const QString& path)
 {
     items.clear();
@@ -86,5 +56,17 @@ void LineList::LoadFromFile(const QString& path)
     if (LooksLikeUtf8(bytes))
         throw PlatformError(QStringLiteral("Le fichier \"%1\" est enregistré en UTF-8 ; il doit l'être en Windows-1252")
                                 .arg(QDir::toNativeSeparators(path)));
+    if (const QList<int> lines = Utf8Lines(bytes); !lines.isEmpty())
+        throw PlatformError(
+            QStringLiteral("Ligne %1 du fichier \"%2\" : elle est enregistrée en UTF-8, le reste du fichier en "
+                           "Windows-1252 ; enregistrez tout le fichier en Windows-1252")
+                .arg(lines.front() + 1)
+                .arg(QDir::toNativeSeparators(path)));
     LoadFromBytes(bytes);
+}
+
+void LineList::RemoveTrailingEmptyLines()
+{
+    while (!items.isEmpty() && items.last().isEmpty())
+        items.removeLast();
 }

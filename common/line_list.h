@@ -19,19 +19,19 @@ public:
     // line; a NUL byte ends the text; lines are kept as they are.
     void LoadFromBytes(const QByteArray& bytes);
     // Raises "Impossible d'ouvrir le fichier "<path>". <cause>" when the file
-    // cannot be opened or read, and refuses a file saved in UTF-8 by mistake
-    // (LooksLikeUtf8); the list is then empty.
+    // cannot be opened or read (ReadFileBytes), and refuses a file saved in
+    // UTF-8 by mistake (LooksLikeUtf8), or one line of it (Utf8Lines); the
+    // list is then empty.
     void LoadFromFile(const QString& path);
+    // The empty lines an editor leaves at the end hold nothing anyone could
+    // see: they are dropped, so that no empty line follows the last one.
+    void RemoveTrailingEmptyLines();
 
     const QStringList& Items() const { return items; }
 
 private:
     QStringList items;
 };
-
-// Reads a whole file; when it cannot be opened or read, returns false with the
-// cause as a French desktop words it, without a final period.
-bool ReadFileBytes(const QString& path, QByteArray& bytes, QString& cause);
 
 // The message of a list index outside its bounds.
 QString ListIndexError(int index);

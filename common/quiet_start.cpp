@@ -4,10 +4,16 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
 QtMessageHandler previous = nullptr;
+
+constexpr char kNoDisplay[] =
+    "Impossible d'ouvrir la fenêtre : aucun écran n'est accessible (ni la variable DISPLAY ni la variable "
+    "WAYLAND_DISPLAY ne désignent un affichage en marche). Lancez le programme depuis une session graphique.\n";
 
 void Filter(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
@@ -23,6 +29,13 @@ void Filter(QtMsgType type, const QMessageLogContext& context, const QString& me
     if (type != QtFatalMsg && context.category && std::strncmp(context.category, "qt.", 3) == 0)
         return;
 #endif
+    // No display to open a window on (none named, or a server gone): the
+    // toolkit would abort, leaving a core; the person is told why, in French.
+    if (type == QtFatalMsg && message.contains(QLatin1String("no Qt platform plugin could be initialized"))) {
+        std::fputs(kNoDisplay, stderr);
+        std::fflush(stderr);
+        std::_Exit(EXIT_FAILURE);
+    }
     previous(type, context, message);
 }
 }  // namespace

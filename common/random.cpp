@@ -36,7 +36,12 @@ Pcg32::result_type Pcg32::operator()()
     return (xorshifted >> rotation) | (xorshifted << ((32 - rotation) & 31));
 }
 
-ClockRandom::ClockRandom()
+std::uint64_t ClockTicks()
+{
+    return static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+}
+
+ClockRandom::ClockRandom(std::uint64_t (*clock)()) : clock(clock)
 {
     generator.Seed(std::random_device{}());
 }
@@ -46,8 +51,7 @@ void ClockRandom::Randomize()
     // Two reseeds within one clock tick must still give different sequences,
     // or a draw that repeats until it finds a new value walks the same prefix
     // again and again.
-    const auto ticks = static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
-    generator.Seed(ticks ^ Mixed(++reseeds));
+    generator.Seed(clock() ^ Mixed(++reseeds));
 }
 
 int ClockRandom::Random(int n)

@@ -29,13 +29,18 @@ private:
     std::uint64_t state = 0;
 };
 
+// The clock's count of ticks, which reseeding reads.
+std::uint64_t ClockTicks();
+
 class ClockRandom : public RandomSource {
 public:
-    ClockRandom();
+    // Tests give a clock that they stop.
+    explicit ClockRandom(std::uint64_t (*clock)() = ClockTicks);
     void Randomize() override;
     int Random(int n) override;
 
 private:
+    std::uint64_t (*clock)();
     Pcg32 generator;
     std::uint64_t reseeds = 0;
 };

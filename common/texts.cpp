@@ -59,6 +59,42 @@ bool LooksLikeUtf8(const QByteArray& bytes)
     return !decoder.hasError();
 }
 
+bool PastedInUtf8(const QByteArray& line)
+{
+    if (!LooksLikeUtf8(line))
+        return false;
+    const QList<uint> characters = QString::fromUtf8(line).toUcs4();
+    return std::all_of(characters.begin(), characters.end(),
+                       [](uint c) { return c < 0x80 || EncodedChar(c) != kSubstitute; });
+}
+
+QList<int> Utf8Lines(const QByteArray& bytes)
+{
+    QList<int> lines;
+    const qsizetype nul = bytes.indexOf('\0');
+    const qsizetype end = nul < 0 ? bytes.size() : nul;
+    int line = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= end; ++i) {
+        if (i < end && bytes[i] != '\r' && bytes[i] != '\n')
+            continue;
+        if (PastedInUtf8(QByteArray::fromRawData(bytes.constData() + start, i - start)))
+            lines.append(line);
+        if (i + 1 < end && bytes[i] == '\r' && bytes[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+        ++line;
+    }
+    return lines;
+}
+
+QString ShortenedForMessage(const QString& text)
+{
+    if (text.size() <= kQuotedMaxChars)
+        return text;
+    return QStringLiteral("%1… (%2 caractères)").arg(text.left(kQuotedMaxChars - 30)).arg(text.size());
+}
+
 int Pos(const QString& sub, const QString& s)
 {
     if (sub.isEmpty())
@@ -74,7 +110,7 @@ QString IntToStr(long long value)
 namespace {
 PlatformError NotAnInteger(const QString& text)
 {
-    return PlatformError(QStringLiteral("'%1' n'est pas une valeur entière correcte").arg(text));
+    return PlatformError(QStringLiteral("'%1' n'est pas une valeur entière correcte").arg(ShortenedForMessage(text)));
 }
 }
 

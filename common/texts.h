@@ -11,6 +11,19 @@ QByteArray EncodeWindows1252(const QString& text);
 // A file saved in UTF-8 by mistake: valid UTF-8 with at least one multi-byte
 // character. A Windows-1252 text with accents is practically never that.
 bool LooksLikeUtf8(const QByteArray& bytes);
+// One line, or one text, pasted in UTF-8 into a Windows-1252 file: it
+// LooksLikeUtf8 and, so read, holds only characters Windows-1252 has
+// ("Ã©" is "é"). Windows-1252 text that happens to read as UTF-8 too ("È»"
+// gives "Ȼ") practically never does.
+bool PastedInUtf8(const QByteArray& line);
+// The lines (from 0, as a line list counts them) PastedInUtf8, in a file
+// that does not LooksLikeUtf8 as a whole.
+QList<int> Utf8Lines(const QByteArray& bytes);
+
+// A text quoted in a message, at most a line's worth of it: a longer one is
+// cut, "…" and its length said after it.
+inline constexpr int kQuotedMaxChars = 100;
+QString ShortenedForMessage(const QString& text);
 
 // Position of the first occurrence of sub in s, counted from 1; 0 when absent
 // (an empty text never occurs).

@@ -72,4 +72,9 @@ QString Annonce(const TForm1& form)
     return {};
 }
 
+QString AnnonceTrouve(const QString& evenement)
+{
+    return Phrase(QStringLiteral("Trouvé dans la liste : ") + evenement);
+}
+
 }  // namespace dates_velmor

@@ -16,4 +16,8 @@ QString Citation();
 
 QString Annonce(const TForm1& form);
 
+// The event a search has selected in the list, told while the focus stays
+// in the search box.
+QString AnnonceTrouve(const QString& evenement);
+
 }  // namespace dates_velmor

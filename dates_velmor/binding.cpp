@@ -5,6 +5,7 @@
 #include "binding_table.h"
 #include "layout.h"
 #include "radio_item.h"
+#include "text_rooms.h"
 #include "up_down_box.h"
 
 #include <QButtonGroup>
@@ -104,7 +105,7 @@ void MainWindow::Bind()
 
     BindTable<TForm1>(view, layout, form, kBindings, handle);
     form.stDate.Height = layout.Find("stDate")->fontMetrics().height() + 4;
-    form.lblPtInterro.Width = view.TextExtent(form.lblPtInterro, QStringLiteral("?")).width() + 2;
+    form.lblPtInterro.Width = view.TextExtent(form.lblPtInterro, QStringLiteral("?")).width() + QuestionMarkMargins;
     view.BindWidgetKeyUp(layout.Find("txCherche"),
                          [this](int key, ShiftState shift) { form.txChercheKeyUp(key, shift); });
     for (const auto& [name, heading] : {std::pair{"Label10", &form.Label10}, std::pair{"Label11", &form.Label11},

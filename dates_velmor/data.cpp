@@ -2,19 +2,26 @@
 #include "data.h"
 #include "form.h"
 
-#include "line_list.h"
+#include "files.h"
 #include "texts.h"
 
+#include <QDir>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace dates_velmor {
 
 namespace {
-const QString NomAffiche = QStringLiteral("DATES_VELMOR.TXT");
-
-QString Refus(const QString& fault)
+// The file found, wherever it lies (the user's, the machine's, the shipped one).
+QString NomAffiche(const QString& chemin)
 {
-    return QStringLiteral("Le fichier %1 est refusé : %2.").arg(NomAffiche, fault);
+    return QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(chemin));
+}
+
+QString Refus(const QString& chemin, const QString& fault)
+{
+    return QStringLiteral("Le fichier %1 est refusé : %2.").arg(NomAffiche(chemin), fault);
 }
 
 // The separator saved in UTF-8: its "é" is two bytes.
@@ -28,6 +35,12 @@ bool SeparateurEnUtf8(const QByteArray& bytes)
 QList<DataPlace> PlacesDonnees(const QString& dossierProgramme)
 {
     return DataPlaces(QString::fromLatin1(NomProgramme), dossierProgramme);
+}
+
+void ChargerLignes(const QByteArray& bytes, LineList& lignes)
+{
+    lignes.LoadFromBytes(bytes);
+    lignes.RemoveTrailingEmptyLines();
 }
 
 int TrouverSeparateur(const QStringList& lignes)
@@ -55,6 +68,15 @@ QList<DefautLigne> DefautsFichier(const QStringList& lignes, int iSeparateur, co
         return {{0, QStringLiteral("la ligne de séparation « %1 » est introuvable%2").arg(Separateur, utf8)}};
     }
     QList<DefautLigne> defauts;
+    // What a pupil sees: the dates, and each event's text after its code,
+    // whose byte could otherwise begin a UTF-8 sequence with the text.
+    for (int i = PremiereDate; i < lignes.size(); ++i) {
+        const QString texte = i > iSeparateur ? lignes[i].mid(1) : lignes[i];
+        if (i != iSeparateur && PastedInUtf8(EncodeWindows1252(texte)))
+            defauts.append({i + 1,
+                            QStringLiteral("cette ligne est enregistrée en UTF-8, le reste du fichier en "
+                                           "Windows-1252 ; enregistrez tout le fichier en Windows-1252")});
+    }
     const int nbDates = std::max(0, iSeparateur - PremiereDate);
     for (int i = iSeparateur + 1; i < lignes.size(); ++i) {
         const QString& ligne = lignes[i];
@@ -72,16 +94,19 @@ QList<DefautLigne> DefautsFichier(const QStringList& lignes, int iSeparateur, co
     }
     if (lignes.size() - 1 == iSeparateur)
         defauts.append({0, QStringLiteral("il ne contient aucun événement après la ligne de séparation")});
+    std::stable_sort(defauts.begin(), defauts.end(),
+                     [](const DefautLigne& a, const DefautLigne& b) { return a.ligne < b.ligne; });
     return defauts;
 }
 
-QString DefautFichier(const QStringList& lignes, int iSeparateur, const QByteArray& bytes)
+QString DefautFichier(const QStringList& lignes, int iSeparateur, const QByteArray& bytes, const QString& chemin)
 {
     const QList<DefautLigne> defauts = DefautsFichier(lignes, iSeparateur, bytes);
     if (defauts.isEmpty())
         return {};
     const DefautLigne& premier = defauts.first();
-    return Refus(premier.ligne ? QStringLiteral("ligne %1, %2").arg(premier.ligne).arg(premier.texte) : premier.texte);
+    return Refus(chemin,
+                 premier.ligne ? QStringLiteral("ligne %1, %2").arg(premier.ligne).arg(premier.texte) : premier.texte);
 }
 
 void TForm1::FormCreate()
@@ -92,16 +117,18 @@ void TForm1::FormCreate()
     iSeparateur = -1;
     const QString path = FindDataFile(dossiersDonnees, QString::fromLatin1(NomFichierDates)).path;
     if (!QFileInfo::exists(path)) {
-        RefuserFichier(QStringLiteral("Le fichier DATES_VELMOR.TXT n'a pas été trouvé dans le dossier du programme"));
+        // The sentence speaks of Windows' one folder: the places looked in follow it.
+        RefuserFichier(QStringLiteral("Le fichier DATES_VELMOR.TXT n'a pas été trouvé dans le dossier du programme\n\n")
+                       + DataFileSoughtIn(dossiersDonnees, QString::fromLatin1(NomFichierDates)));
     } else {
         QByteArray bytes;
         QString cause;
         if (!ReadFileBytes(path, bytes, cause)) {
-            RefuserFichier(QStringLiteral("Le fichier %1 n'a pas pu être lu : %2").arg(NomAffiche, cause));
+            RefuserFichier(QStringLiteral("Le fichier %1 n'a pas pu être lu : %2.").arg(NomAffiche(path), cause));
         } else {
-            lstFichier.LoadFromBytes(bytes);
+            ChargerLignes(bytes, lstFichier);
             iSeparateur = TrouverSeparateur(lstFichier.Items());
-            const QString fault = DefautFichier(lstFichier.Items(), iSeparateur, bytes);
+            const QString fault = DefautFichier(lstFichier.Items(), iSeparateur, bytes, path);
             if (!fault.isEmpty())
                 RefuserFichier(fault);
         }

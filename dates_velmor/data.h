@@ -3,6 +3,7 @@
 // The data file "dates_velmor.txt": two free lines, the dates, the separator
 // line, then the events, each led by the code of its date (byte value - 33).
 #include "data_file.h"
+#include "line_list.h"
 
 #include <QByteArray>
 #include <QList>
@@ -22,6 +23,10 @@ inline const QString Separateur = QStringLiteral("---- Evénements");
 // Where the program looks for its data file, for a program in dossierProgramme.
 QList<DataPlace> PlacesDonnees(const QString& dossierProgramme);
 
+// The lines of the file's bytes, as the program and the converter read them:
+// the empty lines at the end, which no one sees in an editor, are dropped.
+void ChargerLignes(const QByteArray& bytes, LineList& lignes);
+
 // Index of the first line equal to "---- Evénements" ignoring case, or -1.
 int TrouverSeparateur(const QStringList& lignes);
 // Byte value of a character of a Windows-1252 text, 0 to 255.
@@ -34,10 +39,12 @@ struct DefautLigne {
     int ligne;
     QString texte;
 };
-// Every fault that makes a loaded file unusable, in file order.
+// Every fault that makes a loaded file unusable, in file order, those of the
+// whole file first; a date or an event pasted in UTF-8 is one. `bytes` tells
+// a file saved in UTF-8 as a whole apart.
 QList<DefautLigne> DefautsFichier(const QStringList& lignes, int iSeparateur, const QByteArray& bytes);
-// The first fault that makes a loaded file unusable, as the refusal message says it,
-// or an empty text for a sound file. `bytes` tells a UTF-8 file apart.
-QString DefautFichier(const QStringList& lignes, int iSeparateur, const QByteArray& bytes);
+// The first fault that makes the file at `chemin` unusable, as the refusal
+// message says it, or an empty text for a sound file.
+QString DefautFichier(const QStringList& lignes, int iSeparateur, const QByteArray& bytes, const QString& chemin);
 
 }  // namespace dates_velmor

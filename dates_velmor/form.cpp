@@ -50,8 +50,8 @@ TForm1::TForm1(const DatesEnvironment& environment)
     rgOption.Items = {QStringLiteral("Date donnée"), QStringLiteral("Evénement donné"),
                       QStringLiteral("L'un ou l'autre, au hasard")};
     rgOption.ItemIndex = 2;
-    UpDown1.Min = 5;
-    UpDown1.Max = 20;
+    UpDown1.Min = NbQuestionsMin;
+    UpDown1.Max = NbQuestionsMax;
     UpDown1.Position = 5;
     mskNbQuestions.Text = QStringLiteral("5 ");
 

@@ -43,6 +43,7 @@ void MainWindow::SetUpWidgets()
     answer->setFont(rooms.rightAnswer.font);
     answer->resize(rooms.rightAnswer.size);
     layout.Find("stEvent")->setFont(rooms.question.font);
+    layout.Find("stDate")->setFont(rooms.dateGiven.font);
     layout.Find("lblItem")->setFont(rooms.resultLine.font);
     auto* dates = layout.Find<QListWidget>("lbxDates");
     dates->setFont(rooms.date.font);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form.h"
 
+#include "annonces.h"
 #include "search.h"
 
 namespace dates_velmor {
@@ -31,6 +32,8 @@ void TForm1::btnChercheClick()
     ReprisePourRecherche(recherche.reprise);
     if (recherche.trouve < 0)
         dialogs.Information(QStringLiteral("Recherche de ") + cle + QStringLiteral(" terminée."));
+    else
+        Application.Announce(AnnonceTrouve(lbxEvenements.Items[recherche.trouve]));
     lbxEvenements.ItemIndex = recherche.trouve;
     // Valider follows the selection, as a click in the list does.
     if (QuestionOuverte())

@@ -11,7 +11,6 @@
 namespace dates_velmor {
 
 namespace {
-constexpr int EcartPointInterrogation = 10;
 const QColor CouleurExact(0x00, 0xFF, 0x00);
 const QColor CouleurErreur(0xFF, 0x00, 0x00);
 }
@@ -177,7 +176,7 @@ void TForm1::btnQuestionClick()
         const QSize taille = measurer.TextExtent(stDate, sDateCourante);
         stDate.Width = taille.width() + BordStatique;
         stDate.Height = taille.height() + BordStatique;
-        lblPtInterro.Left = stDate.Left + stDate.Width + EcartPointInterrogation;
+        lblPtInterro.Left = stDate.Left + stDate.Width + QuestionMarkGap;
         cdrEvenements.Visible = true;
         cdrEvenements.BringToFront();
         txCherche.SetFocus();

@@ -27,6 +27,10 @@ private:
     QSet<int> indices;
 };
 
+// The series lengths the pupil may choose.
+inline constexpr int NbQuestionsMin = 5;
+inline constexpr int NbQuestionsMax = 20;
+
 // The two buttons that go on to the next question.
 extern const QString LegendeContinuer;
 extern const QString IndicationSuivante;

@@ -4,6 +4,8 @@
 #include "summary.h"
 #include "window_fonts.h"
 
+#include <QFontMetrics>
+
 #include <algorithm>
 
 namespace dates_velmor {
@@ -31,12 +33,16 @@ int DateColumnWidth(int widestDate)
 
 DataTextRooms WindowTextRooms()
 {
+    const QFont dateGiven = FontOf({.pixels = Points(14), .bold = true, .family = kSansSerif});
+    const int questionMark = QFontMetrics(dateGiven).size(Qt::TextSingleLine, QStringLiteral("?")).width();
     return {{FontOf({.pixels = Points(12), .family = kSansSerif}),
              {DateListWidth - 2 * DateListFrame - DateColumnMargins, 0}},
             {FontOf({.pixels = Points(12), .bold = true, .family = kArial}), {531, 54}},
             {FontOf({.pixels = Points(9), .family = kArial}), {LargeurItem, 0}},
             {FontOf({.pixels = Points(12), .bold = true, .family = kSansSerif}),
-             {EventGiven.width() - BordStatique, 0}}};
+             {EventGiven.width() - BordStatique, 0}},
+            {dateGiven,
+             {SearchBoxLeft - DateGivenLeft - BordStatique - QuestionMarkGap - questionMark - QuestionMarkMargins, 0}}};
 }
 
 }  // namespace dates_velmor

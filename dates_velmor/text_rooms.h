@@ -13,6 +13,14 @@ namespace dates_velmor {
 inline constexpr int BordStatique = 4;
 // The place of the event given at a question, on the dates panel.
 inline constexpr QRect EventGiven{10, 33, 667, 24};
+// The question of a date given, on the events panel: its words, the date
+// (fitted to it from its left), then the "?" a gap after it, as wide as its
+// text and a pixel each side, all before the search box.
+inline constexpr char QuestionDateGiven[] = "Que s'est-il passé en  ";
+inline constexpr int DateGivenLeft = 187;
+inline constexpr int QuestionMarkGap = 10;
+inline constexpr int QuestionMarkMargins = 2;
+inline constexpr int SearchBoxLeft = 463;
 
 struct TextRoom {
     QFont font;
@@ -24,6 +32,7 @@ struct DataTextRooms {
     TextRoom rightAnswer;  // lblBonneRep, wrapped
     TextRoom resultLine;   // lblItem, across the summary panel
     TextRoom question;     // stEvent, the event given at a question, on one line
+    TextRoom dateGiven;    // stDate, the date given at a question, on one line before its "?"
 };
 
 DataTextRooms WindowTextRooms();

@@ -4,6 +4,19 @@
 # data file and its icon from the build tree.
 find_program(QUIZ_CONVERT convert REQUIRED)
 
+# The toolkit's French words, which the static Qt does not carry, in the
+# start both programs share: the host's copy of Qt's own translation
+# (Debian's qt6-translations-l10n, of the same Qt).
+set(QUIZ_HOST_QT_TRANSLATIONS /usr/share/qt6/translations CACHE PATH "Where the host's Qt translations are")
+if(NOT EXISTS ${QUIZ_HOST_QT_TRANSLATIONS}/qtbase_fr.qm)
+  message(FATAL_ERROR "${QUIZ_HOST_QT_TRANSLATIONS}/qtbase_fr.qm is missing: install qt6-translations-l10n")
+endif()
+set(toolkit_words ${CMAKE_CURRENT_BINARY_DIR}/toolkit_words.qrc)
+file(WRITE ${toolkit_words} "<RCC>\n  <qresource prefix=\"/translations\">\n"
+  "    <file alias=\"qtbase_fr.qm\">${QUIZ_HOST_QT_TRANSLATIONS}/qtbase_fr.qm</file>\n  </qresource>\n</RCC>\n")
+target_sources(common_start PRIVATE ${toolkit_words})
+target_compile_definitions(common_start PRIVATE QUIZ_TOOLKIT_WORDS)
+
 # What each program's resources call it.
 set(QUIZ_SUMMARY_carvolin "quiz des départements français")
 set(QUIZ_SUMMARY_dates_velmor "quiz des dates d'histoire")

@@ -61,6 +61,21 @@ TEST_F(Annonces, ToutJuste)
     EXPECT_TRUE(Annonce(form).endsWith(QStringLiteral(" Tout est juste."))) << qPrintable(Annonce(form));
 }
 
+// With access and "Afficher les données" ticked, an evaluation is told as
+// one, not as the consultation the box showed before.
+TEST_F(Annonces, UneEvaluationAvecLaCaseCocheeSAnnonceCommeTelle)
+{
+    f.random.Queue({0});
+    TForm1& form = f.Creer({"/O"});
+    form.cbxAfficher.SetChecked(true);
+    ASSERT_TRUE(form.cbxAfficher.Checked);
+    ASSERT_TRUE(Annonce(form).startsWith(QStringLiteral("Consultation : "))) << qPrintable(Annonce(form));
+    RepondreJuste(form);
+    form.btnEvalClick();
+    ASSERT_TRUE(form.cbxAfficher.Checked);
+    EXPECT_TRUE(Annonce(form).startsWith(QStringLiteral("Réponses justes : "))) << qPrintable(Annonce(form));
+}
+
 TEST_F(Annonces, LAidePuisLaConsultationPrennentLeDessus)
 {
     TForm1& form = Poser(1);

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
+#include <limits>
+
 namespace carvolin::test {
 namespace {
 
@@ -72,9 +76,13 @@ TEST(Verrou, LaFenetreNeSeFermePasAvantLAccord)
     bool peutFermer = true;
     form.FormCloseQuery(peutFermer);
     EXPECT_FALSE(peutFermer);
+    // Refused, the close is told, for the pupil who cannot see it stayed.
+    EXPECT_EQ(f.application.Announcement, QStringLiteral("Carvolin reste ouvert : la fermeture est verrouillée."));
+    f.application.Announcement.clear();
     form.FormKeyUp('O', {.Ctrl = true, .Alt = true});
     form.FormCloseQuery(peutFermer);
     EXPECT_TRUE(peutFermer);
+    EXPECT_TRUE(f.application.Announcement.isEmpty());
 }
 
 TEST(Aide, F1LeBoutonEtLaCroix)
@@ -307,7 +315,9 @@ TEST_F(Consultation, ConsulterCaseDecocheeFinitLaSerie)
     EXPECT_FALSE(form.gbxInterro.Visible);
     EXPECT_FALSE(form.cdrScore.Visible);
     EXPECT_TRUE(form.cbxAfficher.Checked);
-    EXPECT_FALSE(form.cbbNoms.Visible);
+    // The new series' consultation hid the list: the press shows it again.
+    EXPECT_TRUE(form.cbbNoms.Visible);
+    EXPECT_EQ(form.cbbNoms.ItemIndex, pointe - 1);
     EXPECT_TRUE(form.EnConsultation());
     EXPECT_TRUE(form.btnTirer.Enabled);
 
@@ -410,13 +420,64 @@ INSTANTIATE_TEST_SUITE_P(Valeurs, ReglageDuCode,
                                            ReglageCas{"", true, "6248", true}));
 // clang-format on
 
-TEST(IndiceDuCode, NeLEcritPas)
+// The hint says where the code is found, whatever the code: nothing of it.
+TEST(IndiceDuCode, DitOuLeTrouverEtRienDuCode)
 {
-    EXPECT_EQ(IndiceCode("6248"), "(quatre chiffres, dont la somme fait 20)");
-    EXPECT_FALSE(IndiceCode("6248").contains("6248"));
-    FormFixture f;
-    EXPECT_TRUE(f.Creer().Label21.Caption.endsWith(
-        QString::fromUtf8("entrer le code d'accès  (quatre chiffres, dont la somme fait 20)")));
+    QStringList fins;
+    for (const char* code : {"6248", "0000", "9999", "1357"}) {
+        FormFixture f;
+        const QString texte = f.Creer({}, code).Label21.Caption;
+        EXPECT_TRUE(texte.contains(QString::fromUtf8("entrer le code d'accès  (voir le guide de l'enseignant")));
+        EXPECT_FALSE(texte.contains(QRegularExpression("[0-9]"))) << texte.toStdString();
+        fins << texte;
+    }
+    EXPECT_EQ(fins.count(fins.front()), fins.size());
+}
+
+struct AttenteCas {
+    int refus;
+    int secondes;
+};
+class AttenteDuCode : public ::testing::TestWithParam<AttenteCas> {};
+TEST_P(AttenteDuCode, CroitApresLeTroisiemeRefusJusquAuPlafond)
+{
+    EXPECT_EQ(AttenteCode(GetParam().refus), GetParam().secondes);
+}
+INSTANTIATE_TEST_SUITE_P(Refus, AttenteDuCode,
+                         ::testing::Values(AttenteCas{0, 0}, AttenteCas{2, 0}, AttenteCas{3, 2}, AttenteCas{4, 4},
+                                           AttenteCas{5, 8}, AttenteCas{6, 15}, AttenteCas{40, 15},
+                                           AttenteCas{std::numeric_limits<int>::max(), 15}));
+
+TEST_F(Consultation, ApresTroisCodesFauxChaqueEssaiAttendEtLeDit)
+{
+    TForm1& form = Creer();
+    Code("1111");
+    Code("2222");
+    EXPECT_EQ(f.dialogs.informations, (QStringList{kRefus, kRefus}));
+    Code("3333");
+    EXPECT_EQ(f.dialogs.informations.last(),
+              kRefus
+                  + QString::fromUtf8("\n\nAprès trois codes faux, chaque nouvel essai attend un peu plus : "
+                                      "prochain essai possible dans 2 secondes."));
+    // Too soon, the right code is not even tried, and the wait left is told.
+    f.maintenant = 1001;
+    Code("6248");
+    EXPECT_FALSE(form.bAcces);
+    EXPECT_EQ(f.dialogs.informations.last(),
+              QString::fromUtf8("Code d'accès non essayé : après trois codes faux, chaque nouvel essai attend un peu "
+                                "plus. Prochain essai possible dans 1 seconde."));
+    EXPECT_FALSE(form.cdrMdP.Visible);
+    // An early try is no wrong code: the next wait is the fourth's, 4 s.
+    f.maintenant = 2000;
+    Code("4444");
+    EXPECT_TRUE(f.dialogs.informations.last().endsWith(QString::fromUtf8("dans 4 secondes.")));
+    f.maintenant = 5999;
+    Code("6248");
+    EXPECT_FALSE(form.bAcces);
+    f.maintenant = 6000;
+    Code("6248");
+    EXPECT_TRUE(form.bAcces);
+    EXPECT_EQ(f.dialogs.informations.size(), 6);
 }
 
 }  // namespace

@@ -70,14 +70,21 @@ TEST(Chargement, AncienNomRepeteFigureUneFoisDansSaPremiereEcriture)
     EXPECT_EQ(form.cbbAncien.Items, (QStringList{"Basses-Alpes", QString::fromUtf8("Côtes-du-Nord")}));
 }
 
-TEST(Chargement, TexteApresLaDerniereBarreNestDansAucuneListe)
+// Text after the last "/" is in no list, and the line is refused: it is most
+// often a sub-prefecture whose "/" was forgotten. Blanks there are no text.
+TEST(Chargement, TexteApresLaDerniereBarreNestDansAucuneListeEtRefuseLaLigne)
 {
     QStringList lignes = LignesExemple();
     lignes[4] += "commentaire";
+    lignes[2] += "  ";
     FormFixture f(lignes);
     TForm1& form = f.Creer();
     EXPECT_FALSE(form.cbbSp1.Items.contains("commentaire"));
-    EXPECT_TRUE(f.dialogs.errors.isEmpty());
+    EXPECT_EQ(f.dialogs.errors,
+              QStringList{QString::fromUtf8(
+                              "Ligne 5 du fichier \"%1\" : «\u00a0commentaire\u00a0» suit le dernier «\u00a0/\u00a0» ; "
+                              "chaque champ se termine par «\u00a0/\u00a0» : ajoutez-le.")
+                              .arg(QDir::toNativeSeparators(f.Chemin()))});
 }
 
 TEST(Chargement, ExtraireNomDonneLeTroisiemeChamp)
@@ -174,13 +181,36 @@ INSTANTIATE_TEST_SUITE_P(
     Fichiers, EchecChargement,
     ::testing::Values(
         EchecCas{"ligne_vide", [](QStringList l) { l.insert(4, ""); return Octets(l); },
-                 QString::fromUtf8("'' n'est pas une valeur entière correcte."), 5},
+                 QString::fromUtf8("Ligne 5 du fichier \"%1\" : '' n'est pas une valeur entière correcte."), 5},
         EchecCas{"virgule_finale_absente",
                  [](QStringList l) { l[2].replace("40,10,60,30,", "40,10,60,30"); return Octets(l); },
-                 QString::fromUtf8("'' n'est pas une valeur entière correcte."), 3},
+                 QString::fromUtf8("Ligne 3 du fichier \"%1\" : '' n'est pas une valeur entière correcte."), 3},
         EchecCas{"valeur_non_entiere",
                  [](QStringList l) { l[3].replace("70,10,", "70,1O,"); return Octets(l); },
-                 QString::fromUtf8("'1O' n'est pas une valeur entière correcte."), 4},
+                 QString::fromUtf8("Ligne 4 du fichier \"%1\" : '1O' n'est pas une valeur entière correcte."), 4},
+        EchecCas{"virgule_effacee_entre_deux_valeurs",
+                 [](QStringList l) { l[3].replace("70,10,", "7010,"); return Octets(l); },
+                 QString::fromUtf8("Ligne 4 du fichier \"%1\" : '' n'est pas une valeur entière correcte."), 4},
+        EchecCas{"departement_sans_rectangle",
+                 [](QStringList l) { l[6] = "69/Rhône/=/Auvergne-Rhône-Alpes/Lyon/Villefranche-sur-Saône/";
+                                     return Octets(l); },
+                 QString::fromUtf8("Ligne 7 du fichier \"%1\" : '' n'est pas une valeur entière correcte."),
+                 7},
+        EchecCas{"champ_de_cent_mille_caracteres",
+                 [](QStringList l) { l[2].replace("40,10,", QString(100000, u'4') + ","); return Octets(l); },
+                 QString::fromUtf8("Ligne 3 du fichier \"%1\" : '") + QString(70, u'4')
+                     + QString::fromUtf8("… (100000 caractères)' n'est pas une valeur entière correcte."), 3},
+        EchecCas{"barre_finale_oubliee",
+                 [](QStringList l) { l[5].chop(1); return Octets(l); },
+                 QString::fromUtf8("Ligne 6 du fichier \"%1\" : «\u00a0Saint-Omer\u00a0» suit le dernier «\u00a0/\u00a0» ; chaque champ "
+                                   "se termine par «\u00a0/\u00a0» : ajoutez-le."), 6},
+        EchecCas{"une_ligne_en_utf8",
+                 [](QStringList l) { return Octets(l.mid(0, 9)) + l[9].toUtf8() + "\r\n" + Octets(l.mid(10)); },
+                 QString::fromUtf8("Ligne 10 du fichier \"%1\" : elle est enregistrée en UTF-8, le reste du fichier "
+                                   "en Windows-1252 ; enregistrez tout le fichier en Windows-1252."), 0},
+        EchecCas{"ligne_vide_suivie_d_une_autre",
+                 [](QStringList l) { return Octets(l) + "\r\n\r\n" + Octets(l.mid(1, 1)); },
+                 QString::fromUtf8("Ligne 14 du fichier \"%1\" : '' n'est pas une valeur entière correcte."), 14},
         EchecCas{"sept_sous_prefectures",
                  [](QStringList l) { l[5] += "Étaples/"; return Octets(l); },
                  QString::fromUtf8("Ligne 6 du fichier \"%1\" : 7 sous-préfectures, 6 au plus."), 6},
@@ -191,10 +221,10 @@ INSTANTIATE_TEST_SUITE_P(
                  QString::fromUtf8("Le fichier \"%1\" est enregistré en UTF-8 ; il doit l'être en Windows-1252."), 0},
         EchecCas{"rectangle_trop_grand",
                  [](QStringList l) { l[3].replace("70,10,90,30,", "70,10,100001,30,"); return Octets(l); },
-                 QString::fromUtf8("'100001' n'est pas une valeur entière correcte."), 4},
+                 QString::fromUtf8("Ligne 4 du fichier \"%1\" : '100001' n'est pas une valeur entière correcte."), 4},
         EchecCas{"rectangle_trop_petit",
                  [](QStringList l) { l[3].replace("70,10,90,30,", "-100001,10,90,30,"); return Octets(l); },
-                 QString::fromUtf8("'-100001' n'est pas une valeur entière correcte."), 4},
+                 QString::fromUtf8("Ligne 4 du fichier \"%1\" : '-100001' n'est pas une valeur entière correcte."), 4},
         EchecCas{"entete_seule", [](QStringList l) { return Octets(l.mid(0, 1)); },
                  QString::fromUtf8("Le fichier \"%1\" décrit 0 département(s) ; une série en demande au moins 10."),
                  1}),
@@ -309,14 +339,33 @@ TEST(Chargement, FichierTermineParUnSautNaPasDeLigneVide)
     EXPECT_EQ(g.Creer().lstLignes.Count(), 13);
 }
 
-TEST(Chargement, LigneSansBarreDecaleLesChampsSansPlanter)
+// The empty lines an editor leaves at the end are no départements: they are
+// dropped, and never drawn.
+TEST(Chargement, LignesVidesALaFinSontLaisseesDeCote)
+{
+    FormFixture f(LignesExemple(), "\r\n\r\n\n\r\n");
+    TForm1& form = f.Creer();
+    EXPECT_TRUE(f.dialogs.errors.isEmpty()) << f.dialogs.errors.join("\n").toStdString();
+    EXPECT_EQ(form.lstLignes.Count(), 13);
+    EXPECT_EQ(form.cbbNumero.Count(), 13);
+    EXPECT_TRUE(form.bDonnees);
+}
+
+// A line without its last "/" does not shift the fields silently: it is
+// refused, the lists holding what the lines before gave.
+TEST(Chargement, LigneSansBarreFinaleEstRefuseeSansPlanter)
 {
     QStringList lignes = LignesExemple();
     lignes[7] = "90/70,40,90,60,/Territoire de Belfort";
     FormFixture f(lignes);
     TForm1& form = f.Creer();
-    EXPECT_TRUE(f.dialogs.errors.isEmpty());
+    EXPECT_EQ(f.dialogs.errors,
+              QStringList{
+                  QString::fromUtf8("Ligne 8 du fichier \"%1\" : «\u00a0Territoire de Belfort\u00a0» suit le dernier "
+                                    "«\u00a0/\u00a0» ; chaque champ se termine par «\u00a0/\u00a0» : ajoutez-le.")
+                      .arg(QDir::toNativeSeparators(f.Chemin()))});
     EXPECT_TRUE(form.cbbNoms.Items.contains(""));
+    EXPECT_FALSE(form.bDonnees);
 }
 
 TEST(Champs, LectureEtRetrait)

@@ -121,6 +121,33 @@ TEST_F(Question, ToutJusteDonneUnPointEtPasDeCorrige)
     EXPECT_EQ(form.stNbQuest.Caption, "1");
 }
 
+// Pas-de-Calais has six sub-prefectures: the sixth box is judged and counted
+// as the first five are.
+TEST_F(Question, LaSixiemeSousPrefectureEstJugeeEtComptee)
+{
+    TForm1& form = Poser(5);
+    ASSERT_EQ(form.stNomActuel.Caption, "Pas-de-Calais");
+    ASSERT_TRUE(form.cbbSp6.Visible);
+    RepondreJuste(form);
+    ASSERT_EQ(form.cbbSp6.Text, "Saint-Omer");
+    form.btnEvalClick();
+    EXPECT_EQ(form.stEval.Caption, "9 / 9");
+    EXPECT_EQ(form.imgSp6.Picture, "juste");
+    EXPECT_TRUE(form.SousPrefectureJuste(5));
+    EXPECT_EQ(form.stPoint.Caption, "1 pt");
+}
+
+TEST_F(Question, UneSixiemeSousPrefectureFausseEstMarqueeEtNonComptee)
+{
+    TForm1& form = Poser(5);
+    RepondreJuste(form);
+    form.cbbSp6.Text = "Arras";  // the prefecture, not a sub-prefecture
+    form.btnEvalClick();
+    EXPECT_EQ(form.stEval.Caption, "8 / 9");
+    EXPECT_EQ(form.imgSp6.Picture, "erreur");
+    EXPECT_FALSE(form.SousPrefectureJuste(5));
+}
+
 TEST_F(Question, ReponsesFaussesPuisCorrigeEnRouge)
 {
     TForm1& form = Poser(3);  // Alpes-de-Haute-Provence, with its old name

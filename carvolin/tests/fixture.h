@@ -57,7 +57,7 @@ public:
     TForm1& Creer(QStringList arguments = {}, QString code = "6248")
     {
         form = std::make_unique<TForm1>(Environnement{dir.path(), std::move(arguments), std::move(code), ",", random,
-                                                      dialogs, mesure, application});
+                                                      dialogs, mesure, application, [this] { return maintenant; }});
         Appeler([&] { form->FormCreate(); });
         return *form;
     }
@@ -73,6 +73,7 @@ public:
     FixedMeasurer mesure;
     TApplication application{"Carvolin"};
     ScriptedRandom random;
+    qint64 maintenant = 0;  // the form's clock, in milliseconds
     std::unique_ptr<TForm1> form;
 };
 

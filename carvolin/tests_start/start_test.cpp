@@ -5,10 +5,15 @@
 #include "desktop_program.h"
 #include "program.h"
 
+#include <QAccessible>
+#include <QAction>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,6 +40,43 @@ TEST(Start, OnlyTheFirstArgumentAsTypedCounts)
     }
 }
 
+// The window was made with a screen reader listening: it is the frame, as
+// the factory was there before the window asked for its interface.
+TEST(Start, TheWindowIsAFrameToAScreenReader)
+{
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&programme->Fenetre());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+}
+
+// The toolkit's own words speak French: the right-click menu of a box.
+TEST(Start, TheRightClickMenuIsInFrench)
+{
+    QWidget& fenetre = programme->Fenetre();
+    fenetre.show();
+    fenetre.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+    const QLineEdit* box = programme->Fenetre().Find<QComboBox>(QStringLiteral("cbbRegion"))->lineEdit();
+    QStringList items;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&items] {
+        QWidget* menu = QApplication::activePopupWidget();
+        if (!menu || !items.isEmpty())
+            return;
+        for (const QAction* action : menu->actions())
+            if (!action->isSeparator())
+                items << action->text().section(u'\t', 0, 0);
+        menu->close();
+    });
+    poll.start(10);
+    QTest::mouseClick(fenetre.windowHandle(), Qt::RightButton, {}, box->mapTo(&fenetre, box->rect().center()));
+    ASSERT_TRUE(QTest::qWaitFor([&items] { return !items.isEmpty(); }, 2000));
+    EXPECT_EQ(items,
+              (QStringList{QStringLiteral("&Annuler"), QStringLiteral("&Rétablir"), QStringLiteral("Co&uper"),
+                           QStringLiteral("Cop&ier"), QStringLiteral("Co&ller"), QStringLiteral("Supprimer"),
+                           QStringLiteral("Tout sélectionner")}));
+}
+
 TEST(Start, LockedWindowRefusesToCloseUntilTheOperatorChord)
 {
     QWidget& fenetre = programme->Fenetre();
@@ -57,6 +99,7 @@ int main(int argc, char* argv[])
     ::testing::InitGoogleTest(&argc, argv);
     return RunDesktopProgram(argc, argv, {{"carvolin", carvolin::AideCommande}}, [](const QStringList& asTyped) {
         typed = asTyped;
+        QAccessible::setActive(true);
         carvolin::Programme started(typed);
         programme = &started;
         return RUN_ALL_TESTS();

@@ -6,6 +6,7 @@
 #include "form.h"
 #include "main_window.h"
 #include "map.h"
+#include "map_walk.h"
 #include "test_support.h"
 
 #include <QLabel>
@@ -16,29 +17,13 @@
 namespace carvolin {
 namespace {
 
-class DenseScreen : public ::testing::Test {
+class DenseScreen : public ::testing::Test, protected ShippedWindow {
 protected:
     DenseScreen()
     {
-        window.Bind(view, form);
-        view.Call([this] { form.FormCreate(); });
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
-
-    SeededRandom random{5};
-    RecordingDialogs dialogs;
-    TApplication application{QStringLiteral("Carvolin")};
-    FormView view{dialogs, application, BakedPicture};
-    MainWindow window;
-    TForm1 form{Environnement{QStringLiteral(CARVOLIN_SOURCE_DIR),
-                              {},
-                              QStringLiteral("6248"),
-                              QStringLiteral(","),
-                              random,
-                              dialogs,
-                              view,
-                              application}};
 };
 
 TEST_F(DenseScreen, EveryPictureHasTwiceItsPixels)
@@ -68,6 +53,15 @@ TEST_F(DenseScreen, ClicksFindTheDepartementThatTheFineMapShows)
         const QPoint tip = arrow->geometry().topLeft() + QPoint(15, 15) - map->geometry().topLeft();
         EXPECT_EQ(TrouverDepartement(form.tRectangles, n, tip.x(), tip.y()), i) << "line " << i;
     }
+}
+
+TEST_F(DenseScreen, EachCentreClickedAfterItsNeighbourConsultsItsDepartement)
+{
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ConsultWithTheCode(window, QStringLiteral("6248"));
+    ASSERT_TRUE(form.bAcces);
+    ExpectEachCentreClickedConsultsItsDepartement(window, form);
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include "data.h"
 #include "form.h"
 #include "heard.h"
+#include "layout.h"
 #include "main_window.h"
+#include "map_walk.h"
 #include "named_widget.h"
 #include "baked_pictures.h"
 #include "pictures.h"
@@ -430,6 +432,23 @@ TEST_F(WindowTest, AltCCorrectsAfterAWrongEvaluationThenConsults)
     EXPECT_TRUE(W("cdrMdP")->isVisible());
 }
 
+// After a right code, "Afficher les données" is still unticked: the first
+// Alt+C consults as the later ones do, the list shown and focused.
+TEST_F(WindowTest, AltCAfterTheRightCodeConsultsAtItsFirstPress)
+{
+    Start();
+    Accelerator(Qt::Key_C, "btnQuestion");
+    ASSERT_TRUE(W("cdrMdP")->isVisible());
+    Type(QStringLiteral("6248"));
+    Key(Qt::Key_Return);
+    ASSERT_TRUE(form->bAcces);
+    ASSERT_FALSE(W<QCheckBox>("cbxAfficher")->isChecked());
+    Accelerator(Qt::Key_C, "btnQuestion");
+    EXPECT_TRUE(W("cbbNoms")->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), Box("cbbNoms"));
+    EXPECT_EQ(W<QLabel>("stNomActuel")->text(), form->ExtraireNom(form->iCourant));
+}
+
 // A box the program emptied has no item chosen: at the next question the
 // first Down gives the first item, whatever the last answer was.
 TEST_F(WindowTest, TheFirstDownInAnEmptiedBoxGivesTheFirstItem)
@@ -479,6 +498,37 @@ TEST_F(WindowTest, ModeConsultationSeenExactlyWhenTheScorePanelIsHidden)
     EXPECT_TRUE(IsOrInside(TopAt(centre), score));
 }
 
+// A screen reader's review of the window reads what is shown, once: a text
+// under a panel is not shown; a box's caption is said with the box, as its
+// name; a nameless text is not lent its group box's title; the score's words
+// come with its numbers.
+TEST_F(WindowTest, AReviewOfTheWindowReadsWhatIsShownOnce)
+{
+    Start({QStringLiteral("/O")});
+    const auto shown = [this](const char* name) {
+        return !QAccessible::queryAccessibleInterface(W(name))->state().invisible;
+    };
+    const auto read = [this](const char* name) {
+        return QAccessible::queryAccessibleInterface(W(name))->text(QAccessible::Name);
+    };
+    EXPECT_FALSE(shown("StaticText4"));
+    for (const FieldLabel& field : FieldLabels()) {
+        EXPECT_FALSE(shown(field.label)) << field.label;
+        EXPECT_FALSE(read(field.box).isEmpty()) << field.box;
+    }
+    for (const char* text : {"stNomActuel", "Label6", "Label10"})
+        EXPECT_TRUE(shown(text)) << text;
+    EXPECT_EQ(read("stEval"), QString());
+    EXPECT_EQ(read("stPoint"), QString());
+    EXPECT_EQ(read("stScore"), QStringLiteral("Score : 0"));
+    EXPECT_EQ(read("stNbQuest"), QStringLiteral("sur 0"));
+    Click("btnQuestion");
+    EXPECT_TRUE(shown("StaticText4"));
+    EXPECT_EQ(read("StaticText4"), QStringLiteral("Mode Consultation"));
+    Click("btnInterro");
+    EXPECT_FALSE(shown("StaticText4"));
+}
+
 TEST_F(WindowTest, ConsultationByNameByMapThenEvaluation)
 {
     Start({QStringLiteral("/O")});
@@ -521,7 +571,7 @@ TEST_F(WindowTest, ControlsExposeTheirNames)
 TEST_F(WindowTest, OneQuestionPlayedByKeyboardIsSpokenWhereTheFocusIs)
 {
     Start();
-    QApplication::setActiveWindow(&window);
+    window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     const QString nom = W<QLabel>("stNomActuel")->text();
     EXPECT_TRUE(HeardAtFocus().contains(QStringLiteral("Question 1 sur 10 : ") + nom)) << qPrintable(HeardAtFocus());
@@ -567,7 +617,7 @@ TEST_F(WindowTest, OneQuestionPlayedByKeyboardIsSpokenWhereTheFocusIs)
 TEST_F(WindowTest, HelpPanelHoldsTheFocusAndEscapeClosesIt)
 {
     Start();
-    QApplication::setActiveWindow(&window);
+    window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     W("btnAide")->setFocus();
     Key(Qt::Key_F1);
@@ -590,6 +640,41 @@ TEST_F(WindowTest, HelpPanelHoldsTheFocusAndEscapeClosesIt)
     W("StaticText2")->setFocus();
     Key(Qt::Key_Return);
     EXPECT_FALSE(W("cdrInfo")->isVisible());
+}
+
+// The help's " X" is a button to a screen reader, named for what it does,
+// and its press action closes the panel.
+TEST_F(WindowTest, TheHelpsCloseBoxIsAButtonThatCloses)
+{
+    Start();
+    Key(Qt::Key_F1);
+    ASSERT_TRUE(W("cdrInfo")->isVisible());
+    QAccessibleInterface* close = QAccessible::queryAccessibleInterface(W("StaticText2"));
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->role(), QAccessible::Button);
+    EXPECT_EQ(close->text(QAccessible::Name), QStringLiteral("Fermer l'aide"));
+    QAccessibleActionInterface* actions = close->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(W("cdrInfo")->isVisible());
+}
+
+// The code box is a password field to a screen reader and gives it none of
+// its characters: no text interface, nothing of the code in its texts.
+TEST_F(WindowTest, TheCodeBoxIsAPasswordFieldThatGivesNoText)
+{
+    Start();
+    Click("btnQuestion");
+    Type(QStringLiteral("6248"));
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(W("txMdP"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->state().passwordEdit);
+    EXPECT_TRUE(box->state().editable);
+    EXPECT_EQ(box->textInterface(), nullptr);
+    EXPECT_EQ(box->editableTextInterface(), nullptr);
+    for (const auto kind : {QAccessible::Name, QAccessible::Value, QAccessible::Description})
+        EXPECT_FALSE(box->text(kind).contains(u'6')) << qPrintable(box->text(kind));
 }
 
 TEST_F(WindowTest, ContainersArePanelsAndOnlyTheWindowIsAFrame)
@@ -794,6 +879,19 @@ INSTANTIATE_TEST_SUITE_P(Window, ModifiedEnter,
 
 // Ain (10..50) and Aisne (50..100) touch: a quick second click across the
 // border is a double click for Qt, and points like any click.
+// The shipped map at the window's own scale.
+TEST(ShippedMap, EachCentreClickedAfterItsNeighbourConsultsItsDepartement)
+{
+    ShippedWindow shipped;
+    MainWindow& window = shipped.window;
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ConsultWithTheCode(window, QStringLiteral("6248"));
+    ASSERT_TRUE(shipped.form.bAcces);
+    ExpectEachCentreClickedConsultsItsDepartement(window, shipped.form);
+}
+
 TEST_F(WindowTest, AQuickSecondClickOnTheMapPointsLikeTheFirst)
 {
     Start();

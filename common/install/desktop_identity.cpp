@@ -4,9 +4,9 @@
 #include "desktop_icons.h"
 
 #include <QApplication>
-#include <QHash>
 #include <QIcon>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
 
 #include <algorithm>
@@ -16,16 +16,19 @@ namespace {
 
 // Reads a size's drawing only when the window system asks for it: nothing is
 // decoded where no icon is shown (QIcon reads every file it is given at
-// once), and Windows asks for two sizes only.
+// once), and Windows asks for two sizes only. Nothing is kept: X11 takes every
+// size once, when the window is made, and keeps its own copy.
 class DesktopIconEngine : public QIconEngine {
 public:
     explicit DesktopIconEngine(QString folder) : folder(std::move(folder)) {}
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
     {
         const int drawn = DrawnSizeFor(std::max(size.width(), size.height()));
-        QPixmap& pixmap = loaded[drawn];
-        if (pixmap.isNull())
-            pixmap.load(QStringLiteral("%1/%2.png").arg(folder).arg(drawn));
+        // As PNG, which Qt reads itself: not asking every image plugin it has
+        // whether it knows the file, which loads them all.
+        QImageReader reader(QStringLiteral("%1/%2.png").arg(folder).arg(drawn), "png");
+        reader.setAutoDetectImageFormat(false);
+        const QPixmap pixmap = QPixmap::fromImage(reader.read());
         return pixmap.width() > size.width() || pixmap.height() > size.height()
             ? pixmap.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation)
             : pixmap;
@@ -59,7 +62,6 @@ private:
     }
 
     QString folder;
-    QHash<int, QPixmap> loaded;
 };
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "desktop_identity.h"
 
 #include <QColor>
+#include <QFile>
+#include <QIcon>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -53,6 +55,33 @@ INSTANTIATE_TEST_SUITE_P(Icon, DesktopIconSizes,
                          ::testing::Values(AskedSize{16, 16, 16}, AskedSize{20, 24, 20}, AskedSize{48, 48, 48},
                                            AskedSize{100, 128, 100}, AskedSize{512, 256, 256}),
                          [](const auto& info) { return std::to_string(info.param.asked); });
+
+#ifdef Q_OS_LINUX
+// The image plugins this process has loaded, as its memory map shows them.
+QStringList LoadedImagePlugins()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {QStringLiteral("/proc/self/maps unread")};
+    QStringList plugins;
+    for (const QByteArray& line : maps.readAll().split('\n'))
+        if (line.contains("/imageformats/") && !plugins.contains(QString::fromLocal8Bit(line.mid(line.indexOf('/')))))
+            plugins << QString::fromLocal8Bit(line.mid(line.indexOf('/')));
+    return plugins;
+}
+
+// X11 asks for every size when a window is made: reading them loads no
+// image plugin (each costs memory at start-up), PNG being Qt's own. The
+// drawings are files of the tree: Qt's writing them would load the plugins.
+TEST(DesktopIcon, ReadsEverySizeWithoutImagePlugins)
+{
+    ASSERT_EQ(LoadedImagePlugins(), QStringList());
+    const QIcon icon = DesktopIcon(QStringLiteral(QUIZ_TEST_ICONS));
+    for (const QSize& size : icon.availableSizes())
+        ASSERT_EQ(icon.pixmap(size).size(), size);
+    EXPECT_EQ(LoadedImagePlugins(), QStringList());
+}
+#endif
 
 TEST(DesktopIcon, OffersEveryDrawnSize)
 {

@@ -86,11 +86,19 @@ for package in velmor-quiz-guide xdg-utils; do
 done
 
 echo "== hardening-check on the installed executables"
-# Without the control-flow check: Debian 12's C start files carry no CET
-# note, so no program linked on it (/usr/bin/ls neither) can show one.
+# Without the control-flow check: Debian's C start files carry no CET note,
+# so no program linked on it (/usr/bin/ls neither) can show one. Debian 13's
+# hardening-check adds a branch-protection check that the release's own
+# programs fail too on amd64: where /usr/bin/ls fails it, it is left out.
+hardening=(--nocfprotection)
+if [[ "$(hardening-check --help 2>&1 || true)" == *--nobranchprotection* ]] \
+        && [[ "$(hardening-check "$root/usr/bin/ls" 2>&1 || true)" == *"Branch Protection: no"* ]]; then
+    hardening+=(--nobranchprotection)
+    echo "(branch protection left out: the release's own /usr/bin/ls has none)"
+fi
 for package in $packages; do
     for executable in $(in_root dpkg -L "$package" | grep '^/usr/bin/'); do
-        if hardening-check --nocfprotection "$root$executable" >"$notes/hardening.txt" 2>&1; then
+        if hardening-check "${hardening[@]}" "$root$executable" >"$notes/hardening.txt" 2>&1; then
             echo "$executable: $(grep ': yes' "$notes/hardening.txt" | cut -d: -f1 | sed 's/^ *//' | paste -sd, | sed 's/,/, /g')"
         else
             cat "$notes/hardening.txt"; status=1
@@ -229,14 +237,31 @@ done
 rm -rf "$root/usr/local/share/carvolin" "$root/usr/local/share/dates_velmor" "$root/home/eleve" "$root/home/autre"
 files >"$notes/after.txt"
 installed >"$notes/packages-after.txt"
-if ! diff "$notes/packages-before.txt" "$notes/packages-after.txt"; then
-    fail "the root does not hold the packages it held before the install"
-fi
+# What apt still keeps once ours are gone is held by Debian's own packages
+# (on Debian 13 systemd-sysv is Protected, and apt's own alternative
+# "base-passwd | adduser" holds adduser once at-spi2-core's chain brought it):
+# it must have come as a dependency, never as one of ours or marked by hand.
+kept="$(comm -13 "$notes/packages-before.txt" "$notes/packages-after.txt" | awk '{ print $2 }')"
+in_root apt-mark showauto >"$notes/auto.txt"
+strays="$(echo "$kept" | grep -v -x -F -f "$notes/auto.txt" || true)"
+[ -z "$strays" ] || fail "after the purge, the root holds packages not installed as dependencies: $strays"
+[ -z "$kept" ] || echo "kept by apt for Debian's own packages: $(echo $kept)"
+echo "$kept" | sed '/^$/d' >"$notes/kept-by-debian.txt"
+for package in $packages; do
+    ! grep -qx "$package" <<<"$kept" || fail "purged, $package is still installed"
+done
 left="$(comm -12 "$notes/ours.txt" "$notes/after.txt")"
 [ -z "$left" ] || fail "purged, our packages left: $left"
 # Debian's own packages that came as Recommends (dbus, adduser) leave what
-# their scripts made (/etc/machine-id, /run/...); none of it is ours.
-others="$(comm -13 "$notes/before.txt" "$notes/after.txt" | grep -v -e '^/etc/' -e '^/run/' -e '^/var/lib/' -e '^/root/.ssh$' || true)"
+# their scripts made (/etc/machine-id, /run/...); none of it is ours, nor are
+# the files of the packages apt keeps.
+if [ -s "$notes/kept-by-debian.txt" ]; then
+    in_root dpkg -L $(cat "$notes/kept-by-debian.txt") | sort -u >"$notes/kept-files.txt"
+else
+    : >"$notes/kept-files.txt"
+fi
+others="$(comm -13 "$notes/before.txt" "$notes/after.txt" | comm -23 - "$notes/kept-files.txt" \
+    | grep -v -e '^/etc/' -e '^/run/' -e '^/var/lib/' -e '^/root/.ssh$' || true)"
 [ -z "$others" ] || fail "after the purge, the root holds what it did not before: $others"
 echo "== install test: $(( $(date +%s) - started )) s"
 exit $status

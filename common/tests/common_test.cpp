@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls.h"
 #include "data_file.h"
+#include "files.h"
 #include "handler.h"
 #include "line_list.h"
 #include "platform_error.h"
@@ -17,11 +18,16 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <vector>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
+#else
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -225,6 +231,144 @@ TEST(Texts, Utf8IsTellingOnlyWithAMultiByteCharacter)
     EXPECT_FALSE(LooksLikeUtf8(EncodeWindows1252(QString::fromUtf8("Rhône, Isère"))));  // Windows-1252 accents
     EXPECT_TRUE(LooksLikeUtf8(QString::fromUtf8("Rhône").toUtf8()));
     EXPECT_FALSE(LooksLikeUtf8(QString::fromUtf8("Rhône").toUtf8() + EncodeWindows1252(QString::fromUtf8("é"))));
+}
+
+// One line pasted in UTF-8 into a Windows-1252 file: that line, counted as
+// the line list counts them, whatever the line ends.
+TEST(Texts, Utf8LinesAreTheLinesPastedInUtf8)
+{
+    const QByteArray ansi = EncodeWindows1252(QString::fromUtf8("Aisne/Laon/Saint-Quentin/"));
+    const QByteArray utf8 = QString::fromUtf8("Château-Thierry/").toUtf8();
+    EXPECT_EQ(Utf8Lines(ansi + "\r\n" + utf8 + "\r\n" + ansi), QList<int>{1});
+    EXPECT_EQ(Utf8Lines(ansi + "\n" + ansi + "\r" + utf8 + "\r\n" + utf8), (QList<int>{2, 3}));
+    EXPECT_EQ(Utf8Lines(ansi + "\r\n\r\n" + ansi), QList<int>{});
+    EXPECT_EQ(Utf8Lines(ansi + "\r\n" + QByteArray(1, '\0') + utf8), QList<int>{});  // after NUL: not read
+    // Windows-1252 that happens to read as UTF-8, as a character the code page lacks.
+    EXPECT_EQ(Utf8Lines(EncodeWindows1252(QString::fromUtf8("ÈÉ» 1515"))), QList<int>{});
+}
+
+TEST(Texts, ALongTextIsQuotedShortenedWithItsLength)
+{
+    const QString line(kQuotedMaxChars, u'x');
+    EXPECT_EQ(ShortenedForMessage(line), line);
+    const QString field(100000, u'1');
+    const QString shown = ShortenedForMessage(field);
+    EXPECT_LE(shown.size(), kQuotedMaxChars);
+    EXPECT_TRUE(shown.startsWith(QString(20, u'1')));
+    EXPECT_TRUE(shown.endsWith(QString::fromUtf8("… (100000 caractères)"))) << shown.toStdString();
+    try {
+        StrToInt(field + "x");
+        FAIL() << "no error raised";
+    } catch (const PlatformError& error) {
+        EXPECT_LE(error.Message().size(), kQuotedMaxChars + 50);
+    }
+}
+
+TEST(LineList, TrailingEmptyLinesAloneAreDropped)
+{
+    LineList list;
+    list.LoadFromBytes("a\r\n\r\nb\r\n\r\n\n\r");
+    list.RemoveTrailingEmptyLines();
+    EXPECT_EQ(list.Items(), (QStringList{"a", "", "b"}));
+}
+
+struct ReadCase {
+    const char* nom;
+    std::function<QString(const QTemporaryDir&)> make;  // the path to read
+    qint64 limit;
+    const char* cause;  // empty when read
+};
+
+void PrintTo(const ReadCase& c, std::ostream* os)
+{
+    *os << c.nom;
+}
+
+QString Written(const QTemporaryDir& dir, const QByteArray& bytes)
+{
+    QFile file(dir.filePath("f.txt"));
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+    return file.fileName();
+}
+
+class FileReading : public testing::TestWithParam<ReadCase> {};
+
+// Nothing but a regular file of a quiz's size is read; a FIFO is not waited
+// for, a device not read without end.
+TEST_P(FileReading, ReadsOnlyARegularFileWithinItsBound)
+{
+    const ReadCase& c = GetParam();
+    const QTemporaryDir dir;
+    QByteArray bytes = "old";
+    QString cause;
+    const bool read = ReadFileBytes(c.make(dir), bytes, cause, c.limit);
+    if (*c.cause == 0) {
+        EXPECT_TRUE(read) << cause.toStdString();
+        EXPECT_EQ(bytes.size(), c.limit);
+    } else {
+        EXPECT_FALSE(read);
+        EXPECT_EQ(cause, QString::fromUtf8(c.cause));
+        EXPECT_EQ(bytes, "old");
+    }
+}
+
+constexpr const char* kNotAFile =
+    "Ce n'est pas un fichier ordinaire (un dossier, un périphérique ou un tube), il n'est pas lu";
+// clang-format off
+const ReadCase kReadCases[] = {
+    {"at_the_bound", [](const QTemporaryDir& d) { return Written(d, QByteArray(10, 'x')); }, 10, ""},
+    {"one_byte_more", [](const QTemporaryDir& d) { return Written(d, QByteArray(11, 'x')); }, 10,
+     "Il fait 11 octets, plus que tout quiz : 10 octets au plus"},
+    {"missing", [](const QTemporaryDir& d) { return d.filePath("absent"); }, 10, "Le fichier spécifié est introuvable"},
+    {"folder", [](const QTemporaryDir& d) { return d.path(); }, 10, kNotAFile},
+#ifndef Q_OS_WIN
+    {"dev_zero", [](const QTemporaryDir&) { return QString("/dev/zero"); }, 10, kNotAFile},
+    {"fifo", [](const QTemporaryDir& d) {
+         const QString path = d.filePath("tube");
+         EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+         return path; }, 10, kNotAFile},
+#endif
+};
+// clang-format on
+INSTANTIATE_TEST_SUITE_P(Files, FileReading, testing::ValuesIn(kReadCases),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+// A file far beyond the bound is refused by its size, before it is read: a
+// sparse file of 100 Mo costs nothing to make.
+TEST(FileReading, AHundredMegabyteFileIsRefusedWithTheBoundSaid)
+{
+    const QTemporaryDir dir;
+    QFile file(dir.filePath("grand.txn"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(100 * 1024 * 1024));
+    file.close();
+    QByteArray bytes;
+    QString cause;
+    EXPECT_FALSE(ReadFileBytes(file.fileName(), bytes, cause));
+    EXPECT_EQ(cause, QString::fromUtf8("Il fait 100 Mo, plus que tout quiz : 4 Mo au plus"));
+    EXPECT_TRUE(bytes.isEmpty());
+}
+
+TEST(LineList, ALinePastedInUtf8IsRefusedByItsNumber)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath("carvolin.txn"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(EncodeWindows1252(QString::fromUtf8("Numéro/\r\n02/Aisne/Laon/\r\n"))
+               + QString::fromUtf8("02/Aisne/Château-Thierry/\r\n").toUtf8());
+    file.close();
+    LineList list;
+    try {
+        list.LoadFromFile(file.fileName());
+        FAIL() << "no error raised";
+    } catch (const PlatformError& error) {
+        EXPECT_EQ(error.Message(),
+                  QString::fromUtf8("Ligne 3 du fichier \"%1\" : elle est enregistrée en UTF-8, le reste du fichier "
+                                    "en Windows-1252 ; enregistrez tout le fichier en Windows-1252")
+                      .arg(QDir::toNativeSeparators(file.fileName())));
+    }
+    EXPECT_EQ(list.Count(), 0);
 }
 
 TEST(Texts, TypeAheadGoesRoundFromTheGivenLineAndFindsNothingElse)
@@ -460,6 +604,33 @@ TEST(DataPlaces, HelpListsThePlacesSearched)
     EXPECT_EQ(listed, expected) << qPrintable(help);
 }
 
+// Without a home folder there is no user's place: --help says so rather than
+// show a path under the root; with one, nothing is said.
+TEST(DataPlaces, HelpSaysWhenThereIsNoUsersPlace)
+{
+    const QTemporaryDir root;
+    const ScopedVariable user(kUserData, root.filePath("user").toUtf8());
+    const ScopedVariable machine("QUIZ_MACHINE_DATA_DIR", root.filePath("machine").toUtf8());
+    QList<DataPlace> places = DataPlaces("carvolin", root.filePath("bin"));
+    const QString none = QString::fromUtf8("  (aucun fichier propre à l'utilisateur");
+    EXPECT_FALSE(DataFileHelp(places, "carvolin.txn").contains(none));
+    places.removeIf([](const DataPlace& place) { return place.kind == DataPlaceKind::User; });
+    const QStringList lines = DataFileHelp(places, "carvolin.txn").split(u'\n');
+    ASSERT_GT(lines.size(), 2);
+    EXPECT_TRUE(lines[1].startsWith(none)) << qPrintable(lines.join(u'\n'));
+    EXPECT_EQ(lines[2], QString::fromUtf8("  1. celui de la machine, pour tous ses utilisateurs :"));
+    EXPECT_FALSE(lines.join(u'\n').contains("/.local/share"));
+}
+
+// A missing file's message lists every path looked at, in order.
+TEST(DataPlaces, SoughtInListsThePathsInOrder)
+{
+    EXPECT_EQ(DataFileSoughtIn(QStringList{"/srv/a", "/srv/b/"}, "dates_velmor.txt"),
+              QString::fromUtf8("Cherché, dans cet ordre :\n  %1\n  %2")
+                  .arg(QDir::toNativeSeparators("/srv/a/dates_velmor.txt"),
+                       QDir::toNativeSeparators("/srv/b/dates_velmor.txt")));
+}
+
 TEST(DataPlaces, PathsAreShownWithoutTheUsersName)
 {
 #ifdef Q_OS_WIN
@@ -488,6 +659,31 @@ TEST(DataPlaces, FollowTheUsersDataHomeAndTheTestsMachineFolder)
     EXPECT_EQ(DataSearchPath(DataPlaces("carvolin", "/opt/quiz/bin/")).folders, expected);
     EXPECT_EQ(InstallFolder("carvolin", true), "/tmp/machine/carvolin");
 }
+
+#ifndef Q_OS_WIN
+// The XDG rules: a relative XDG_DATA_HOME is ignored. Without HOME the
+// account's own entry gives the home, never "/".
+TEST(DataPlaces, ARelativeDataHomeIsIgnoredAndAMissingHomeIsTheAccounts)
+{
+    {
+        const ScopedVariable home("HOME", "/home/prof");
+        const ScopedVariable user(kUserData, "donnees");
+        EXPECT_EQ(InstallFolder("dates_velmor", false), "/home/prof/.local/share/dates_velmor");
+    }
+    const ScopedVariable home("HOME", QByteArray());
+    const ScopedVariable user(kUserData, QByteArray());
+    const passwd* entry = ::getpwuid(::geteuid());
+    ASSERT_NE(entry, nullptr);
+    const QString accountHome = QDir::cleanPath(QFile::decodeName(entry->pw_dir));
+    EXPECT_EQ(HomeFolder(), accountHome);
+    EXPECT_EQ(DataPlaces("carvolin", "/usr/bin").front().folder, accountHome + "/.local/share/carvolin");
+    if (accountHome != "/") {
+        EXPECT_EQ(PathAsShown(accountHome + "/.local/share/carvolin/carvolin.txn"),
+                  "~/.local/share/carvolin/carvolin.txn");
+    }
+    EXPECT_FALSE(DataFileHelp(DataPlaces("carvolin", "/usr/bin"), "carvolin.txn").contains(" /.local/"));
+}
+#endif
 
 TEST(Handler, FullStopAddedAfterLettersAndDigitsOnly)
 {
@@ -579,6 +775,18 @@ bool WeighedBySystemCollator(const QString&)
 }
 #endif
 
+// ICU 72 (Debian 12) puts the straight apostrophe before the typographic one,
+// as the programs' table does on every system; ICU 76 (Debian 13) puts it
+// after. A pair with one of them in one text and the other in the other is
+// left out; every other pair is the system's to judge.
+bool JudgedBySystemCollator(const QString& a, const QString& b)
+{
+    const auto apostrophes = [](const QString& one, const QString& other) {
+        return one.contains(u'\'') && other.contains(u'\u2019');
+    };
+    return WeighedBySystemCollator(a) && WeighedBySystemCollator(b) && !apostrophes(a, b) && !apostrophes(b, a);
+}
+
 TEST(FrenchOrder, IsTheSystemCollatorsOrder)
 {
     QCollator system{QLocale(QLocale::French, QLocale::France)};
@@ -590,12 +798,25 @@ TEST(FrenchOrder, IsTheSystemCollatorsOrder)
             for (const QString& b : texts) {
                 const std::optional<int> order = CompareFrench(a, b);
                 ASSERT_TRUE(order.has_value()) << qPrintable(a) << " | " << qPrintable(b);
-                if (WeighedBySystemCollator(a) && WeighedBySystemCollator(b)) {
+                if (JudgedBySystemCollator(a, b)) {
                     ASSERT_EQ(Sign(*order), Sign(system.compare(a, b))) << a.toStdString() << " | " << b.toStdString();
                 }
                 ++compared;
             }
         EXPECT_EQ(compared, texts.size() * texts.size());
+    }
+}
+
+// The order of the two apostrophes, which ICU versions give otherwise, is the
+// table's on every system: the straight one first, both before the letters.
+TEST(FrenchOrder, PutsTheStraightApostropheBeforeTheTypographicOne)
+{
+    const char16_t* const ordered[] = {u"l'Aude", u"l'Yonne", u"l\u2019Aude", u"l\u2019Yonne", u"la Manche"};
+    for (size_t i = 0; i + 1 < std::size(ordered); ++i) {
+        const QString before = QString::fromUtf16(ordered[i]);
+        const QString after = QString::fromUtf16(ordered[i + 1]);
+        EXPECT_TRUE(AlphabeticallyBefore(before, after)) << qPrintable(before) << " | " << qPrintable(after);
+        EXPECT_FALSE(AlphabeticallyBefore(after, before)) << qPrintable(before) << " | " << qPrintable(after);
     }
 }
 
@@ -653,6 +874,24 @@ TEST(Controls, ItemOutOfRangeIsAPlatformError)
     EXPECT_THROW(box.Item(3), PlatformError);
 }
 
+// The last item is at count - 1: at the count itself, as below 0, the list
+// index error, with its index.
+TEST(Controls, ItemAtTheCountOrBelowZeroIsTheListIndexError)
+{
+    TComboBox box;
+    box.AddItem("00");
+    box.AddItem("01");
+    EXPECT_EQ(box.Item(1), "01");
+    for (const int index : {2, -1}) {
+        try {
+            box.Item(index);
+            ADD_FAILURE() << "no error at " << index;
+        } catch (const PlatformError& error) {
+            EXPECT_EQ(error.Message(), ListIndexError(index)) << index;
+        }
+    }
+}
+
 TEST(Random, SeededSourceReplaysAndStaysInRange)
 {
     SeededRandom a(42), b(42);
@@ -683,9 +922,9 @@ TEST(Random, FirstDrawAfterEachReseedIsUniform)
         EXPECT_NEAR(count, draws / faces, draws / faces / 20);
 }
 
-TEST(Random, ClockReseedsGiveDifferentSequences)
+// The distinct sequences of eight draws that twenty reseeds give.
+std::size_t SequencesAfterTwentyReseeds(ClockRandom& random)
 {
-    ClockRandom random;
     std::set<std::vector<int>> seen;
     for (int i = 0; i < 20; ++i) {
         random.Randomize();
@@ -694,7 +933,20 @@ TEST(Random, ClockReseedsGiveDifferentSequences)
             draws.push_back(random.Random(1000));
         seen.insert(draws);
     }
-    EXPECT_GT(seen.size(), 15u);
+    return seen.size();
+}
+
+// Reseeds at one clock reading, as within one tick of a coarse clock.
+TEST(Random, ReseedsAtTheSameClockReadingGiveDifferentSequences)
+{
+    ClockRandom random([]() -> std::uint64_t { return 1'000'000; });
+    EXPECT_EQ(SequencesAfterTwentyReseeds(random), 20u);
+}
+
+TEST(Random, ClockReseedsGiveDifferentSequences)
+{
+    ClockRandom random;
+    EXPECT_GT(SequencesAfterTwentyReseeds(random), 15u);
 }
 
 }  // namespace

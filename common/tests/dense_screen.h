@@ -1,20 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tests of a window on a 2× screen: the main asks Qt for a scale factor of 2
-// before the application starts, as a user's QT_SCALE_FACTOR=2 would.
+// (or the one given) before the application starts, as a user's
+// QT_SCALE_FACTOR=2 would.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QWidget>
 #include <gtest/gtest.h>
 
-inline int RunDenseScreenTests(int argc, char* argv[], void (*prepare)())
+inline int RunDenseScreenTests(int argc, char* argv[], void (*prepare)(), const char* factor = "2")
 {
 #ifndef Q_OS_WIN
     // Windows' own platform takes the factor as well; the Windows build has no other.
     qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
-    qputenv("QT_SCALE_FACTOR", "2");
+    qputenv("QT_SCALE_FACTOR", factor);
     QApplication app(argc, argv);
     prepare();
     ::testing::InitGoogleTest(&argc, argv);

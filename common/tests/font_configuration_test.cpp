@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The small font configuration chooses the faces the windows draw with from
-// the packages the programs depend on, whatever else is installed (Debian's
-// fonts-liberation2 has faces of the same names), rendered as the system's
-// settings say.
+// the packages the programs depend on, whatever else is installed (Debian 12
+// has Liberation 1 and 2, with faces of the same names), rendered as the
+// system's settings say.
 #include "font_configuration.h"
 
 #include <QTemporaryDir>
@@ -23,7 +23,7 @@ Config System()
 
 Config Small()
 {
-    return {SmallFontConfiguration(kFreeFaceFiles), &FcConfigDestroy};
+    return {SmallFontConfiguration(FreeFaceFiles()), &FcConfigDestroy};
 }
 
 struct Wanted {
@@ -33,7 +33,7 @@ struct Wanted {
 };
 
 struct Choice {
-    std::string file, face, rendering;
+    std::string file, face, rendering, version;
 };
 
 // What a text drawn in that face gets: the file, the family and style it
@@ -51,7 +51,7 @@ Choice Chosen(FcConfig* config, const Wanted& wanted)
     FcPattern* match = FcFontMatch(config, pattern, &result);
     FcPatternDestroy(pattern);
     if (!match)
-        return {"no match", "", ""};
+        return {"no match", "", "", "0"};
     const auto format = [match](const char* what) {
         FcChar8* text = FcPatternFormat(match, reinterpret_cast<const FcChar8*>(what));
         std::string formatted(reinterpret_cast<const char*>(text));
@@ -60,7 +60,8 @@ Choice Chosen(FcConfig* config, const Wanted& wanted)
     };
     Choice chosen{format("%{file}"), format("%{family[0]} %{style[0]}"),
                   format("antialias=%{antialias} hinting=%{hinting} hintstyle=%{hintstyle} autohint=%{autohint} "
-                         "rgba=%{rgba} lcdfilter=%{lcdfilter} embolden=%{embolden}")};
+                         "rgba=%{rgba} lcdfilter=%{lcdfilter} embolden=%{embolden}"),
+                  format("%{fontversion}")};
     FcPatternDestroy(match);
     return chosen;
 }
@@ -68,7 +69,7 @@ Choice Chosen(FcConfig* config, const Wanted& wanted)
 // The file is one of the packages' the programs depend on.
 bool FromTheFreeFaces(const std::string& file)
 {
-    for (const char* face : kFreeFaceFiles) {
+    for (const char* face : FreeFaceFiles()) {
         const std::string folder(face, std::string(face).rfind('/') + 1);
         if (file.rfind(folder, 0) == 0 && file.find('/', folder.size()) == std::string::npos)
             return true;
@@ -102,8 +103,17 @@ TEST(SmallFontConfiguration, ChoosesTheDependedOnPackagesFaceTheSystemWouldWithI
         EXPECT_EQ(ours.face, systems.face) << wanted.family << " weight " << wanted.weight << " slant " << wanted.slant;
         EXPECT_EQ(ours.rendering, systems.rendering) << wanted.family;
     }
-    // Liberation Sans is fonts-liberation's, also beside fonts-liberation2.
-    EXPECT_EQ(Chosen(small.get(), kWanted[0]).file, kFreeFaceFiles[0]);
+    EXPECT_EQ(Chosen(small.get(), kWanted[0]).file, FreeFaceFiles()[0]);
+}
+
+// Debian 12's fonts-liberation is Liberation 1, whose letters differ from
+// Liberation 2's that Debian 13 has: the windows draw with 2 on both.
+TEST(SmallFontConfiguration, DrawsWithLiberation2)
+{
+    const Config small = Small();
+    ASSERT_TRUE(small);
+    for (const Wanted& wanted : {kWanted[0], kWanted[1], kWanted[2], kWanted[3]})
+        EXPECT_GE(std::stoi(Chosen(small.get(), wanted).version), 2 << 16) << Chosen(small.get(), wanted).file;
 }
 
 TEST(SmallFontConfiguration, KeepsTheUsersOwnSettings)
@@ -127,7 +137,7 @@ TEST(SmallFontConfiguration, KeepsTheUsersOwnSettings)
 
 TEST(SmallFontConfiguration, NoneWhenAFaceIsMissing)
 {
-    const char* const faces[] = {kFreeFaceFiles[0], "/usr/share/fonts/truetype/nowhere/Missing.ttf"};
+    const char* const faces[] = {FreeFaceFiles()[0], "/usr/share/fonts/truetype/nowhere/Missing.ttf"};
     EXPECT_EQ(SmallFontConfiguration(faces), nullptr);
 }
 }  // namespace

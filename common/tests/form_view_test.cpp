@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The view's bindings on bare widgets, driven by real keys, clicks and wheel
 // turns: what a person does reaches the handlers as the toolkit rules say.
+#include "accessibility.h"
 #include "form_view.h"
+#include "heard.h"
 #include "real_input.h"
 #include "test_support.h"
 #include "widget_test_main.h"
 
 #include <QAbstractItemView>
-#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -108,18 +109,6 @@ INSTANTIATE_TEST_SUITE_P(View, LeavingTheBox,
                                            Leaving{"click_elsewhere", Qt::Key_unknown}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ViewTest, TheTextFieldOfABoxIsNamedAsTheBox)
-{
-    box->setAccessibleName(QStringLiteral("Sous-préfecture 1"));
-    Show();
-    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(box->lineEdit());
-    ASSERT_NE(field, nullptr);
-    EXPECT_EQ(field->text(QAccessible::Name), QStringLiteral("Sous-préfecture 1"));
-    box->setAccessibleName(QStringLiteral("Préfecture"));
-    view.Render();
-    EXPECT_EQ(field->text(QAccessible::Name), QStringLiteral("Préfecture"));
-}
-
 TEST_F(ViewTest, AnItemClickedInTheOpenListIsAChoice)
 {
     Show();
@@ -195,6 +184,28 @@ TEST_F(ViewTest, TypeAheadInAListFoldsAccentsAndCase)
         EXPECT_EQ(chosen, QStringList{QString::fromUtf8(c.reached)}) << c.typed;
         QTest::qWait(QApplication::keyboardInputInterval() + 50);  // the next letters are a new search
     }
+}
+
+// One letter typed again and again steps to the next line it begins, round
+// to the first; nothing is chosen until Enter.
+TEST_F(ViewTest, TheSameLetterAgainStepsToTheNextLineItBegins)
+{
+    TListBox listControl;
+    QStringList chosen;
+    auto* list = new QListWidget(&window);
+    list->setGeometry(220, 10, 170, 120);
+    view.BindListBox(list, listControl, [&] { chosen << listControl.Item(listControl.ItemIndex); }, {});
+    listControl.Items = {"Azincourt", "Bastille", "Bataille de Bouvines", "Camp du Drap d'or", "Bérézina"};
+    Show();
+    list->setFocus(Qt::OtherFocusReason);
+    QStringList reached;
+    for (int k = 0; k < 4; ++k) {
+        TypeKeys(&window, "b");
+        ASSERT_NE(list->currentItem(), nullptr) << k;
+        reached << list->currentItem()->text();
+    }
+    EXPECT_EQ(reached, (QStringList{"Bastille", "Bataille de Bouvines", "Bérézina", "Bastille"}));
+    EXPECT_TRUE(chosen.isEmpty());
 }
 
 TEST_F(ViewTest, EachArrowKeyOnTheClosedBoxIsAChoice)
@@ -296,7 +307,12 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedKey{"Ctrl_Alt_digit", kCtrlAlt, Qt::Key_5, "5", ""},
                       TypedKey{"AltGr_E_euro_sign", kCtrlAlt, Qt::Key(0x20ac), "\u20ac", "\u20ac"},
                       TypedKey{"AltGr_2_tilde", kCtrlAlt, Qt::Key_AsciiTilde, "~", "~"},
-                      TypedKey{"AltGr_0_at_sign", kCtrlAlt, Qt::Key_At, "@", "@"}),
+                      TypedKey{"AltGr_0_at_sign", kCtrlAlt, Qt::Key_At, "@", "@"},
+                      // As Windows gives AltGr on a French keyboard: Ctrl+Alt,
+                      // the key's own letter or digit, the character it types.
+                      TypedKey{"AltGr_E_euro_sign_on_its_letter", kCtrlAlt, Qt::Key_E, "\u20ac", "\u20ac"},
+                      TypedKey{"AltGr_2_tilde_on_its_digit", kCtrlAlt, Qt::Key_2, "~", "~"},
+                      TypedKey{"AltGr_0_at_sign_on_its_digit", kCtrlAlt, Qt::Key_0, "@", "@"}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
@@ -396,6 +412,107 @@ TEST_F(DefaultButton, EnterInAnOpenListChoosesTheItemOnly)
     ASSERT_TRUE(RealInput::ChooseWithKeys(box, 2));
     EXPECT_EQ(clicks, QStringList{QStringLiteral("Nantua")});
     EXPECT_EQ(validations, 0);
+}
+
+// Enter given to the window itself while a list is open, as a platform may
+// deliver it: the open list takes it and chooses its item, nothing else.
+TEST_F(DefaultButton, EnterToTheWindowWhileAListIsOpenChoosesTheItemOnly)
+{
+    Show();
+    box->setFocus(Qt::TabFocusReason);
+    Key(Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return box->view()->isVisible(); }, 1000));
+    Key(Qt::Key_Down);
+    const QString reached = box->view()->currentIndex().data().toString();
+    ASSERT_FALSE(reached.isEmpty());
+    QTest::keyClick(window.windowHandle(), Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !box->view()->isVisible(); }, 1000));
+    EXPECT_EQ(clicks, QStringList{reached});
+    EXPECT_EQ(validations, 0);
+}
+
+// Counts the times a widget is shown.
+class ShowCounter : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        shows += event->type() == QEvent::Show;
+        return false;
+    }
+    int shows = 0;
+};
+
+// A handler that leaves the news as it was tells nothing again; a new news
+// is told.
+TEST_F(ViewTest, NewsLeftUnchangedByAHandlerIsNotToldAgain)
+{
+    QString news;
+    QString next = QStringLiteral("Question 1 sur 10");
+    view.BindButton(button, buttonControl, [&] { news = next; });
+    view.BindSpeech([&] { return news; });
+    Show();
+    button->setFocus(Qt::TabFocusReason);
+    Key(Qt::Key_Space);
+    ASSERT_EQ(Notified(window), next);
+    QWidget* herald = nullptr;
+    for (QWidget* widget : window.findChildren<QWidget*>())
+        if (QAccessible::queryAccessibleInterface(widget)->role() == QAccessible::Notification)
+            herald = widget;
+    ASSERT_NE(herald, nullptr);
+    ShowCounter told;
+    herald->installEventFilter(&told);
+    Key(Qt::Key_Space);
+    EXPECT_EQ(told.shows, 0);
+    next = QStringLiteral("Question 2 sur 10");
+    Key(Qt::Key_Space);
+    EXPECT_EQ(told.shows, 1);
+    EXPECT_EQ(Notified(window), next);
+}
+
+// A label that holds controls is a panel to a screen reader, named by its
+// own accessible name when it has one, else by its words.
+TEST(Accessibility, APanelLabelKeepsItsOwnName)
+{
+    const struct {
+        const char* own;
+        const char* name;
+    } cases[] = {{"Score", "Score"}, {"", "Score : sur"}};
+    for (const auto& c : cases) {
+        QWidget window;
+        auto* label = new QLabel(&window);
+        ExposeContainersAsPanels();
+        ExposeAsPanel(label);
+        label->setText(QStringLiteral("Score :           sur"));
+        label->setAccessibleName(QString::fromUtf8(c.own));
+        QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(label);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->role(), QAccessible::Pane) << c.own;
+        EXPECT_EQ(panel->text(QAccessible::Name), QString::fromUtf8(c.name)) << c.own;
+    }
+}
+
+// A sibling in front covers a control only where it paints its ground: a
+// transparent one, or a hidden one, lets it be reached.
+TEST(Accessibility, OnlyAFilledSiblingInFrontCovers)
+{
+    const struct {
+        const char* name;
+        bool fills;
+        bool shown;
+        bool covers;
+    } cases[] = {{"filled", true, true, true}, {"transparent", false, true, false}, {"hidden", true, false, false}};
+    for (const auto& c : cases) {
+        QWidget window;
+        window.resize(200, 100);
+        auto* control = new QPushButton(QStringLiteral("Evaluer"), &window);
+        control->setGeometry(10, 10, 80, 30);
+        auto* front = new QWidget(&window);
+        front->setGeometry(0, 0, 150, 80);
+        front->setAutoFillBackground(c.fills);
+        front->setVisible(c.shown);
+        window.show();
+        EXPECT_EQ(IsCovered(control), c.covers) << c.name;
+    }
 }
 
 TEST_F(ViewTest, APressReleasedOutsideIsNoClick)

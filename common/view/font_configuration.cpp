@@ -10,6 +10,26 @@
 namespace {
 constexpr char kSystemRules[] = "/etc/fonts/conf.d";
 
+constexpr const char* kLiberation2FaceFiles[] = {
+    "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
+    "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf",
+    "/usr/share/fonts/truetype/liberation2/LiberationSans-Italic.ttf",
+    "/usr/share/fonts/truetype/liberation2/LiberationSans-BoldItalic.ttf",
+};
+constexpr const char* kLiberationFaceFiles[] = {
+    "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf",
+    "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf",
+    "/usr/share/fonts/truetype/liberation/LiberationSans-Italic.ttf",
+    "/usr/share/fonts/truetype/liberation/LiberationSans-BoldItalic.ttf",
+};
+constexpr const char* kOtherFreeFaceFiles[] = {
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+    // The script lettering of Dates_Velmor's summary.
+    "/usr/share/fonts/opentype/dancingscript/DancingScript-Regular.otf",
+    "/usr/share/fonts/opentype/dancingscript/DancingScript-Bold.otf",
+};
+
 // The system's rendering choices: on Debian the 10-* and 11-* links of conf.d
 // (hinting, antialiasing, subpixel order, LCD filter), set by
 // dpkg-reconfigure fontconfig-config.
@@ -48,6 +68,19 @@ QByteArray Configuration(const QStringList& folders)
     return xml.toUtf8();
 }
 }  // namespace
+
+std::span<const char* const> FreeFaceFiles()
+{
+    static const std::vector<const char*> files = [] {
+        const auto& liberation = QFileInfo::exists(QString::fromLatin1(kLiberation2FaceFiles[0]))
+            ? kLiberation2FaceFiles
+            : kLiberationFaceFiles;
+        std::vector<const char*> all(std::begin(liberation), std::end(liberation));
+        all.insert(all.end(), std::begin(kOtherFreeFaceFiles), std::end(kOtherFreeFaceFiles));
+        return all;
+    }();
+    return files;
+}
 
 FcConfig* SmallFontConfiguration(std::span<const char* const> faceFiles)
 {
@@ -92,17 +125,18 @@ QByteArray FileOf(FcConfig* config, const char* family)
 // system's configuration has.
 std::vector<QByteArray> FaceFiles(std::span<const char* const> otherFamilies)
 {
-    std::vector<QByteArray> files(std::begin(kFreeFaceFiles), std::end(kFreeFaceFiles));
+    const std::span<const char* const> free = FreeFaceFiles();
+    std::vector<QByteArray> files(free.begin(), free.end());
     if (otherFamilies.empty())
         return files;
-    FcConfig* free = SmallFontConfiguration(kFreeFaceFiles);
+    FcConfig* small = SmallFontConfiguration(free);
     FcConfig* system = FcInitLoadConfigAndFonts();
     for (const char* family : otherFamilies)
-        if (!free || FileOf(free, family).isEmpty())
+        if (!small || FileOf(small, family).isEmpty())
             if (const QByteArray file = FileOf(system, family); !file.isEmpty())
                 files.push_back(file);
-    if (free)
-        FcConfigDestroy(free);
+    if (small)
+        FcConfigDestroy(small);
     FcConfigDestroy(system);
     return files;
 }

@@ -21,17 +21,11 @@ inline bool UseSmallFontConfiguration(std::span<const char* const> = {})
 
 #include <span>
 
-inline constexpr const char* kFreeFaceFiles[] = {
-    "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf",
-    "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf",
-    "/usr/share/fonts/truetype/liberation/LiberationSans-Italic.ttf",
-    "/usr/share/fonts/truetype/liberation/LiberationSans-BoldItalic.ttf",
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-    // The script lettering of Dates_Velmor's summary.
-    "/usr/share/fonts/opentype/dancingscript/DancingScript-Regular.otf",
-    "/usr/share/fonts/opentype/dancingscript/DancingScript-Bold.otf",
-};
+// The files of the free faces both windows draw with: Liberation 2 where
+// the release has it (fonts-liberation2's folder on Debian 12, whose
+// fonts-liberation is the older 1.07; fonts-liberation's on Debian 13), so
+// that the windows are drawn alike on both.
+std::span<const char* const> FreeFaceFiles();
 
 // The small configuration for these face files (the caller owns it), or null
 // when one of them is missing.

@@ -7,6 +7,7 @@
 #include <QApplication>
 
 #include <algorithm>
+#include <utility>
 
 FormView::FormView(Dialogs& dialogs, TApplication& application, PictureBook pictures)
     : dialogs(dialogs), application(application), pictures(std::move(pictures))
@@ -55,10 +56,13 @@ void FormView::Render()
     // window: the news waits there.
     const bool heardWithFocus =
         withFocus && (Presented(QApplication::focusWidget()) == target || !target->window()->isVisible());
+    QWidget* window = widgets.isEmpty() ? nullptr : widgets.cbegin().value()->window();
     if (!fresh.isEmpty() && !heardWithFocus) {
         speech.Undescribe();
-        speech.Announce(widgets.isEmpty() ? nullptr : widgets.cbegin().value()->window(), fresh);
+        speech.Announce(window, fresh);
     }
+    if (!application.Announcement.isEmpty())
+        speech.Announce(window, std::exchange(application.Announcement, QString()));
 }
 
 QWidget* FormView::TakeFocusRequest()
@@ -138,7 +142,7 @@ void FormView::BindAccessibleName(QWidget* widget, std::function<QString()> name
     AddRenderer([widget, name, tabStop] {
         const QString wanted = name();
         if (widget->accessibleName() != wanted)
-            widget->setAccessibleName(wanted);
+            SetAccessibleName(widget, wanted);
         if (tabStop)
             widget->setFocusPolicy(wanted.isEmpty() ? Qt::NoFocus : Qt::TabFocus);
     });

@@ -10,7 +10,7 @@
 #include <QStyleOption>
 
 namespace {
-// Fusion's space above a group box's frame, below its title.
+// Fusion's space above a group box's frame, below its title, in Qt 6.4.
 constexpr int kFusionTopMargin = 3;
 constexpr QMargins kFusionFrameCorners(6, 6, 6, 6);
 }  // namespace
@@ -25,11 +25,15 @@ void GroupBoxStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* 
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
+    // The frame lies in the box as the window laid it out, below its title:
+    // the rectangle Fusion hands over moved between Qt versions (6.8 gives it
+    // already below the title, 6.4 the whole box).
     const auto* box = qobject_cast<const QGroupBox*>(widget);
+    const QRect whole = box ? box->rect() : option->rect;
     const int top = box && !box->isCheckable() && box->title().isEmpty()
         ? kFusionTopMargin
         : qMax(pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height()) + kFusionTopMargin;
-    qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), kFusionFrameCorners, frame);
+    qDrawBorderPixmap(painter, whole.adjusted(0, top, 0, 0), kFusionFrameCorners, frame);
 }
 
 void DrawFrameFromBakedPicture(QGroupBox* box)

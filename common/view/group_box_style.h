@@ -4,7 +4,8 @@
 // on the first paint, and that first read makes Qt load every image plugin it
 // has (a millisecond and a half, and their memory, at start-up). Given to the
 // group boxes only, this style draws the frame from the same picture baked
-// into the program, at the place Fusion gives it; everything else is Fusion's.
+// into the program, at a place of its own that is Fusion's in Qt 6.4 (Qt 6.8
+// moved it); everything else is Fusion's.
 #include <QPixmap>
 #include <QProxyStyle>
 

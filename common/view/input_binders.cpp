@@ -15,6 +15,7 @@
 #include <QWindow>
 
 #include <memory>
+#include <utility>
 
 namespace {
 int TopIndexOf(const QListWidget* widget)
@@ -155,11 +156,24 @@ void FormView::BindWidgetKeyUp(QWidget* widget, std::function<void(int key, Shif
 
 void FormView::BindDefaultButton(QWidget* window, QAbstractButton* button)
 {
-    new EventHook(PlatformWindow(window), [button](QEvent* event) {
+    // Enter in an open list chooses its item. The list takes it at the
+    // shortcut override that comes before every press, and closes there: the
+    // press that follows, wherever the platform delivers it, is the list's.
+    auto listTookIt = std::make_shared<bool>(false);
+    QWindow* platform = PlatformWindow(window);
+    new EventHook(qApp, window, [window, platform, listTookIt](QObject* receiver, QEvent* event) {
+        if (event->type() == QEvent::ShortcutOverride && IsPlainEnter(static_cast<QKeyEvent*>(event))
+            && HasOpenList(window))
+            *listTookIt = true;
+        else if (event->type() == QEvent::KeyPress && receiver != platform)
+            *listTookIt = false;
+        return false;
+    });
+    new EventHook(platform, [button, listTookIt](QEvent* event) {
         if (event->type() != QEvent::KeyPress)
             return false;
-        // Enter in an open list chooses its item.
-        if (!IsPlainEnter(static_cast<QKeyEvent*>(event)) || QApplication::activePopupWidget())
+        if (!IsPlainEnter(static_cast<QKeyEvent*>(event)) || std::exchange(*listTookIt, false)
+            || QApplication::activePopupWidget())
             return false;
         const QWidget* focus = QApplication::focusWidget();
         if (focus != button && qobject_cast<const QPushButton*>(focus))

@@ -4,7 +4,9 @@
 #include "accessibility.h"
 #include "drop_down_box.h"
 #include "focus_frame_label.h"
+#include "list_frame_style.h"
 #include "group_box_style.h"
+#include "list_box_widget.h"
 #include "up_down_box.h"
 
 #include <QCheckBox>
@@ -14,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QPainter>
 #include <QStyledItemDelegate>
 
 #include <utility>
@@ -52,8 +55,39 @@ void SetFrame(QFrame* frame, Border border)
     }
 }
 
+// A list's lines: the one selected in the selection's own colours wherever
+// the focus is (a native style greys a selection out of focus, where a search
+// leaves the found line), at a fixed height once one is asked for.
+class ListLines : public QStyledItemDelegate {
+public:
+    explicit ListLines(QObject* parent) : QStyledItemDelegate(parent) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QSize natural = QStyledItemDelegate::sizeHint(option, index);
+        return {natural.width(), height > 0 ? height : natural.height()};
+    }
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (!option.state.testFlag(QStyle::State_Selected)) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        const QPalette::ColorGroup group =
+            option.state.testFlag(QStyle::State_Enabled) ? QPalette::Active : QPalette::Disabled;
+        painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
+        QStyleOptionViewItem line(option);
+        line.state.setFlag(QStyle::State_Selected, false);
+        line.palette.setBrush(QPalette::Text, option.palette.brush(group, QPalette::HighlightedText));
+        QStyledItemDelegate::paint(painter, line, index);
+    }
+
+    int height = 0;
+};
+
 QWidget* CreateWidget(const Row& row, QWidget* parent)
 {
+    // A widget's text makes Qt ask for its accessible interface at once.
+    ExposeContainersAsPanels();
     const QString text = Utf8(row.text);
     switch (row.kind) {
     case Kind::GroupBox: {
@@ -83,11 +117,13 @@ QWidget* CreateWidget(const Row& row, QWidget* parent)
     case Kind::UpDown:
         return new UpDownBox(parent);
     case Kind::ListBox: {
-        auto* list = new QListWidget(parent);
+        auto* list = new ListBoxWidget(parent);
         list->setUniformItemSizes(true);
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->setTextElideMode(Qt::ElideNone);
+        list->setItemDelegate(new ListLines(list));
+        KeepListFrameWhole(list);
         return list;
     }
     case Kind::Shape:
@@ -106,6 +142,8 @@ QWidget* CreateWidget(const Row& row, QWidget* parent)
     auto* label = new FocusFrameLabel(parent);
     if (row.kind == Kind::Panel)
         ExposeAsPanel(label);
+    else if (row.kind != Kind::Picture)
+        ExposeAsText(label);
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     label->setAlignment(row.align);
@@ -119,17 +157,6 @@ QWidget* CreateWidget(const Row& row, QWidget* parent)
     return label;
 }
 
-class FixedRowHeight : public QStyledItemDelegate {
-public:
-    FixedRowHeight(QObject* parent, int height) : QStyledItemDelegate(parent), height(height) {}
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), height};
-    }
-
-private:
-    int height;
-};
 }
 
 void LaidOutWidgets::Create(std::span<const Row> table, QWidget* theWindow)
@@ -207,7 +234,8 @@ void LaidOutWidgets::ApplyTabOrder(std::span<const TabList> lists, const QList<Q
 
 void SetRowHeight(QListWidget* list, int height)
 {
-    list->setItemDelegate(new FixedRowHeight(list, height));
+    static_cast<ListLines*>(list->itemDelegate())->height = height;
+    list->doItemsLayout();
 }
 
 OnFirstShow::OnFirstShow(QWidget* widget, std::function<void()> action) : QObject(widget), action(std::move(action))

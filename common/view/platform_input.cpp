@@ -12,6 +12,18 @@ QWindow* PlatformWindow(QWidget* window)
     return window->windowHandle();
 }
 
+bool HasOpenList(const QWidget* window)
+{
+    for (const QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->windowType() != Qt::Popup || !top->isVisible())
+            continue;
+        for (const QWidget* w = top->parentWidget(); w; w = w->parentWidget())
+            if (w == window)
+                return true;
+    }
+    return false;
+}
+
 bool IsWindowOrItsList(const QObject* receiver, const QWidget* window)
 {
     if (!receiver->isWindowType())

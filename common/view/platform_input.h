@@ -39,6 +39,8 @@ QWindow* PlatformWindow(QWidget* window);
 // The window's own platform window, or that of a drop-down list it opened: an
 // open list is a window of its own that takes the keys meanwhile.
 bool IsWindowOrItsList(const QObject* receiver, const QWidget* window);
+// A drop-down list of the window's is open.
+bool HasOpenList(const QWidget* window);
 
 // Enter alone; the keypad's Enter counts as the main one.
 bool IsPlainEnter(const QKeyEvent* key);

@@ -5,18 +5,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QComboBox>
-#include <QLineEdit>
-
-namespace {
-// Windows' screen readers are given the focus of a drop-down box on its text
-// field: the news is written there too.
-QWidget* TextFieldOf(QWidget* control)
-{
-    const auto* box = qobject_cast<QComboBox*>(control);
-    return box ? box->lineEdit() : nullptr;
-}
-}  // namespace
 
 void Speech::Listen(QObject* context, std::function<QString()> newsOfTheForm)
 {
@@ -52,18 +40,13 @@ void Speech::Describe(QWidget* control, const QString& text)
         described = control;
         describedOwnDescription = control->accessibleDescription();
     }
-    control->setAccessibleDescription(text);
-    if (QWidget* field = TextFieldOf(control))
-        field->setAccessibleDescription(text);
+    SetAccessibleDescription(control, text);
 }
 
 void Speech::Undescribe()
 {
-    if (described) {
-        described->setAccessibleDescription(describedOwnDescription);
-        if (QWidget* field = TextFieldOf(described))
-            field->setAccessibleDescription(QString());
-    }
+    if (described)
+        SetAccessibleDescription(described, describedOwnDescription);
     described = nullptr;
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data.h"
+#include "files.h"
 #include "fixture.h"
 #include "line_list.h"
 #include "texts.h"
@@ -8,12 +9,21 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
 namespace dates_velmor::test {
 
 namespace {
 const QByteArray Head = "libre 0\r\nlibre 1\r\n";
 const QByteArray Separator = "---- Ev\xe9nements";
-const QString Refused = QStringLiteral("Le fichier DATES_VELMOR.TXT est refusé : ");
+// The refusal names the file read, wherever it lies.
+QString Refused(const QString& path)
+{
+    return QStringLiteral("Le fichier \"%1\" est refusé : ").arg(QDir::toNativeSeparators(path));
+}
+const QString SomePath = QStringLiteral("/quiz/dates_velmor.txt");
 
 QByteArray Dates(int count)
 {
@@ -43,16 +53,16 @@ TEST_P(Loading, FindsTheSeparatorAndJudgesTheFile)
 {
     const LoadCase& c = GetParam();
     LineList lines;
-    lines.LoadFromBytes(c.bytes);
+    ChargerLignes(c.bytes, lines);
     const int separator = TrouverSeparateur(lines.Items());
     EXPECT_EQ(separator, c.separator);
     EXPECT_EQ(std::max(0, separator - PremiereDate), c.dates);
     EXPECT_EQ(lines.Count() - 1 - separator, c.events);
-    const QString fault = DefautFichier(lines.Items(), separator, c.bytes);
+    const QString fault = DefautFichier(lines.Items(), separator, c.bytes, SomePath);
     if (QByteArray(c.fault).isEmpty()) {
         EXPECT_TRUE(fault.isEmpty()) << fault.toStdString();
     } else {
-        EXPECT_TRUE(fault.startsWith(Refused)) << fault.toStdString();
+        EXPECT_TRUE(fault.startsWith(Refused(SomePath))) << fault.toStdString();
         EXPECT_TRUE(fault.contains(QString::fromUtf8(c.fault))) << fault.toStdString();
     }
 }
@@ -81,8 +91,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "ligne 6, le code « # » (octet 35) ne désigne aucune des 2 dates."},
         LoadCase{"empty_event_line", Head + "1789\r\n" + Separator + "\r\n!Bastille\r\n\r\n!Varennes\r\n", 3, 1, 3,
                  "ligne 6, ligne d'événement vide."},
-        LoadCase{"two_final_line_breaks", Head + "1789\r\n" + Separator + "\r\n!Bastille\r\n\r\n", 3, 1, 2,
-                 "ligne 6, ligne d'événement vide."},
+        LoadCase{"final_empty_lines_dropped", Head + "1789\r\n" + Separator + "\r\n!Bastille\r\n\r\n\n\r\n", 3, 1,
+                 1, ""},
+        LoadCase{"empty_line_before_the_last", Head + "1789\r\n" + Separator + "\r\n!Bastille\r\n\r\n!\r\n\r\n", 3,
+                 1, 3, "ligne 6, ligne d'événement vide."},
+        LoadCase{"one_line_in_utf8", Head + "1789\r\n" + Separator + "\r\n!Ch\xe2teau\r\n!Ch\xc3\xa2teau-Thierry\r\n",
+                 3, 1, 2, "ligne 6, cette ligne est enregistrée en UTF-8, le reste du fichier en Windows-1252 ; "
+                 "enregistrez tout le fichier en Windows-1252."},
+        // The 162nd date's code (byte C2) and an event led by "«" (AB) read as
+        // UTF-8 together; the event's text alone does not.
+        LoadCase{"code_and_text_read_as_utf8_together", Head + Dates(162) + Separator + "\r\n\xc2\xab Bastille\r\n",
+                 164, 162, 1, ""},
         LoadCase{"separator_at_line_1", "libre\r\n" + Separator + "\r\n!Bastille\r\n", 1, 0, 1,
                  "ligne 3, le code « ! » (octet 33) ne désigne aucune des 0 dates."},
         LoadCase{"no_event", Head + "1789\r\n" + Separator + "\r\n", 3, 1, 0,
@@ -141,8 +160,12 @@ TEST(FormCreate, MissingFileShowsTheErrorOnceAndEnds)
     FormFixture f(empty.path());
     f.form.FormCreate();
     EXPECT_EQ(f.dialogs.errorCaptions, QStringList{"Error"});
+    // The sentence, then where the file was looked for.
     EXPECT_EQ(f.dialogs.errors,
-              QStringList{"Le fichier DATES_VELMOR.TXT n'a pas été trouvé dans le dossier du programme"});
+              QStringList{
+                  QString::fromUtf8("Le fichier DATES_VELMOR.TXT n'a pas été trouvé dans le dossier du programme"
+                                    "\n\nCherché, dans cet ordre :\n  ")
+                  + QDir::toNativeSeparators(QDir(empty.path()).filePath("dates_velmor.txt"))});
     ExpectNothingLoaded(f);
 }
 
@@ -153,7 +176,8 @@ TEST(FormCreate, RefusedFileKeepsNothingAndEnds)
     f.form.FormCreate();
     EXPECT_EQ(f.dialogs.errorCaptions, QStringList{"Error"});
     EXPECT_EQ(f.dialogs.errors,
-              QStringList{Refused + "ligne 6, le code « % » (octet 37) ne désigne aucune des 1 dates."});
+              QStringList{Refused(QDir(folder.Path()).filePath("dates_velmor.txt"))
+                          + "ligne 6, le code « % » (octet 37) ne désigne aucune des 1 dates."});
     ExpectNothingLoaded(f);
 }
 
@@ -163,8 +187,41 @@ TEST(FormCreate, UnreadableFileIsRefused)
     ASSERT_TRUE(QDir(folder.path()).mkdir("dates_velmor.txt"));
     FormFixture f(folder.path());
     f.form.FormCreate();
+    EXPECT_EQ(f.dialogs.errors,
+              QStringList{QStringLiteral("Le fichier \"%1\" n'a pas pu être lu : Ce n'est pas un fichier ordinaire (un "
+                                         "dossier, un périphérique ou un tube), il n'est pas lu.")
+                              .arg(QDir::toNativeSeparators(folder.filePath("dates_velmor.txt")))});
+    ExpectNothingLoaded(f);
+}
+
+#ifndef Q_OS_WIN
+// A FIFO under the data file's name is refused at once, not waited for.
+TEST(FormCreate, AFifoIsRefusedWithoutWaiting)
+{
+    QTemporaryDir folder;
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder.filePath("dates_velmor.txt")).constData(), 0600), 0);
+    FormFixture f(folder.path());
+    f.form.FormCreate();
     ASSERT_EQ(f.dialogs.errors.size(), 1);
-    EXPECT_TRUE(f.dialogs.errors[0].startsWith("Le fichier DATES_VELMOR.TXT n'a pas pu être lu : "));
+    EXPECT_TRUE(f.dialogs.errors[0].contains("Ce n'est pas un fichier ordinaire")) << f.dialogs.errors[0].toStdString();
+    ExpectNothingLoaded(f);
+}
+#endif
+
+// Larger than any quiz: refused with the bound said, and never read whole.
+TEST(FormCreate, AFileLargerThanAnyQuizIsRefused)
+{
+    QTemporaryDir folder;
+    QFile file(folder.filePath("dates_velmor.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(Head + "1789\r\n" + Separator + "\r\n!Bastille\r\n");
+    ASSERT_TRUE(file.resize(kDataFileMaxBytes + 1));
+    file.close();
+    FormFixture f(folder.path());
+    f.form.FormCreate();
+    ASSERT_EQ(f.dialogs.errors.size(), 1);
+    EXPECT_TRUE(f.dialogs.errors[0].endsWith("Il fait 5 Mo, plus que tout quiz : 4 Mo au plus."))
+        << f.dialogs.errors[0].toStdString();
     ExpectNothingLoaded(f);
 }
 

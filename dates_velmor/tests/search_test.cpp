@@ -83,6 +83,23 @@ TEST_F(Search, WalksThroughTheMatchesThenEnds)
     EXPECT_EQ(form.lbxEvenements.ItemIndex, 2);
 }
 
+// The line found is told without the focus leaving the search box; the end
+// of the search is its message box, and tells nothing more.
+TEST_F(Search, TellsTheEventFoundWhereTheFocusStays)
+{
+    Place({4}, QStringLiteral("Le roi ;"));
+    form.txCherche.SetFocus();
+    const int focus = form.txCherche.FocusStamp;
+    Press("roi");
+    EXPECT_EQ(f.application.Announcement, QStringLiteral("Trouvé dans la liste : Le roi."));
+    EXPECT_EQ(form.txCherche.FocusStamp, focus);
+    EXPECT_LT(form.lbxEvenements.FocusStamp, focus);
+    f.application.Announcement.clear();
+    Press("roi");
+    EXPECT_TRUE(f.application.Announcement.isEmpty());
+    EXPECT_EQ(f.dialogs.informations.size(), 1);
+}
+
 TEST_F(Search, OnlyTheLastItemMatches)
 {
     Place({11}, QStringLiteral("Napoléon"));

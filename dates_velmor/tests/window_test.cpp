@@ -42,7 +42,8 @@ protected:
         window = std::make_unique<MainWindow>(folder, random, application, BakedPicture,
                                               realMessageBoxes ? nullptr : &dialogs);
         window->show();
-        QApplication::setActiveWindow(window.get());
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
     template <class Widget = QWidget>
     Widget* W(const char* name)
@@ -320,6 +321,39 @@ TEST_F(Window, EnterReleasedInTheSearchBoxSearchesOnce)
     EXPECT_EQ(QApplication::focusWidget(), text);
 }
 
+// The line a search found reads as selected while the focus stays in the
+// search box, and while another window has it: the selection's own colours,
+// white on blue, as with the focus.
+void ExpectSelectedInItsColours(const QListWidget* list, int row)
+{
+    const QRect line = list->visualItemRect(list->item(row));
+    const QImage shown = list->viewport()->grab().toImage();
+    const QColor ground = shown.pixelColor(line.right() - 2, line.center().y());
+    const QColor selection = list->palette().color(QPalette::Active, QPalette::Highlight);
+    EXPECT_EQ(ground, selection) << qPrintable(ground.name()) << " for " << qPrintable(selection.name());
+    EXPECT_GT(selection.blue(), selection.red() + 80) << qPrintable(selection.name());
+    int white = 0;
+    for (int x = line.left(); x < line.right(); ++x)
+        for (int y = line.top(); y <= line.bottom(); ++y)
+            white += shown.pixelColor(x, y) == QColor(Qt::white);
+    EXPECT_GT(white, 10);
+}
+
+TEST_F(Window, TheLineASearchFoundReadsSelectedWhereverTheFocusIs)
+{
+    QLineEdit* text = TypeInTheSearchBox("bataille");
+    QTest::keyClick(window->windowHandle(), Qt::Key_Return);
+    auto* list = W<QListWidget>("lbxEvenements");
+    ASSERT_EQ(list->currentRow(), 0);
+    ASSERT_EQ(QApplication::focusWidget(), text);
+    ExpectSelectedInItsColours(list, 0);
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ExpectSelectedInItsColours(list, 0);
+}
+
 // Enter held while the event loop was blocked: the system's repeats, each a
 // release and a press at one instant, queued up and not all marked as repeats.
 TEST_F(Window, EnterHeldWhileTheProgramWasBusySearchesOnce)
@@ -366,7 +400,8 @@ TEST_F(WindowWithMessageBoxes, TheEnterThatClosesTheEndMessageDoesNotSearchAgain
     EXPECT_EQ(form().lbxEvenements.ItemIndex, -1);
 
     // The box closed on the key going down; the key comes up in the search box.
-    QApplication::setActiveWindow(window.get());
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     ASSERT_EQ(QApplication::focusWidget(), text);
     QTest::keyRelease(window->windowHandle(), Qt::Key_Return);
     EXPECT_EQ(closer.closed, 1);
@@ -800,6 +835,19 @@ TEST_F(Window, EveryFixedTextShowsWhole)
     }
 }
 
+// The summary's script captions are drawn in the condensed face the layout
+// asks for: its heading fits its label only so.
+TEST_F(Window, TheSummarysHeadingFitsInTheCondensedScriptFace)
+{
+    const auto* heading = W<QLabel>("Label6");
+    ASSERT_EQ(heading->text(), QStringLiteral("Bilan de l'interrogation :"));
+    QFont plain = heading->font();
+    plain.setStretch(QFont::Unstretched);
+    const int room = heading->contentsRect().width();
+    ASSERT_GT(QFontMetrics(plain).horizontalAdvance(heading->text()), room) << "the face as it is fits anyway";
+    EXPECT_LE(heading->fontMetrics().horizontalAdvance(heading->text()), room);
+}
+
 TEST_F(Window, EveryPictureIsEmbeddedAsDrawn)
 {
     QStringList names;
@@ -1099,6 +1147,12 @@ TEST(ShippedWindow, TheRoomsTheDataAreCheckedAgainstAreTheWindows)
     auto* summary = NamedWidget<QFrame>(window, "cdrBilan");
     EXPECT_EQ(item->font(), rooms.resultLine.font);
     EXPECT_EQ(summary->contentsRect().right() + 1 - item->x(), rooms.resultLine.size.width());
+    // The date given fits its text, then its "?" follows it: both before the search box.
+    auto* date = NamedWidget<QWidget>(window, "stDate");
+    EXPECT_EQ(date->font(), rooms.dateGiven.font);
+    EXPECT_EQ(NamedWidget<QWidget>(window, "gbxChercher")->x() - date->x() - BordStatique - QuestionMarkGap
+                  - NamedWidget<QWidget>(window, "lblPtInterro")->width(),
+              rooms.dateGiven.size.width());
 }
 }
 

@@ -7,7 +7,9 @@
 
 #include <QFontMetrics>
 #include <QHash>
+#include <QRegularExpression>
 
+#include <algorithm>
 #include <utility>
 
 namespace dates_velmor {
@@ -32,6 +34,24 @@ QSize Encombrement(const TextRoom& room, const QString& texte)
 {
     const QRect place(QPoint(0, 0), room.size);
     return QFontMetrics(room.font).boundingRect(place, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texte).size();
+}
+
+// The question of a date given, as the pupil reads it.
+QString QuestionDateDonnee(const QString& date)
+{
+    return QStringLiteral("%1 %2 ?").arg(QString::fromUtf8(QuestionDateGiven).trimmed(), date);
+}
+
+// "en 1789", "en juin 1940", "en l'an 800", "en 52 av. J.-C.", "en 1914-1918";
+// not "en 18 juin 1940", nor "en vers 1500".
+bool SeLitApresEn(const QString& date)
+{
+    static const QRegularExpression annee(
+        QStringLiteral("^(?:(?:l['’]an|janvier|février|mars|avril|mai|juin|juillet|août|septembre|octobre|"
+                       "novembre|décembre|hiver|printemps|été|automne)\\s+)?(-?\\d+(?:\\s+(?:av|apr)\\.\\s*J\\.-C\\.)?)"
+                       "(?:\\s*[-–]\\s*(?1))?$"),
+        QRegularExpression::CaseInsensitiveOption);
+    return annee.match(date).hasMatch();
 }
 
 class Verification {
@@ -146,6 +166,11 @@ private:
                      QStringLiteral("la date %1 est déjà donnée ligne %2")
                          .arg(Guillemets(date.texte), Nombre(dates[date.texte].ligne)));
         dates.insert(date.texte, date.lieu);
+        if (!SeLitApresEn(date.texte))
+            Avertir(date.lieu,
+                    QStringLiteral("la question %1 se lit mal : après « en » vient une année (« 1940 ») ou un "
+                                   "mois et son année (« juin 1940 »)")
+                        .arg(Guillemets(QuestionDateDonnee(date.texte))));
         if (rooms)
             VerifierLecture(date);
     }
@@ -161,6 +186,12 @@ private:
                      QStringLiteral("la date %1 est plus large que la liste des dates "
                                     "(%2 pixels, %3 au plus)")
                          .arg(Guillemets(date.texte), Nombre(px), Nombre(rooms.date.size.width())));
+        if (const int px = Largeur(rooms.dateGiven, date.texte); px > rooms.dateGiven.size.width())
+            Couper(date.lieu,
+                   QStringLiteral("la date %1 est trop large pour la question %2 (%3 pixels, %4 au plus) : "
+                                  "l'élève la verra coupée par le cadre « Chercher : »")
+                       .arg(Guillemets(date.texte), Guillemets(QuestionDateDonnee(date.texte)), Nombre(px),
+                            Nombre(rooms.dateGiven.size.width())));
         if (date.evenements.isEmpty())
             return;
         QStringList textes;
@@ -248,7 +279,32 @@ QString DefautCaracteres(const QString& texte)
             return QStringLiteral("le caractère %1 (%2) ne s'écrit pas en Windows-1252")
                 .arg(Guillemets(caractere), CodePoint(c));
     }
+    // Dates_Velmor refuses such a line as pasted in UTF-8.
+    if (const QByteArray octets = EncodeWindows1252(texte); PastedInUtf8(octets))
+        return QStringLiteral(
+                   "ses caractères sont ceux de %1 enregistré en UTF-8, puis lu en Windows-1252 : "
+                   "tapez de nouveau le texte")
+            .arg(Guillemets(QString::fromUtf8(octets)));
     return {};
+}
+
+void AvertirSeriesCourtes(const Quiz& quiz, QList<Probleme>& problemes)
+{
+    if (std::any_of(problemes.begin(), problemes.end(), [](const Probleme& p) { return p.gravite == Gravite::Refus; }))
+        return;
+    qsizetype evenements = 0;
+    for (const DateSource& date : quiz)
+        evenements += date.evenements.size();
+    if (evenements >= NbQuestionsMin)
+        return;
+    problemes.append({{},
+                      evenements == 1 ? QStringLiteral("le quiz n'a qu'un événement : chaque série n'aura qu'une "
+                                                       "question, alors que l'élève en choisit de %1 à %2")
+                                            .arg(Nombre(NbQuestionsMin), Nombre(NbQuestionsMax))
+                                      : QStringLiteral("le quiz n'a que %1 événements : chaque série n'aura que %1 "
+                                                       "questions, alors que l'élève en choisit de %2 à %3")
+                                            .arg(Nombre(evenements), Nombre(NbQuestionsMin), Nombre(NbQuestionsMax)),
+                      Gravite::Avertissement});
 }
 
 QList<Probleme> VerifierQuiz(const Quiz& quiz, const DataTextRooms& rooms)

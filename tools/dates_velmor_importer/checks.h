@@ -20,4 +20,9 @@ QList<Probleme> VerifierQuiz(const Quiz& quiz, const DataTextRooms& rooms);
 // The same, but for what is measured.
 QList<Probleme> VerifierTextes(const Quiz& quiz);
 
+// The warning that a series will have fewer questions than the pupil asks,
+// added when nothing in `problemes` refuses the quiz: Dates_Velmor never
+// asks an event twice in a series.
+void AvertirSeriesCourtes(const Quiz& quiz, QList<Probleme>& problemes);
+
 }  // namespace dates_velmor

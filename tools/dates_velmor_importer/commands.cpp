@@ -5,12 +5,15 @@
 #include "data.h"
 #include "data_file.h"
 #include "dates_file.h"
-#include "line_list.h"
+#include "files.h"
+#include "safe_files.h"
+#include "spreadsheet.h"
 #include "table.h"
+#include "texts.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QSet>
 
 #include <algorithm>
 
@@ -46,11 +49,21 @@ bool EstRefus(const Probleme& probleme)
     return probleme.gravite == Gravite::Refus;
 }
 
+// A screenful: beyond it, the count of the others, so that a hostile or
+// mistaken file does not pour out thousands of lines.
+constexpr qsizetype kProblemesAffiches = 20;
+
 QStringList Lignes(const QString& chemin, const QList<Probleme>& problemes)
 {
     QStringList lignes;
-    for (const Probleme& probleme : problemes)
+    for (const Probleme& probleme : problemes.first(std::min(problemes.size(), kProblemesAffiches)))
         lignes.append(Decrire(Nom(chemin), probleme));
+    if (problemes.size() > kProblemesAffiches)
+        lignes.append(QStringLiteral("%1 : … et %2 autres problèmes, %3 en tout : corrigez ceux-ci, puis relancez "
+                                     "la commande")
+                          .arg(Nom(chemin))
+                          .arg(problemes.size() - kProblemesAffiches)
+                          .arg(problemes.size()));
     return lignes;
 }
 
@@ -59,13 +72,71 @@ Compte Echec(const QString& message)
     return {1, {message}, {}};
 }
 
-bool Lire(const QString& chemin, QByteArray& octets, Compte& echec)
+// A workbook holds more than its cells (styles, a thumbnail); what it inflates
+// to is bounded by the zip reader.
+constexpr qint64 kClasseurMax = 16 * 1024 * 1024;
+
+bool Lire(const QString& chemin, QByteArray& octets, Compte& echec, qint64 limite = kDataFileMaxBytes)
 {
     QString cause;
-    if (ReadFileBytes(chemin, octets, cause))
+    if (ReadFileBytes(chemin, octets, cause, limite))
         return true;
     echec = Echec(QStringLiteral("%1 : impossible de le lire (%2)").arg(chemin, cause));
     return false;
+}
+
+// A table or a data file: a workbook up to its own bound, any other up to a
+// data file's.
+bool LireTableauSource(const QString& chemin, QByteArray& octets, Compte& echec)
+{
+    const auto tropGrand = [&](qint64 taille) {
+        echec = Echec(QStringLiteral("%1 : impossible de le lire (Il fait %2, plus que tout quiz : %3 au plus, ou %4 "
+                                     "pour un classeur)")
+                          .arg(chemin, SizeAsShown(taille), SizeAsShown(kDataFileMaxBytes), SizeAsShown(kClasseurMax)));
+        octets.clear();
+        return false;
+    };
+    // Both bounds said, whatever the kind the file would have been.
+    if (const QFileInfo info(chemin); info.isFile() && info.size() > kClasseurMax)
+        return tropGrand(info.size());
+    if (!Lire(chemin, octets, echec, kClasseurMax))
+        return false;
+    return EstUnZip(octets) || octets.size() <= kDataFileMaxBytes || tropGrand(octets.size());
+}
+
+// A Dates_Velmor data file, whatever its name: it has the separator line.
+bool EstUnFichierDeDonnees(const QByteArray& octets)
+{
+    if (EstUnZip(octets))
+        return false;
+    LineList lignes;
+    ChargerLignes(octets, lignes);
+    return TrouverSeparateur(lignes.Items()) >= 0;
+}
+
+// A table the converter wrote (--exporter): it begins as every one does.
+bool EstUnTableauExporte(const QByteArray& octets)
+{
+    return octets.startsWith(EcrireTableau({}));
+}
+
+bool Extension(const QString& chemin, std::initializer_list<const char*> extensions)
+{
+    const QString suffixe = QFileInfo(chemin).suffix();
+    return std::any_of(extensions.begin(), extensions.end(),
+                       [&](const char* e) { return suffixe.compare(QLatin1String(e), Qt::CaseInsensitive) == 0; });
+}
+
+// Names that say a table, as a spreadsheet saves it.
+bool NomDeTableau(const QString& chemin)
+{
+    return Extension(chemin, {"ods", "fods", "xlsx", "xlsm", "xls", "csv", "tsv"});
+}
+
+// "chap2.txt" for "chap2.ods": the name a file of this kind should have.
+QString Renomme(const QString& chemin, const char* extension)
+{
+    return QFileInfo(chemin).completeBaseName() + u'.' + QLatin1String(extension);
 }
 
 // A data file read through the program's loader.
@@ -88,42 +159,47 @@ void Juger(const Quiz& quiz, const Conversion& conversion, QList<Probleme>& prob
         for (Probleme& probleme : problemes)
             if (probleme.gravite == Gravite::Coupe)
                 probleme.gravite = Gravite::Refus;
+    // A cell refused is said once: what else it would show is for after its mend.
+    QSet<std::pair<int, char>> refusees;
+    for (const Probleme& probleme : problemes)
+        if (probleme.gravite == Gravite::Refus && probleme.lieu.colonne != 0)
+            refusees.insert({probleme.lieu.ligne, probleme.lieu.colonne});
+    problemes.removeIf([&](const Probleme& probleme) {
+        return probleme.gravite != Gravite::Refus && refusees.contains({probleme.lieu.ligne, probleme.lieu.colonne});
+    });
+    AvertirSeriesCourtes(quiz, problemes);
     std::stable_sort(problemes.begin(), problemes.end(),
                      [](const Probleme& a, const Probleme& b) { return a.lieu.ligne < b.lieu.ligne; });
 }
 
 // The table converted, or the refusal with every problem; warnings come with
-// a converted table.
+// a converted table. A data file given as the table (a colleague's) is
+// checked as --verifier does and kept byte for byte.
 bool Convertir(const QString& tableau, const Conversion& conversion, QByteArray& donnees, Compte& compte)
 {
     QByteArray octets;
-    if (!Lire(tableau, octets, compte))
+    if (!LireTableauSource(tableau, octets, compte))
         return false;
     QList<Probleme> problemes;
-    donnees = ConvertirTableau(octets, conversion, problemes);
+    if (EstUnFichierDeDonnees(octets)) {
+        Juger(LireFichierDates(octets, problemes), conversion, problemes);
+        donnees = octets;
+    } else {
+        donnees = ConvertirTableau(octets, conversion, problemes);
+    }
     const bool refuse = std::any_of(problemes.begin(), problemes.end(), EstRefus);
     compte = {refuse ? 1 : 0, Lignes(tableau, problemes), {}};
     return !refuse;
 }
 
-// Why a file could not be written or removed, as a French desktop words it;
-// the toolkit's own words, in English, for a cause it does not tell apart.
-QString CauseEnFrancais(const QString& chemin, const QFileDevice& fichier)
-{
-    const QFileInfo dossier(QFileInfo(chemin).absolutePath());
-    if (!dossier.isDir())
-        return QStringLiteral("Le chemin d'accès spécifié est introuvable");
-    if (fichier.error() == QFileDevice::OpenError || fichier.error() == QFileDevice::PermissionsError
-        || fichier.error() == QFileDevice::RemoveError)
-        return QStringLiteral("Accès refusé");
-    if (fichier.error() == QFileDevice::ResourceError)
-        return QStringLiteral("Espace insuffisant sur le disque");
-    return fichier.errorString();
-}
+// What the converter writes, and so what it may write over.
+enum class Sorte { Donnees, Tableau };
 
-// Writes through a temporary file beside the target, renamed over it once
-// whole.
-bool Ecrire(const QString& source, const QString& chemin, const QByteArray& octets, bool remplacer, Compte& echec)
+// Writes through a temporary file renamed over the target once whole (a
+// failure leaves the old one whole), never through a link, and never over
+// a file that is not of the kind written: her workbook, a CSV she made.
+bool Ecrire(const QString& source, const QString& chemin, const QByteArray& octets, Sorte sorte, bool remplacer,
+            Exigence exigence, Compte& echec)
 {
     const QFileInfo cible(chemin);
     if (cible.exists() && cible.canonicalFilePath() == QFileInfo(source).canonicalFilePath()) {
@@ -131,13 +207,41 @@ bool Ecrire(const QString& source, const QString& chemin, const QByteArray& octe
             Echec(QStringLiteral("%1 : c'est le fichier lu, il ne peut pas être aussi le fichier écrit").arg(chemin));
         return false;
     }
-    if (cible.exists() && !remplacer) {
-        echec = Echec(QStringLiteral("%1 existe déjà : ajoutez --remplacer pour le remplacer").arg(chemin));
+    const Nature nature = NatureDe(chemin);
+    if (nature == Nature::Lien) {
+        echec = Echec(MessageLien(chemin));
         return false;
     }
-    QSaveFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly) || fichier.write(octets) != octets.size() || !fichier.commit()) {
-        echec = Echec(QStringLiteral("%1 : impossible de l'écrire (%2)").arg(chemin, CauseEnFrancais(chemin, fichier)));
+    if (nature == Nature::Autre) {
+        echec = Echec(QStringLiteral("%1 n'est pas un fichier ordinaire (c'est un dossier, un tube ou un "
+                                     "périphérique) : rien n'y est écrit")
+                          .arg(chemin));
+        return false;
+    }
+    if (nature == Nature::Fichier) {
+        QByteArray ancien;
+        QString cause;
+        const bool sienne = ReadFileBytes(chemin, ancien, cause)
+            && (sorte == Sorte::Donnees ? EstUnFichierDeDonnees(ancien) : EstUnTableauExporte(ancien));
+        if (!sienne) {
+            echec = Echec(QStringLiteral("%1 existe et n'est pas %2 : il n'est jamais remplacé, même avec "
+                                         "--remplacer ; choisissez un autre nom")
+                              .arg(chemin,
+                                   sorte == Sorte::Donnees
+                                       ? QStringLiteral("un fichier de données de Dates_Velmor")
+                                       : QStringLiteral("un tableau écrit par dates_velmor-importer --exporter")));
+            return false;
+        }
+        if (!remplacer) {
+            echec = Echec(QStringLiteral("%1 existe déjà : ajoutez --remplacer pour le remplacer").arg(chemin));
+            return false;
+        }
+    }
+    QString erreur;
+    QString reparation;
+    // A place to repair has been checked, and repaired, before.
+    if (!EcrireSansLien(chemin, octets, exigence, erreur, reparation)) {
+        echec = Echec(erreur);
         return false;
     }
     return true;
@@ -162,6 +266,34 @@ QString Administrateur(bool pourTous)
                "(sudo dates_velmor-importer …)")
                     : QString();
 }
+
+// Neither $HOME nor the account says where the user's place is.
+Compte SansDossierPersonnel(const char* fait)
+{
+    return Echec(QStringLiteral("votre dossier personnel est inconnu (la variable HOME n'est pas définie et le compte "
+                                "n'en a pas) : rien n'est %1")
+                     .arg(QString::fromUtf8(fait)));
+}
+
+Exigence ExigenceDe(bool pourTous)
+{
+    return pourTous ? Exigence::PourTous : Exigence::AMoi;
+}
+
+// Said last when nothing was installed or removed: what Dates_Velmor asks stays.
+QString Inchange(bool pourTous)
+{
+    const DataFileChoice installe = FindDataFile(Dossier(pourTous), QString::fromLatin1(NomFichierDates));
+    return installe.found ? QStringLiteral("Le quiz installé %1, %2, est inchangé.")
+                                .arg(PourQui(pourTous), QDir::toNativeSeparators(installe.path))
+                          : QStringLiteral("Aucun quiz n'était installé %1 : rien n'a changé.").arg(PourQui(pourTous));
+}
+
+Compte Inchange(Compte compte, bool pourTous)
+{
+    compte.erreurs.append(Inchange(pourTous));
+    return compte;
+}
 }  // namespace
 
 QByteArray ConvertirTableau(const QByteArray& tableau, const Conversion& conversion, QList<Probleme>& problemes)
@@ -173,12 +305,23 @@ QByteArray ConvertirTableau(const QByteArray& tableau, const Conversion& convers
 
 Compte Importer(const QString& tableau, const QString& fichier, bool remplacer, const Conversion& conversion)
 {
+    QByteArray debut;
+    QString cause;
+    if (NomDeTableau(fichier) || (ReadFileBytes(fichier, debut, cause, kClasseurMax) && EstUnZip(debut)))
+        return Echec(QStringLiteral("%1 et %2 : deux tableaux donnés à la fois ; le convertisseur lit un seul tableau, "
+                                    "puis écrit le fichier de données nommé après lui (par exemple : "
+                                    "dates_velmor-importer %1 %3)")
+                         .arg(tableau, fichier, Renomme(tableau, "txt")));
+    if (!Extension(fichier, {"txt"}))
+        return Echec(QStringLiteral("%1 : un fichier de données de Dates_Velmor se nomme en .txt (par exemple %2) ; "
+                                    "rien n'est écrit")
+                         .arg(fichier, Renomme(fichier, "txt")));
     QByteArray donnees;
     Compte compte;
     if (!Convertir(tableau, conversion, donnees, compte))
         return compte;
     Compte echec;
-    if (!Ecrire(tableau, fichier, donnees, remplacer, echec))
+    if (!Ecrire(tableau, fichier, donnees, Sorte::Donnees, remplacer, Exigence::Aucune, echec))
         return echec;
     QList<Probleme> relus;
     compte.bilan = QStringLiteral("%1 : %2").arg(fichier, Contenu(LireFichierDates(donnees, relus), "écrit"));
@@ -187,19 +330,26 @@ Compte Importer(const QString& tableau, const QString& fichier, bool remplacer, 
 
 Compte Installer(const QString& tableau, bool pourTous, const Conversion& conversion)
 {
+    const QString dossier = Dossier(pourTous);
+    if (dossier.isEmpty())
+        return SansDossierPersonnel("installé");
     QByteArray donnees;
     Compte compte;
     if (!Convertir(tableau, conversion, donnees, compte))
-        return compte;
-    const QString dossier = Dossier(pourTous);
-    if (!QDir().mkpath(dossier))
-        return Echec(QStringLiteral("%1 : impossible de créer ce dossier%2").arg(dossier, Administrateur(pourTous)));
+        return Inchange(compte, pourTous);
+    QString erreur;
+    QString reparation;
+    if (!CreerDossier(dossier, ExigenceDe(pourTous), erreur)
+        || !VerifierDossier(dossier, ExigenceDe(pourTous), erreur, reparation))
+        return Inchange(Echec(erreur + Administrateur(pourTous)), pourTous);
     const QString chemin = QDir(dossier).filePath(QString::fromLatin1(NomFichierDates));
     Compte echec;
-    if (!Ecrire(tableau, chemin, donnees, true, echec)) {
+    if (!Ecrire(tableau, chemin, donnees, Sorte::Donnees, true, ExigenceDe(pourTous), echec)) {
         echec.erreurs.last() += Administrateur(pourTous);
-        return echec;
+        return Inchange(echec, pourTous);
     }
+    if (!reparation.isEmpty())
+        compte.erreurs.append(QStringLiteral("avertissement : ") + reparation);
     QList<Probleme> relus;
     compte.bilan =
         QStringLiteral(
@@ -219,15 +369,12 @@ Compte Installer(const QString& tableau, bool pourTous, const Conversion& conver
 Compte Retirer(bool pourTous)
 {
     const QString dossier = Dossier(pourTous);
-    const QStringList noms =
-        QDir(dossier).entryList({QString::fromLatin1(NomFichierDates)}, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& nom : noms) {
-        QFile fichier(QDir(dossier).filePath(nom));
-        if (!fichier.remove())
-            return Echec(QStringLiteral("%1 : impossible de le supprimer (%2)%3")
-                             .arg(QDir::toNativeSeparators(fichier.fileName()),
-                                  CauseEnFrancais(fichier.fileName(), fichier), Administrateur(pourTous)));
-    }
+    if (dossier.isEmpty())
+        return SansDossierPersonnel("retiré");
+    QStringList noms;
+    QString erreur;
+    if (!RetirerSansLien(dossier, QString::fromLatin1(NomFichierDates), ExigenceDe(pourTous), noms, erreur))
+        return Inchange(Echec(erreur + Administrateur(pourTous)), pourTous);
     const DataFileChoice suivant =
         FindDataFile(pourTous ? QStringList() : QStringList{Dossier(true)}, QString::fromLatin1(NomFichierDates));
     const QString questions = suivant.found
@@ -244,11 +391,20 @@ Compte Retirer(bool pourTous)
 
 Compte Verifier(const QString& fichier, const Conversion& conversion)
 {
-    Quiz quiz;
-    QList<Probleme> problemes;
+    QByteArray octets;
     Compte echec;
-    if (!LireDonnees(fichier, quiz, problemes, echec))
+    if (!LireTableauSource(fichier, octets, echec))
         return echec;
+    const bool classeur = EstUnZip(octets);
+    if (classeur || (NomDeTableau(fichier) && !EstUnFichierDeDonnees(octets)))
+        return Echec(QStringLiteral("%1 est %2, pas un fichier de données de Dates_Velmor : --verifier lit le fichier "
+                                    "que Dates_Velmor lit. Pour vérifier le tableau, convertissez-le : "
+                                    "dates_velmor-importer %1 %3 signale chacun de ses problèmes, et "
+                                    "dates_velmor-importer --installer %1 l'installe")
+                         .arg(fichier, classeur ? QStringLiteral("un classeur") : QStringLiteral("un tableau"),
+                              Renomme(fichier, "txt")));
+    QList<Probleme> problemes;
+    const Quiz quiz = LireFichierDates(octets, problemes);
     Juger(quiz, conversion, problemes);
     const bool refuse = std::any_of(problemes.begin(), problemes.end(), EstRefus);
     return {refuse ? 1 : 0, Lignes(fichier, problemes),
@@ -269,7 +425,11 @@ Compte Exporter(const QString& fichier, const QString& tableau, bool remplacer)
         return echec;
     if (!problemes.isEmpty())
         return {1, Lignes(fichier, problemes), {}};
-    if (!Ecrire(fichier, tableau, EcrireTableau(quiz), remplacer, echec))
+    if (!Extension(tableau, {"csv"}))
+        return Echec(QStringLiteral("%1 : --exporter écrit un tableau CSV, qui se nomme en .csv (par exemple %2) ; "
+                                    "rien n'est écrit")
+                         .arg(tableau, Renomme(tableau, "csv")));
+    if (!Ecrire(fichier, tableau, EcrireTableau(quiz), Sorte::Tableau, remplacer, Exigence::Aucune, echec))
         return echec;
     return {0, {}, QStringLiteral("%1 : %2").arg(tableau, Contenu(quiz, "écrit"))};
 }

@@ -35,7 +35,7 @@ QByteArray EcrireFichierDates(const Quiz& quiz)
 Quiz LireFichierDates(const QByteArray& octets, QList<Probleme>& problemes)
 {
     LineList lignes;
-    lignes.LoadFromBytes(octets);
+    ChargerLignes(octets, lignes);
     const QStringList& items = lignes.Items();
     const int separateur = TrouverSeparateur(items);
     for (const DefautLigne& defaut : DefautsFichier(items, separateur, octets))

@@ -11,6 +11,7 @@
 #include "window_fonts.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -26,32 +27,42 @@ QString Aide(const QString&)
                "  dates_velmor-importer --installer [--pour-tous] [OPTIONS] TABLEAU\n"
                "      fait du TABLEAU le quiz que Dates_Velmor pose dès son prochain\n"
                "      démarrage : pour vous, ou avec --pour-tous pour tous les utilisateurs\n"
-               "      de la machine (en administrateur)\n"
+               "      de la machine (en administrateur), lisible par tous ; un fichier de\n"
+               "      données (celui d'un collègue) est vérifié, puis installé tel quel\n"
                "  dates_velmor-importer --retirer [--pour-tous]\n"
                "      retire ce quiz : Dates_Velmor pose de nouveau ses propres questions\n"
                "  dates_velmor-importer [--remplacer] [OPTIONS] TABLEAU [FICHIER]\n"
-               "      écrit le fichier de données FICHIER (par défaut %1)\n"
+               "      écrit le fichier de données FICHIER, nommé en .txt (par défaut %1)\n"
                "  dates_velmor-importer --verifier [--strict] FICHIER\n"
                "      signale chaque problème du fichier de données FICHIER\n"
                "  dates_velmor-importer [--remplacer] --exporter FICHIER TABLEAU\n"
-               "      écrit le TABLEAU (CSV) des dates et événements du FICHIER\n"
+               "      écrit le TABLEAU (CSV, nommé en .csv) des dates et événements du FICHIER\n"
                "  dates_velmor-importer --aide | --help | --version\n"
                "\n"
                "Le TABLEAU : un classeur LibreOffice (.ods) ou Excel (.xlsx), sa première\n"
                "feuille sauf --feuille NOM, ou un CSV (\";\" ou \",\") ou un texte séparé par\n"
-               "des tabulations ; la date en colonne A, l'événement en colonne B.\n"
+               "des tabulations ; la date en colonne A, l'événement en colonne B. Chaque\n"
+               "cellule compte pour ce qu'elle montre, sans les espaces de ses bords ; une\n"
+               "formule en erreur, ou qui donne 0, est refusée.\n"
                "\n"
                "Options :\n"
-               "  --feuille NOM   lit la feuille NOM du classeur\n"
+               "  --feuille NOM   lit la feuille NOM du classeur, entre guillemets si le\n"
+               "                  nom a des espaces (--feuille \"Chapitre 4\")\n"
                "  --strict        refuse aussi un texte que la fenêtre couperait (sans\n"
                "                  --strict, c'est un avertissement et le fichier est écrit)\n"
-               "  --remplacer     remplace un FICHIER qui existe déjà\n"
+               "  --remplacer     remplace un FICHIER qui existe déjà, s'il est du genre\n"
+               "                  écrit (un fichier de données, ou un tableau exporté) :\n"
+               "                  un classeur, un CSV fait à la main ne sont jamais remplacés\n"
                "\n"
                "Le quiz installé :\n"
                "  pour vous :                 %2\n"
                "  pour tous les utilisateurs : %3\n"
                "Dates_Velmor lit le premier qui existe, dans cet ordre, puis le sien\n"
                "(dates_velmor --help dit lequel il lit maintenant).\n"
+               "\n"
+               "Rien n'est écrit ni supprimé à travers un lien symbolique. Un fichier lu\n"
+               "fait au plus 4 Mo (16 Mo pour un classeur) ; les 20 premiers problèmes sont\n"
+               "listés, puis leur nombre.\n"
                "\n"
                "Chaque problème est signalé avec sa ligne et, dans un tableau, sa cellule ;\n"
                "le code de sortie est 0 en cas de succès, 1 en cas de refus, 2 pour une\n"
@@ -70,6 +81,15 @@ int AfficherUsage(std::FILE* flux, int code)
 {
     Ecrire(flux, Aide({}));
     return code;
+}
+
+// The word after a sheet's name is the rest of it, the shell having split
+// an unquoted "Chapitre 4", when it is neither an option nor a file that
+// exists, nor a file's name with its extension.
+bool FinDeNomDeFeuille(const QString& mot)
+{
+    return !mot.isEmpty() && !mot.startsWith(QStringLiteral("--")) && !QFileInfo::exists(mot)
+        && QFileInfo(mot).suffix().isEmpty();
 }
 
 bool Option(QStringList& arguments, const char* option)
@@ -107,6 +127,13 @@ int main(int argc, char* argv[])
             return AfficherUsage(stderr, 2);
         feuille = arguments.takeAt(i + 1);
         arguments.removeAt(i);
+        if (const QString suite = arguments.value(i); FinDeNomDeFeuille(suite)) {
+            Ecrire(stderr,
+                   QStringLiteral("dates_velmor-importer : --feuille %1 %2 : mettez entre guillemets le nom "
+                                  "d'une feuille qui a des espaces : --feuille \"%1 %2\"")
+                       .arg(feuille, suite));
+            return 2;
+        }
     }
     const bool remplacer = Option(arguments, "--remplacer");
     const bool verifier = Option(arguments, "--verifier");
@@ -128,6 +155,13 @@ int main(int argc, char* argv[])
     Compte compte;
     if (commandes > 1 || (pourTous && !installer && !retirer))
         return AfficherUsage(stderr, 2);
+    if (((installer || verifier) && arguments.size() > 1) || (commandes == 0 && arguments.size() > 2)) {
+        Ecrire(stderr,
+               QStringLiteral("dates_velmor-importer : %1 fichiers donnés à la fois ; le convertisseur lit un "
+                              "seul fichier par commande : lancez-le une fois pour chacun")
+                   .arg(arguments.size()));
+        return AfficherUsage(stderr, 2);
+    }
     if (verifier && sansTableau && arguments.size() == 1)
         compte = Verifier(arguments[0], conversion);
     else if (exporter && !strict && feuille.isEmpty() && arguments.size() == 2)

@@ -25,19 +25,26 @@ Element TexteOds(QXmlStreamReader& xml, QString& texte)
     return nom == u"p" || nom == u"h" ? Element::Texte : Element::Lu;
 }
 
-void CelluleOds(QXmlStreamReader& xml, Lecteur& lecteur, int ligne, int colonne)
+// A cell, given to each of the `colonnes` columns it is repeated across.
+void CelluleOds(QXmlStreamReader& xml, Lecteur& lecteur, int ligne, int colonne, int colonnes)
 {
     const QXmlStreamAttributes a = xml.attributes();
     const QStringView type = a.value(QLatin1StringView("office:value-type"));
-    const QString valeur = a.value(QLatin1StringView("office:value")).toString();
+    const bool erreur = a.value(QLatin1StringView("calcext:value-type")) == u"error";
+    const bool formule = a.hasAttribute(QLatin1StringView("table:formula"));
+    const double valeur = a.value(QLatin1StringView("office:value")).toDouble();
     const QString dateValeur = a.value(QLatin1StringView("office:date-value")).toString();
     const QString affiche = TexteDe(xml, TexteOds);
-    if (type == u"date")
-        lecteur.DateRefusee(ligne, colonne, DateIso(dateValeur, affiche));
-    else if (type == u"float")
-        lecteur.Poser(ligne, colonne, TexteDuNombre(valeur.toDouble(), affiche));
-    else
-        lecteur.Poser(ligne, colonne, affiche);
+    for (int c = colonne; c < colonne + colonnes; ++c) {
+        if (erreur || (formule && type == u"float" && valeur == 0))
+            lecteur.FormuleRefusee(ligne, c, affiche, erreur);
+        else if (type == u"date")
+            lecteur.DateRefusee(ligne, c, DateIso(dateValeur, affiche));
+        else if (type == u"float")
+            lecteur.Poser(ligne, c, TexteDuNombre(valeur, affiche));
+        else
+            lecteur.Poser(ligne, c, affiche);
+    }
 }
 
 // Reads the rows of the element the reader stands on (the table, or a group
@@ -65,11 +72,13 @@ void RangeesOds(QXmlStreamReader& xml, Lecteur& lecteur, int& ligne)
             const int repetees =
                 std::max(1, xml.attributes().value(QLatin1StringView("table:number-columns-repeated")).toInt());
             if (xml.name() == u"table-cell" && colonne < kColonnesMax && premiere <= kLignesMax)
-                CelluleOds(xml, rangee, premiere, colonne);
+                CelluleOds(xml, rangee, premiere, colonne, std::min(repetees, kColonnesMax - colonne));
             else
                 xml.skipCurrentElement();
             colonne = static_cast<int>(std::min<qint64>(qint64{colonne} + repetees, kColonnesMax));
         }
+        if (xml.hasError())
+            return;
         ligne = static_cast<int>(std::min<qint64>(qint64{ligne} + repetee, kLignesMax + 1));
         // A row repeated with text in it is that many rows.
         lecteur.Ranger(rangee, premiere, std::min(ligne, kLignesMax), masquee);
@@ -88,6 +97,7 @@ void ContenuOds(QXmlStreamReader& xml, Lecteur& lecteur, const QString& feuille,
             if ((feuille.isEmpty() && noms.size() == 1) || nom == feuille) {
                 int ligne = 0;
                 RangeesOds(xml, lecteur, ligne);
+                lecteur.LueJusquAuBout(xml, ligne);
             } else
                 xml.skipCurrentElement();
         }
@@ -105,6 +115,7 @@ void LireOds(const Conteneur& zip, const QString& feuille, Lecteur& lecteur)
     QXmlStreamReader xml(zip.Partie(QStringLiteral("content.xml")));
     QStringList noms;
     ContenuOds(xml, lecteur, feuille, noms);
+    lecteur.LueJusquAuBout(xml, 0);
     if (!feuille.isEmpty() && !noms.contains(feuille))
         FeuilleIntrouvable(feuille, noms, lecteur.problemes);
 }

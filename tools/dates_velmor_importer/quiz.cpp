@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz.h"
 
+#include "texts.h"
+
 namespace dates_velmor {
 
 QString Decrire(const QString& nomFichier, const Probleme& probleme)
@@ -19,7 +21,7 @@ QString Decrire(const QString& nomFichier, const Probleme& probleme)
 
 QString Guillemets(const QString& texte)
 {
-    return QStringLiteral("« %1 »").arg(texte);
+    return QStringLiteral("« %1 »").arg(ShortenedForMessage(texte));
 }
 
 }  // namespace dates_velmor

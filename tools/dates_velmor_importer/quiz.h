@@ -45,7 +45,7 @@ using Quiz = QList<DateSource>;
 // "avertissement : ".
 QString Decrire(const QString& nomFichier, const Probleme& probleme);
 
-// A text quoted in a problem: « texte ».
+// A text quoted in a problem: « texte », a line's worth of it at most.
 QString Guillemets(const QString& texte);
 
 }  // namespace dates_velmor

@@ -15,6 +15,8 @@ Lieu LieuDe(int ligne, int colonne)
 }
 }  // namespace
 
+const QString kReenregistrer = QStringLiteral("ouvrez-le dans le tableur et enregistrez-le de nouveau");
+
 QString TexteDuNombre(double valeur, const QString& affiche)
 {
     if (std::isfinite(valeur) && valeur == std::floor(valeur) && std::fabs(valeur) < 1e9)
@@ -33,8 +35,9 @@ QString DateIso(const QString& valeur, const QString& sinon)
     return date.isValid() ? DateAffichee(date) : sinon;
 }
 
-void Lecteur::Poser(int ligne, int colonne, const QString& texte)
+void Lecteur::Poser(int ligne, int colonne, const QString& tel)
 {
+    const QString texte = TexteDeCellule(tel);
     if (texte.isEmpty() || colonne < 0 || colonne >= kColonnesMax)
         return;
     if (rangees.isEmpty() || rangees.last().ligne != ligne)
@@ -53,6 +56,29 @@ void Lecteur::DateRefusee(int ligne, int colonne, const QString& tenue)
                               QStringLiteral("le tableur tient cette cellule pour une date, %1, et non pour le texte "
                                              "tapé : formatez la colonne %2 en texte, puis tapez de nouveau la date")
                                   .arg(Guillemets(tenue), QString(QChar::fromLatin1(lieu.colonne)))});
+}
+
+void Lecteur::FormuleRefusee(int ligne, int colonne, const QString& affiche, bool erreur)
+{
+    Poser(ligne, colonne, affiche);
+    problemes.append(
+        Probleme{LieuDe(ligne, colonne),
+                 (erreur ? QStringLiteral("la formule de cette cellule donne l'erreur %1").arg(Guillemets(affiche))
+                         : QStringLiteral("la formule de cette cellule donne 0 : elle renvoie sans doute à une "
+                                          "cellule vide"))
+                     + QStringLiteral(" ; corrigez-la, ou tapez à sa place le texte que l'élève doit lire")});
+}
+
+void Lecteur::LueJusquAuBout(const QXmlStreamReader& xml, int ligne)
+{
+    if (!xml.hasError() || abime)
+        return;
+    abime =
+        Probleme{{},
+                 (ligne > 0
+                      ? QStringLiteral("ce classeur est abîmé : sa feuille ne se lit plus après la ligne %1").arg(ligne)
+                      : QStringLiteral("ce classeur est abîmé : il ne se lit pas jusqu'au bout"))
+                     + QStringLiteral(" ; ") + kReenregistrer};
 }
 
 void Lecteur::Ranger(const Lecteur& rangee, int premiere, int derniere, bool masquee)

@@ -20,6 +20,9 @@ namespace dates_velmor::classeur {
 constexpr int kLignesMax = 100000;
 constexpr int kColonnesMax = 26;
 
+// What a damaged workbook's refusal asks.
+extern const QString kReenregistrer;
+
 // A number held in a cell, as a pupil should read it: a year as its digits.
 QString TexteDuNombre(double valeur, const QString& affiche);
 
@@ -43,6 +46,13 @@ struct Lecteur {
     // The cell keeps what the spreadsheet shows, so that nothing else is
     // said of it.
     void DateRefusee(int ligne, int colonne, const QString& tenue);
+    // A formula whose result is an error (`affiche`, "#DIV/0!"), or 0, which
+    // a reference to an empty cell gives and which no date or event is.
+    void FormuleRefusee(int ligne, int colonne, const QString& affiche, bool erreur);
+
+    // A sheet's XML read to its end, or the sheet is damaged: what was read
+    // before the fault is not the sheet. `ligne`: the last row read of it.
+    void LueJusquAuBout(const QXmlStreamReader& xml, int ligne);
 
     // The row read into `rangee`, unless it is empty: left out with a warning
     // when hidden, else rows `premiere` to `derniere`, as many as it stands for.

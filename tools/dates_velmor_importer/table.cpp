@@ -75,7 +75,7 @@ QList<Rangee> Decouper(const QString& texte, QList<Probleme>& problemes)
     QString cellule;
     qsizetype i = 0;
     const auto finirCellule = [&] {
-        rangee.cellules.append(cellule.trimmed());
+        rangee.cellules.append(TexteDeCellule(cellule));
         cellule.clear();
     };
     const auto sauterLf = [&] {
@@ -124,9 +124,14 @@ QList<Rangee> Decouper(const QString& texte, QList<Probleme>& problemes)
     return rangees;
 }
 
+qsizetype Pleines(const Rangee& rangee)
+{
+    return std::count_if(rangee.cellules.begin(), rangee.cellules.end(), [](const QString& c) { return !c.isEmpty(); });
+}
+
 bool Vide(const Rangee& rangee)
 {
-    return std::all_of(rangee.cellules.begin(), rangee.cellules.end(), [](const QString& c) { return c.isEmpty(); });
+    return Pleines(rangee) == 0;
 }
 
 QString Plie(const QString& texte)
@@ -155,6 +160,26 @@ bool AUnChiffre(const QString& texte)
 bool RessembleAUneDate(const QString& texte)
 {
     return AUnChiffre(texte) && texte.split(u' ', Qt::SkipEmptyParts).size() <= 4;
+}
+
+bool SeulEnA(const Rangee& rangee)
+{
+    return Pleines(rangee) == 1 && !rangee.cellules.first().isEmpty();
+}
+
+// The rows of one text in A above the first row of the table: its title, a
+// subtitle. Above the header row, as many as there are; without one, a first
+// row that is no date.
+qsizetype LignesDeTitre(const QList<Rangee>& rangees)
+{
+    qsizetype titres = 0;
+    while (titres < rangees.size() && SeulEnA(rangees[titres]) && !EnTete(rangees[titres]))
+        ++titres;
+    if (titres < rangees.size() && EnTete(rangees[titres]))
+        return titres;
+    if (!rangees.isEmpty() && SeulEnA(rangees.first()) && !RessembleAUneDate(rangees.first().cellules.first()))
+        return 1;
+    return 0;
 }
 
 char Colonne(qsizetype c)
@@ -187,19 +212,14 @@ bool TitresNonReconnus(const QList<Rangee>& rangees, qsizetype colonneDate)
                        [&](const Rangee& r) { return RessembleAUneDate(r.cellules.value(colonneDate)); });
 }
 
-// French typography's narrow and thin no-break spaces, which Windows-1252
-// lacks, read as the no-break space it has.
-QString Espaces(QString texte)
-{
-    return texte.replace(QChar(0x202F), QChar(0x00A0)).replace(QChar(0x2009), QChar(0x00A0));
-}
-
 // What a table saved as text shows of a fault of its saving: a date that
 // the spreadsheet shortened to its own short form, a "?" written for a
 // character the encoding could not hold.
 void VerifierEnregistrement(const Quiz& quiz, QList<Probleme>& problemes)
 {
-    static const QRegularExpression dateCourte(QStringLiteral("^\\d{1,2}[/.-]\\d{1,2}[/.-]\\d{2}$"));
+    // "14/07/89", "07/14/89", and the months of French Excel: "juin-40", "14-juil.-89".
+    static const QRegularExpression dateCourte(
+        QStringLiteral("^\\d{1,2}[/.-]\\d{1,2}[/.-]\\d{2}$|^(?:\\d{1,2}-)?\\p{L}{3,9}\\.?-\\d{2}$"));
     static const QRegularExpression pointInterrogation(QStringLiteral("\\?[\\p{L}\\p{N}]"));
     const auto remplace = [&](const QString& texte, Lieu lieu) {
         if (texte.contains(pointInterrogation))
@@ -246,12 +266,21 @@ QString Binaire(const QByteArray& octets)
 }
 }  // namespace
 
+QString TexteDeCellule(const QString& texte)
+{
+    return texte.trimmed().replace(QChar(0x202F), QChar(0x00A0)).replace(QChar(0x2009), QChar(0x00A0));
+}
+
 Quiz QuizDesRangees(QList<Rangee> rangees, QList<Probleme>& problemes)
 {
     rangees.removeIf(Vide);
-    for (Rangee& rangee : rangees)
-        for (QString& cellule : rangee.cellules)
-            cellule = Espaces(cellule);
+    for (qsizetype titres = LignesDeTitre(rangees); titres > 0; --titres) {
+        const Rangee titre = rangees.takeFirst();
+        problemes.append({{titre.ligne, 'A'},
+                          QStringLiteral("%1 est pris pour le titre du tableau : cette ligne est laissée de côté")
+                              .arg(Guillemets(titre.cellules.first())),
+                          Gravite::Avertissement});
+    }
     if (!rangees.isEmpty() && EnTete(rangees.first()))
         rangees.removeFirst();
     const bool inversees = ColonnesInversees(rangees);

@@ -17,6 +17,12 @@ struct Rangee {
     QStringList cellules;
 };
 
+// What a cell means to every reader, as the spreadsheet shows it: without
+// the spaces and line ends that show nothing at its ends, and with French
+// typography's narrow and thin no-break spaces, which Windows-1252 lacks, as
+// the no-break space it has.
+QString TexteDeCellule(const QString& texte);
+
 // The quiz a table holds, whatever its kind (`feuille`: the sheet of a
 // spreadsheet, the first when empty), the problems of its shape (cells,
 // quotes, encoding, header, columns) added to `problemes`; the texts

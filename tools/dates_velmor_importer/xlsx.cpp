@@ -16,8 +16,6 @@ namespace {
 // Excel's last row: a sheet numbered beyond it was not written by a spreadsheet.
 constexpr int kLignesExcel = 1048576;
 
-const QString kReenregistrer = QStringLiteral("ouvrez-le dans le tableur et enregistrez-le de nouveau");
-
 // An attribute that says yes as XML does.
 bool Oui(const QXmlStreamAttributes& a, QLatin1StringView nom)
 {
@@ -33,13 +31,17 @@ Element TexteXlsx(QXmlStreamReader& xml, QString&)
     return nom == u"t" ? Element::Texte : Element::Lu;
 }
 
-QStringList ChainesPartagees(const QByteArray& partie)
+// The texts of the cells, which a workbook without any lacks.
+QStringList ChainesPartagees(const QByteArray& partie, Lecteur& lecteur)
 {
     QStringList chaines;
+    if (partie.isEmpty())
+        return chaines;
     QXmlStreamReader xml(partie);
     while (!xml.atEnd())
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"si")
             chaines.append(TexteDe(xml, TexteXlsx));
+    lecteur.LueJusquAuBout(xml, 0);
     return chaines;
 }
 
@@ -123,7 +125,9 @@ void CelluleXlsx(QXmlStreamReader& xml, const ClasseurXlsx& classeur, Lecteur& l
     const int style = a.value(QLatin1StringView("s")).toInt();
     QString valeur;
     QString enLigne;
+    bool formule = false;
     while (xml.readNextStartElement()) {
+        formule = formule || xml.name() == u"f";
         if (xml.name() == u"v")
             valeur = xml.readElementText();
         else if (xml.name() == u"is")
@@ -131,14 +135,16 @@ void CelluleXlsx(QXmlStreamReader& xml, const ClasseurXlsx& classeur, Lecteur& l
         else
             xml.skipCurrentElement();
     }
-    if (type == u"s") {
+    if (type == u"e") {
+        lecteur.FormuleRefusee(ligne, colonne, valeur, true);
+    } else if (type == u"s") {
         bool ok = false;
         const int indice = valeur.toInt(&ok);
         lecteur.Poser(ligne, colonne,
                       ok && indice >= 0 && indice < classeur.chaines.size() ? classeur.chaines[indice] : QString());
     } else if (type == u"inlineStr") {
         lecteur.Poser(ligne, colonne, enLigne);
-    } else if (type == u"str" || type == u"e") {
+    } else if (type == u"str") {
         lecteur.Poser(ligne, colonne, valeur);
     } else if (type == u"b") {
         lecteur.Poser(ligne, colonne, valeur == u"1" ? QStringLiteral("VRAI") : QStringLiteral("FAUX"));
@@ -147,7 +153,9 @@ void CelluleXlsx(QXmlStreamReader& xml, const ClasseurXlsx& classeur, Lecteur& l
     } else if (!valeur.isEmpty()) {
         bool ok = false;
         const double nombre = valeur.toDouble(&ok);
-        if (ok && style >= 0 && style < classeur.stylesDeDate.size() && classeur.stylesDeDate[style])
+        if (ok && formule && nombre == 0)
+            lecteur.FormuleRefusee(ligne, colonne, valeur, false);
+        else if (ok && style >= 0 && style < classeur.stylesDeDate.size() && classeur.stylesDeDate[style])
             lecteur.DateRefusee(ligne, colonne, DateDeSerie(nombre, classeur));
         else
             lecteur.Poser(ligne, colonne, ok ? TexteDuNombre(nombre, valeur) : valeur);
@@ -158,6 +166,7 @@ void FeuilleXlsx(const QByteArray& partie, const ClasseurXlsx& classeur, Lecteur
 {
     QXmlStreamReader xml(partie);
     int ligne = 0;
+    int lue = 0;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"row")
             continue;
@@ -202,13 +211,19 @@ void FeuilleXlsx(const QByteArray& partie, const ClasseurXlsx& classeur, Lecteur
             else
                 xml.skipCurrentElement();
         }
+        if (xml.hasError())
+            break;
         lecteur.Ranger(rangee, ligne, ligne, masquee);
+        lue = ligne;
     }
+    lecteur.LueJusquAuBout(xml, lue);
 }
 
 // The sheet's part: "xl/worksheets/sheet1.xml" for the sheet named (the
-// first when empty), through the workbook's relationships.
-QString PartieDeFeuille(const Conteneur& zip, const QString& feuille, QStringList& noms, bool& base1904)
+// first when empty), through the workbook's relationships; a workbook whose
+// list of sheets cannot be read to its end is damaged.
+QString PartieDeFeuille(const Conteneur& zip, const QString& feuille, QStringList& noms, bool& base1904,
+                        Lecteur& lecteur)
 {
     QString identifiant;
     QXmlStreamReader classeur(zip.Partie(QStringLiteral("xl/workbook.xml")));
@@ -226,6 +241,7 @@ QString PartieDeFeuille(const Conteneur& zip, const QString& feuille, QStringLis
                 if (attribut.name() == u"id")
                     identifiant = attribut.value().toString();
     }
+    lecteur.LueJusquAuBout(classeur, 0);
     QXmlStreamReader liens(zip.Partie(QStringLiteral("xl/_rels/workbook.xml.rels")));
     while (!identifiant.isEmpty() && !liens.atEnd())
         if (liens.readNext() == QXmlStreamReader::StartElement && liens.name() == u"Relationship"
@@ -246,12 +262,14 @@ void LireXlsx(const Conteneur& zip, const QString& feuille, Lecteur& lecteur)
 {
     ClasseurXlsx classeur;
     QStringList noms;
-    const QString partie = PartieDeFeuille(zip, feuille, noms, classeur.base1904);
+    const QString partie = PartieDeFeuille(zip, feuille, noms, classeur.base1904, lecteur);
+    if (lecteur.abime)
+        return;
     if (partie.isEmpty()) {
         FeuilleIntrouvable(feuille, noms, lecteur.problemes);
         return;
     }
-    classeur.chaines = ChainesPartagees(zip.Partie(QStringLiteral("xl/sharedStrings.xml")));
+    classeur.chaines = ChainesPartagees(zip.Partie(QStringLiteral("xl/sharedStrings.xml")), lecteur);
     classeur.stylesDeDate = StylesDeDate(zip.Partie(QStringLiteral("xl/styles.xml")));
     classeur.libreOffice = zip.Partie(QStringLiteral("docProps/app.xml")).contains("<Application>LibreOffice");
     FeuilleXlsx(zip.Partie(partie), classeur, lecteur);

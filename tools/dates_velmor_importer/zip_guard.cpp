@@ -32,7 +32,9 @@ bool Entiere(const QByteArray& zip, const QString& nom)
     qsizetype at = Mot(zip, fin + 16, 4);
     for (quint32 n = Mot(zip, fin + 10, 2); n > 0 && Mot(zip, at, 4) == 0x02014b50; --n) {
         const quint32 methode = Mot(zip, at + 10, 2);
+        const quint32 crc = Mot(zip, at + 16, 4);
         const qint64 compresse = Mot(zip, at + 20, 4);
+        const qint64 taille = Mot(zip, at + 24, 4);
         const int longueurNom = static_cast<int>(Mot(zip, at + 28, 2));
         const qsizetype local = Mot(zip, at + 42, 4);
         const bool celle = zip.mid(at + 46, longueurNom) == nomZip;
@@ -44,8 +46,11 @@ bool Entiere(const QByteArray& zip, const QString& nom)
         const qsizetype debut = local + 30 + Mot(zip, local + 26, 2) + Mot(zip, local + 28, 2);
         if (debut + compresse > zip.size())
             return false;
+        // A stored part is its bytes: all of them, as its checksum says.
         if (methode == 0)
-            return compresse <= kPartieMax;
+            return compresse <= kPartieMax && compresse == taille
+                && crc32(0, reinterpret_cast<const Bytef*>(zip.constData() + debut), static_cast<uInt>(compresse))
+                == crc;
         if (methode != 8)
             return false;
         z_stream flux{};

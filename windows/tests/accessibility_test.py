@@ -195,10 +195,12 @@ def play_carvolin(build, report):
     heard = program.heard
     try:
         elements = check_tree("Carvolin", "carvolin", heard, report)
+        # Windows' screen readers are given the focus on the box's text field,
+        # nameless, which tells the box's name and the question.
         focused = [e for e in elements if e.get("focused")]
-        report.check("Carvolin: a screen reader starting finds the focus in the number box, read with the question",
-                     focused[-1] if focused else None,
-                     lambda e: e["name"] == "Numéro" and "Question 1 sur 10" in (e["description"] or ""))
+        report.check("Carvolin: a screen reader starting finds the focus in the number box's text field, which tells "
+                     "the box and the question", focused[-1] if focused else None,
+                     lambda e: e["role"] == "Edit" and (e["description"] or "").startswith("Numéro. Question 1 sur 10"))
         key("Down")
         heard.settle()
         since = heard.mark()

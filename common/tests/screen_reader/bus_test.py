@@ -49,6 +49,7 @@ class Heard:
                 "value": value_of(source),
                 "checked": source.getState().contains(pyatspi.STATE_CHECKED),
                 "windows": window_ancestors(source),
+                "ancestors": named_ancestors(source),
                 "active": top_level_active(source),
                 "text": str(event.any_data) if text_changed else "",
                 "selections": selections_of(source) if text_changed else 0,
@@ -113,6 +114,19 @@ def window_ancestors(accessible):
     return found
 
 
+def named_ancestors(accessible):
+    """The role and name of each named ancestor below the top-level window,
+    as a screen reader may speak them before the control."""
+    found = []
+    parent = accessible.parent
+    while parent is not None and parent.parent is not None \
+            and parent.parent.getRole() != pyatspi.ROLE_APPLICATION:
+        if parent.name:
+            found.append((parent.getRole(), parent.name))
+        parent = parent.parent
+    return found
+
+
 def top_level_active(accessible):
     node = accessible
     while node.parent is not None and node.parent.getRole() != pyatspi.ROLE_APPLICATION:
@@ -172,6 +186,31 @@ def start(program, app_name, title, heard, log=None, settings=None):
     return process, first
 
 
+def shown_texts(app_name):
+    """The names of the texts, pictures and boxes that a screen reader's
+    review of the program's window reads: those showing and visible."""
+    found = []
+
+    def walk(node):
+        for child in node:
+            if child is None:
+                continue
+            states = child.getState()
+            if not (states.contains(pyatspi.STATE_SHOWING) and states.contains(pyatspi.STATE_VISIBLE)):
+                continue
+            if child.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_STATIC, pyatspi.ROLE_COMBO_BOX,
+                                   pyatspi.ROLE_IMAGE) and child.name:
+                found.append(child.name)
+            if child.getRole() != pyatspi.ROLE_COMBO_BOX:
+                walk(child)
+
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is not None and app.name == app_name:
+            walk(app)
+    return found
+
+
 def focus_of(app_name):
     return lambda e: e["kind"].endswith("focused") and e["app"] == app_name
 
@@ -227,6 +266,13 @@ def play_carvolin(program, heard, report):
                      lambda e: heard_in_window(e) and question.search(e["description"])
                      and e["role"] == pyatspi.ROLE_COMBO_BOX and e["name"] == "Numéro")
         heard.settle()
+        shown = shown_texts(app)
+        name = question.search(first["description"]).group(1) if first else ""
+        twice = sorted({text for text in shown if shown.count(text) > 1 and text != name})
+        report.check("Carvolin: a review of the window reads what is shown, once", {},
+                     lambda e: "Mode Consultation" not in shown and not twice
+                     and {"Score : 0", "sur 0", "Numéro", "Région"} <= set(shown),
+                     "twice=%r shown=%r" % (twice, shown))
 
         key("Down")
         heard.settle()
@@ -267,6 +313,15 @@ def play_carvolin(program, heard, report):
         second = heard.wait(since, lambda e: focus_of(app)(e) and "Question 2 sur 10" in e["description"])
         report.check("Carvolin: after Question suivante the focus is in the number box, the question read",
                      second, lambda e: e["name"] == "Numéro" and heard_in_window(e))
+        # Once a key is typed, a screen reader presents the box's text field:
+        # "where am I" there still says the box's name and the question.
+        since = heard.mark()
+        type_text("9")
+        typed = heard.wait(since, lambda e: e["kind"].startswith("object:text-changed") and e["app"] == app)
+        report.check("Carvolin: the number box's text field tells the box's name and the question", typed,
+                     lambda e: e["description"].startswith("Numéro. Question 2 sur 10 : "))
+        key("BackSpace")
+        heard.settle()
 
         # F1, then F1 again with the number box's list open.
         for what, opening in (("the help panel is told for the keyboard", None),
@@ -302,6 +357,51 @@ def play_carvolin(program, heard, report):
     printed = log.read().decode("utf-8", "replace")
     report.check("Carvolin: the access code is never in the program's output", {},
                  lambda e: CODE not in printed, printed[-500:])
+
+
+def play_carvolin_locked(program, heard, report):
+    """The locked window under a window manager: Alt+F4 is refused and the
+    refusal told; after the operator chord Alt+F4 closes it."""
+    app = "Carvolin"
+    manager = subprocess.Popen(["icewm"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    process = None
+    try:
+        time.sleep(1)
+        environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
+                           QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QUIZ_RANDOM_SEED="1")
+        since = heard.mark()
+        process = subprocess.Popen([program, "/V"], env=environment, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "Carvolin", "windowactivate",
+                        "--sync"], check=True, timeout=30, stdout=subprocess.DEVNULL)
+        heard.wait(since, focus_of(app), 30)
+        heard.settle()
+        refused = []
+        for attempt in range(2):  # each refusal is told, the same words again
+            since = heard.mark()
+            key("alt+F4")
+            refused.append(heard.wait(since, notification_of(app), 5))
+            heard.settle()
+        report.check("Carvolin /V: Alt+F4 is refused, and each refusal told", refused[-1],
+                     lambda e: all(r and r["name"] == "Carvolin reste ouvert : la fermeture est verrouillée."
+                                   for r in refused) and process.poll() is None)
+        # The chord counts when its letter comes up with Ctrl and Alt still held.
+        for step in (["keydown", "ctrl", "alt"], ["key", "o"], ["keyup", "alt", "ctrl"]):
+            subprocess.run(["xdotool"] + step, check=True)
+        heard.settle()
+        key("alt+F4")
+        try:
+            process.wait(10)
+        except subprocess.TimeoutExpired:
+            pass
+        report.check("Carvolin /V: after the operator chord, Alt+F4 closes the window", {},
+                     lambda e: process.poll() is not None)
+    finally:
+        if process and process.poll() is None:
+            process.terminate()
+            process.wait(10)
+        manager.terminate()
+        manager.wait(10)
 
 
 def play_carvolin_code(app, heard, report):
@@ -341,6 +441,10 @@ def play_dates(program, heard, report):
         kinds = heard.wait(since, radio)
         report.check("Dates_Velmor: Tab reaches the kinds of question on the chosen one", kinds,
                      lambda e: heard_in_window(e) and e["checked"] and e["name"] == "L'un ou l'autre, au hasard")
+        # The group's title comes once, with the option: the group is a filler,
+        # which a screen reader does not name again as a container.
+        report.check("Dates_Velmor: the kinds' group is named once, without its spaces", kinds,
+                     lambda e: e["ancestors"] and e["ancestors"][0] == (pyatspi.ROLE_FILLER, "Type des questions"))
         since = heard.mark()
         key("Right")
         moved = heard.wait(since, radio)
@@ -382,6 +486,40 @@ def play_dates(program, heard, report):
                                   e["description"]))
         if judged is not None:
             play_dates_to_the_summary(app, program, heard, report, judged["description"].startswith("Exact"))
+    finally:
+        process.terminate()
+        process.wait(10)
+
+
+def play_dates_search(program, heard, report):
+    """A search from the search box: the event found is told, and the focus,
+    which stays in the box, is not heard moving to the list."""
+    app = "dates_velmor"
+    process, _ = start(program, app, "Dates d'histoire", heard)
+    try:
+        heard.settle()
+        key("Tab", "Tab", "Tab", "Tab", "Right")  # to the kinds, then "Date donnée"
+        heard.settle()
+        since = heard.mark()
+        key("alt+c")
+        asked = re.compile(r"Question 1 sur 5\. Que s'est-il passé en (.+) \?$")
+        question = heard.wait(since, lambda e: focus_of(app)(e) and asked.match(e["description"]))
+        if not report.check("Dates_Velmor: a date given, the question is read in the search box", question,
+                            lambda e: e["name"] == "Chercher"):
+            return
+        date = asked.match(question["description"]).group(1)
+        dates_of = dates_of_events(program)
+        type_text(searched_for(dates_of, date))
+        heard.settle()
+        since = heard.mark()
+        key("Return")
+        told = heard.wait(since, notification_of(app))
+        heard.settle(1.0)
+        moved = [e for e in heard.events[since:] if "error" not in e and focus_of(app)(e)]
+        found = re.compile(r"Trouvé dans la liste : (.+)\.$")
+        report.check("Dates_Velmor: Enter in the search box tells the event found, no focus heard moving",
+                     told, lambda e: found.match(e["name"]) and date in dates_of.get(found.match(e["name"]).group(1), ())
+                     and not moved, "moved=%r" % [m["name"] for m in moved])
     finally:
         process.terminate()
         process.wait(10)
@@ -468,7 +606,9 @@ def main():
     heard = Heard()
     report = Report()
     play_carvolin(os.path.join(build, "carvolin", "carvolin"), heard, report)
+    play_carvolin_locked(os.path.join(build, "carvolin", "carvolin"), heard, report)
     play_dates(os.path.join(build, "dates_velmor", "dates_velmor"), heard, report)
+    play_dates_search(os.path.join(build, "dates_velmor", "dates_velmor"), heard, report)
     print("%d passed, %d failed" % (report.passed, report.failed))
     return 1 if report.failed else 0
 

@@ -8,15 +8,14 @@ import re
 CODE = "5173"
 
 # Each program's controls as a screen reader finds them: the role, the name,
-# and the object name, which ends the automation id. A drop-down box's text
-# field carries the box's name, with no object name of its own.
+# and the object name, which ends the automation id.
 CONTROLS = {
     "carvolin": [
         ("frame", "Carvolin", "Form1"),
-        ("combo box", "Numéro", "cbbNumero"), ("text", "Numéro", None),
-        ("combo box", "Région", "cbbRegion"), ("text", "Région", None),
-        ("combo box", "Préfecture", "cbbPrefecture"), ("text", "Préfecture", None),
-        ("combo box", "Sous-préfecture 1", "cbbSp1"), ("text", "Sous-préfecture 1", None),
+        ("combo box", "Numéro", "cbbNumero"),
+        ("combo box", "Région", "cbbRegion"),
+        ("combo box", "Préfecture", "cbbPrefecture"),
+        ("combo box", "Sous-préfecture 1", "cbbSp1"),
         ("combo box", "Sous-préfecture 2", "cbbSp2"),
         ("push button", "Evaluer", "btnEval"),
         ("push button", "Corrigé", "btnCorrige"),

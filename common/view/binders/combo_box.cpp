@@ -46,12 +46,6 @@ void FormView::BindComboBox(QComboBox* widget, TComboBox& control, std::function
         }
         return false;
     });
-    // Windows' screen readers meet the text field as a control of its own:
-    // it carries the box's name.
-    AddRenderer([widget, edit] {
-        if (edit->accessibleName() != widget->accessibleName())
-            edit->setAccessibleName(widget->accessibleName());
-    });
     auto* items = new ItemsModel(widget);
     widget->setModel(items);
     // The wheel turns only the box that has the focus, and gives it none.

@@ -7,6 +7,11 @@
 
 // A drop-down box's items as the form holds them: the list itself, shared,
 // with no item object per line, and a new list shown in one reset.
+//
+// After a reset Qt's box chooses its first enabled item, and Qt 6.8 (not 6.4)
+// makes the list's popup at each change of the box's item: during the reset
+// no item is enabled, so the box keeps no item chosen (the form then gives its own)
+// and its list stays unmade until it first opens.
 class ItemsModel : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
@@ -32,15 +37,24 @@ public:
         return row < 0 ? QModelIndexList() : QModelIndexList{index(row)};
     }
 
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        const Qt::ItemFlags flags = QAbstractListModel::flags(index);
+        return resetting ? flags & ~Qt::ItemIsEnabled : flags;
+    }
+
     void Show(const QStringList& wanted)
     {
         if (wanted == items)
             return;
         beginResetModel();
         items = wanted;
+        resetting = true;
         endResetModel();
+        resetting = false;
     }
 
 private:
     QStringList items;
+    bool resetting = false;
 };

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -89,6 +90,17 @@ void FormView::BindListBox(QListWidget* widget, TListBox& control, std::function
                       *walking = false;
                       return true;
                   });
+    // A click beside the lines leaves a single-selection list without one,
+    // which the form takes as no choice: Qt 6.4 did so itself, 6.8 keeps the
+    // line.
+    new EventHook(widget->viewport(), [widget](QEvent* event) {
+        if (event->type() != QEvent::MouseButtonPress || widget->selectionMode() != QAbstractItemView::SingleSelection)
+            return false;
+        const auto* press = static_cast<QMouseEvent*>(event);
+        if (press->button() == Qt::LeftButton && !widget->indexAt(press->position().toPoint()).isValid())
+            widget->clearSelection();
+        return false;
+    });
     // A list reached by Tab reads its current line, or the first, walked to
     // as by the arrow keys. Qt tells a screen reader of the list itself once
     // its focus-in is over, which would leave the line unheard: after it.

@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The commands on real files: never an overwrite unasked, never a half file.
-#include "commands.h"
-#include "data.h"
-#include "data_file.h"
-#include "test_support.h"
-#include "conversions.h"
+#include "command_fixture.h"
 #include "text_rooms.h"
 
 #include <QDir>
@@ -15,31 +11,7 @@
 
 namespace dates_velmor::test {
 
-inline void PrintTo(const QString& texte, std::ostream* os)
-{
-    *os << texte.toStdString();
-}
-
 namespace {
-class Commands : public testing::Test {
-protected:
-    QString Chemin(const char* nom) const { return QDir(dossier.path()).filePath(QString::fromUtf8(nom)); }
-    void Poser(const char* nom, const QByteArray& octets) const
-    {
-        QFile fichier(Chemin(nom));
-        ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
-        fichier.write(octets);
-    }
-    QByteArray Contenu(const char* nom) const
-    {
-        QFile fichier(Chemin(nom));
-        return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
-    }
-    QStringList Fichiers() const { return QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden); }
-
-    QTemporaryDir dossier;
-};
-
 TEST_F(Commands, ImportWritesTheDataFile)
 {
     Poser("cours.csv", "Date;Evenement\n1515;Marignan\n");
@@ -50,16 +22,19 @@ TEST_F(Commands, ImportWritesTheDataFile)
     EXPECT_TRUE(Contenu("dates_velmor.txt").endsWith("---- Ev\xe9nements\r\n!Marignan\r\n"));
 }
 
+// An old data file, as the converter or a teacher wrote it.
+const QByteArray Ancien = "libre\r\nlibre\r\n1789\r\n---- Ev\xe9nements\r\n!Bastille\r\n";
+
 TEST_F(Commands, AnExistingFileIsReplacedOnlyWhenAsked)
 {
     Poser("cours.csv", "1515;Marignan\n");
-    Poser("dates_velmor.txt", "ancien");
+    Poser("dates_velmor.txt", Ancien);
     const Compte refus = Importer(Chemin("cours.csv"), Chemin("dates_velmor.txt"), false, Strict());
     EXPECT_EQ(refus.code, 1);
     EXPECT_EQ(refus.erreurs,
               QStringList{Chemin("dates_velmor.txt")
                           + QStringLiteral(" existe déjà : ajoutez --remplacer pour le remplacer")});
-    EXPECT_EQ(Contenu("dates_velmor.txt"), "ancien");
+    EXPECT_EQ(Contenu("dates_velmor.txt"), Ancien);
     EXPECT_EQ(Importer(Chemin("cours.csv"), Chemin("dates_velmor.txt"), true, Strict()).code, 0);
     EXPECT_TRUE(Contenu("dates_velmor.txt").endsWith("!Marignan\r\n"));
     EXPECT_EQ(Fichiers(), QStringList({"cours.csv", "dates_velmor.txt"}));
@@ -142,12 +117,14 @@ TEST_F(Commands, ExportThenImportGivesTheFileBack)
     ASSERT_EQ(Importer(Chemin("cours.csv"), Chemin("a.txt"), false, Strict()).code, 0);
     const Compte verifie = Verifier(Chemin("a.txt"), Strict());
     EXPECT_EQ(verifie.code, 0);
-    EXPECT_TRUE(verifie.bilan.endsWith(QStringLiteral("a.txt : 1 avertissement, 2 dates, 3 événements")))
+    EXPECT_TRUE(verifie.bilan.endsWith(QStringLiteral("a.txt : 2 avertissements, 2 dates, 3 événements")))
         << verifie.bilan.toStdString();
     EXPECT_EQ(verifie.erreurs,
-              QStringList{QStringLiteral("a.txt, ligne 8 : avertissement : l'événement « Paix ; Vervins » contient "
-                                         "« ; », qui sépare aussi les événements d'une date dans la correction : "
-                                         "l'élève pourrait y lire deux événements")});
+              QStringList({QStringLiteral("a.txt : avertissement : le quiz n'a que 3 événements : chaque série n'aura "
+                                          "que 3 questions, alors que l'élève en choisit de 5 à 20"),
+                           QStringLiteral("a.txt, ligne 8 : avertissement : l'événement « Paix ; Vervins » contient "
+                                          "« ; », qui sépare aussi les événements d'une date dans la correction : "
+                                          "l'élève pourrait y lire deux événements")}));
     ASSERT_EQ(Exporter(Chemin("a.txt"), Chemin("export.csv"), false).code, 0);
     EXPECT_EQ(Contenu("export.csv"),
               "\xef\xbb\xbf"
@@ -157,29 +134,16 @@ TEST_F(Commands, ExportThenImportGivesTheFileBack)
     EXPECT_EQ(Contenu("a.txt"), Contenu("b.txt"));
 }
 
-// The places of a temporary user and machine, as Dates_Velmor finds them.
-class Installation : public Commands {
-protected:
-    Installation()
-        : utilisateur(kUserData, racine.filePath("donnees").toUtf8()),
-          machine("QUIZ_MACHINE_DATA_DIR", racine.filePath("machine").toUtf8())
-    {
-        Poser("cours.csv", "Date;Evenement\n1515;Marignan\n");
-    }
-    QString Sien() const { return racine.filePath("donnees/dates_velmor/dates_velmor.txt"); }
-    QString Commun() const { return racine.filePath("machine/dates_velmor/dates_velmor.txt"); }
-    // As the messages write them, in the system's own way.
-    QString SienEcrit() const { return QDir::toNativeSeparators(Sien()); }
-    QString CommunEcrit() const { return QDir::toNativeSeparators(Commun()); }
-    static QByteArray Lu(const QString& chemin)
-    {
-        QFile fichier(chemin);
-        return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
-    }
-
-    QTemporaryDir racine;
-    ScopedVariable utilisateur, machine;
-};
+TEST_F(Commands, AFaultyDataFileIsNotExported)
+{
+    Poser("d.txt", "Dates\r\n\r\n1515\r\n1789\r\n---- Ev\xe9nements\r\n!Marignan\r\n\"Bastille\r\n#Valmy\r\n");
+    const Compte compte = Exporter(Chemin("d.txt"), Chemin("export.csv"), false);
+    EXPECT_EQ(compte.code, 1);
+    EXPECT_EQ(compte.erreurs,
+              QStringList{QStringLiteral("d.txt, ligne 8 : le code « # » (octet 35) ne désigne "
+                                         "aucune des 2 dates")});
+    EXPECT_EQ(Fichiers(), QStringList{"d.txt"});
+}
 
 TEST_F(Installation, PutsTheQuizWhereDatesVelmorReadsItFirst)
 {
@@ -207,18 +171,22 @@ TEST_F(Installation, AgainReplacesIt_ARefusalLeavesItWhole)
 
 TEST_F(Installation, ForEveryoneGoesToTheMachineAndSaysTheUsersOwnComesFirst)
 {
+    const QString uneQuestion = QStringLiteral(
+        "cours.csv : avertissement : le quiz n'a qu'un événement : chaque "
+        "série n'aura qu'une question, alors que l'élève en choisit de 5 à 20");
     const Compte seul = Installer(Chemin("cours.csv"), true, Strict());
     EXPECT_EQ(seul.code, 0);
-    EXPECT_TRUE(seul.erreurs.isEmpty());
+    EXPECT_EQ(seul.erreurs, QStringList{uneQuestion});
     EXPECT_TRUE(seul.bilan.startsWith(QStringLiteral("Quiz installé pour tous les utilisateurs de la machine dans ")
                                       + CommunEcrit()))
         << seul.bilan.toStdString();
     ASSERT_EQ(Installer(Chemin("cours.csv"), false, Strict()).code, 0);
     const Compte apres = Installer(Chemin("cours.csv"), true, Strict());
     EXPECT_EQ(apres.erreurs,
-              QStringList{QStringLiteral("avertissement : pour vous, Dates_Velmor lit d'abord votre propre "
-                                         "quiz, %1 ; dates_velmor-importer --retirer le retire")
-                              .arg(SienEcrit())});
+              QStringList({uneQuestion,
+                           QStringLiteral("avertissement : pour vous, Dates_Velmor lit d'abord votre "
+                                          "propre quiz, %1 ; dates_velmor-importer --retirer le retire")
+                               .arg(SienEcrit())}));
 }
 
 TEST_F(Installation, TakenAwayEveryNameOfItGoes)
@@ -258,10 +226,12 @@ TEST_F(Installation, AMachinePlaceThatCannotBeWrittenAsksForAnAdministrator)
     const Compte compte = Installer(Chemin("cours.csv"), true, Strict());
     EXPECT_EQ(compte.code, 1);
     EXPECT_EQ(compte.erreurs,
-              QStringList{QStringLiteral("%1 : impossible de créer ce dossier ; pour tous les "
-                                         "utilisateurs, lancez la commande en administrateur (sudo "
-                                         "dates_velmor-importer …)")
-                              .arg(QFileInfo(Commun()).path())});
+              QStringList({QStringLiteral("%1 : impossible de créer ce dossier (Un élément du chemin d'accès n'est pas "
+                                          "un dossier) ; pour tous les utilisateurs, lancez la commande en "
+                                          "administrateur (sudo dates_velmor-importer …)")
+                               .arg(QFileInfo(Commun()).path()),
+                           QStringLiteral("Aucun quiz n'était installé pour tous les utilisateurs de la machine : rien "
+                                          "n'a changé.")}));
 }
 }
 

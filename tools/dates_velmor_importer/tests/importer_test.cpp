@@ -97,7 +97,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasTableau{"quote_inside_a_cell_is_text", "1360;Le roi Jean \"le Bon\" lib\xc3\xa9r\xc3\xa9\n1515;Marignan\n",
                    {{"1360", {"Le roi Jean \"le Bon\" libéré"}}, {"1515", {"Marignan"}}}},
         CasTableau{"narrow_and_thin_spaces_read_as_no_break", "1515;Marignan\xe2\x80\xaf: victoire\xe2\x80\x89!\n",
-                   {{"1515", {"Marignan\u00a0: victoire\u00a0!"}}}}),
+                   {{"1515", {"Marignan\u00a0: victoire\u00a0!"}}}},
+        CasTableau{"quoted_crlf_is_one_line_break", "1789;\"Prise de\r\nla Bastille\"\r\n1790;F\xc3\xa9" "d\xc3\xa9ration\r\n",
+                   {{"1789", {"Prise de\nla Bastille"}}, {"1790", {"Fédération"}}}},
+        CasTableau{"full_date_with_slashes_is_no_short_date", "14/07/1789;Prise de la Bastille\n",
+                   {{"14/07/1789", {"Prise de la Bastille"}}}}),
     [](const testing::TestParamInfo<CasTableau>& info) { return info.param.nom; });
 // clang-format on
 
@@ -201,6 +205,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "cours.csv, ligne 2, cellule A2 : « 07/14/89 » est une date abrégée par le tableur"},
         CasRefus{"short_date_of_1940", "1515;Marignan\n01/06/40;Appel du 18 Juin\n",
                  "cours.csv, ligne 2, cellule A2 : « 01/06/40 » est une date abrégée par le tableur"},
+        CasRefus{"short_month_and_year", "1515;Marignan\njuin-40;Appel du 18 Juin\n",
+                 "cours.csv, ligne 2, cellule A2 : « juin-40 » est une date abrégée par le tableur, sans son siècle : "
+                 "formatez la colonne A en texte, tapez de nouveau la date, puis enregistrez de nouveau le tableau"},
+        CasRefus{"short_month_with_its_point", "janv.-89;\xc3\x89tats g\xc3\xa9n\xc3\xa9raux\n",
+                 "cours.csv, ligne 1, cellule A1 : « janv.-89 » est une date abrégée par le tableur"},
+        CasRefus{"short_day_month_and_year", "14-juil.-89;Prise de la Bastille\n",
+                 "cours.csv, ligne 1, cellule A1 : « 14-juil.-89 » est une date abrégée par le tableur"},
+        CasRefus{"swapped_columns_with_an_event_without_its_date", "Marignan;1515\nValmy;\nPrise de la Bastille;1789\n",
+                 "cours.csv, ligne 2, cellule B2 : la date est vide"},
+        CasRefus{"last_line_without_its_end", "1515;Marignan\n1789;",
+                 "cours.csv, ligne 2, cellule B2 : l'événement est vide"},
         CasRefus{"question_mark_for_a_minus", "?52;Al\xe9sia\n",
                  "cours.csv, ligne 1, cellule A1 : dans « ?52 », un « ? » tient la place d'un caractère : le tableau a "
                  "sans doute été enregistré en Windows-1252, qui n'a pas ce caractère ; enregistrez-le en UTF-8 "
@@ -276,6 +291,17 @@ TEST_P(Avertissement, WritesTheFileAndSaysWhatThePupilWillSee)
     EXPECT_EQ(messages, GetParam().messages);
 }
 
+const QString UneQuestion = QStringLiteral(
+    "cours.csv : avertissement : le quiz n'a qu'un événement : chaque série "
+    "n'aura qu'une question, alors que l'élève en choisit de 5 à 20");
+
+// Five events, so that a series is as long as the pupil asks.
+const QByteArray Cinq =
+    "1789;Prise de la Bastille\n1790;F\xc3\xaate de la F\xc3\xa9"
+    "d\xc3\xa9ration\n1791;Fuite \xc3\xa0 "
+    "Varennes\n1792;Valmy\n1793;Ex\xc3\xa9"
+    "cution du roi\n";
+
 const QByteArray Marignan =
     "1515;Victoire de Fran\xc3\xa7ois Ier sur les Suisses \xc3\xa0 Marignan, pr\xc3\xa8s de Milan, en "
     "Lombardie\n";
@@ -287,24 +313,70 @@ INSTANTIATE_TEST_SUITE_P(
         CasAvertissement{"event_wider_than_the_question",
                          "1804;NAPOL\xc3\x89ON BONAPARTE EST SACR\xc3\x89 EMPEREUR DES FRAN\xc3\x87" "AIS \xc3\x80 "
                          "NOTRE-DAME DE PARIS\n",
-                         {"cours.csv, ligne 1, cellule B1 : avertissement : l'événement « NAPOLÉON BONAPARTE EST SACRÉ "
+                         {UneQuestion,
+                          "cours.csv, ligne 1, cellule B1 : avertissement : l'événement « NAPOLÉON BONAPARTE EST SACRÉ "
                           "EMPEREUR DES FRANÇAIS À NOTRE-DAME DE PARIS » est plus large que la ligne de la question "
                           "(718 pixels, 663 au plus) : l'élève le verra coupé, et en entier dans la bulle d'aide de la "
                           "question"}},
         CasAvertissement{"long_date_named_by_its_own_cell",
                          Marignan + "du 5 mai 1789 au 21 septembre 1792, en France;R\xc3\xa9volution\n",
-                         {"cours.csv, ligne 2, cellule A2 : avertissement : la date « du 5 mai 1789 au 21 septembre "
+                         {"cours.csv : avertissement : le quiz n'a que 2 événements : chaque série n'aura que 2 "
+                          "questions, alors que l'élève en choisit de 5 à 20",
+                          "cours.csv, ligne 2, cellule A2 : avertissement : la question « Que s'est-il passé en du 5 "
+                          "mai 1789 au 21 septembre 1792, en France ? » se lit mal : après « en » vient une année "
+                          "(« 1940 ») ou un mois et son année (« juin 1940 »)",
+                          "cours.csv, ligne 2, cellule A2 : avertissement : la date « du 5 mai 1789 au 21 septembre "
+                          "1792, en France » est trop large pour la question « Que s'est-il passé en du 5 mai 1789 au "
+                          "21 septembre 1792, en France ? » (427 pixels, 248 au plus) : l'élève la verra coupée par le "
+                          "cadre « Chercher : »",
+                          "cours.csv, ligne 2, cellule A2 : avertissement : la date « du 5 mai 1789 au 21 septembre "
                           "1792, en France », donnée à tort pour l'événement « Victoire de François Ier sur les Suisses "
                           "à Marignan, près de Milan, en Lombardie », fait une ligne du bilan trop longue (699 pixels, "
                           "675 au plus) : l'élève la verra coupée dans la liste des mauvaises réponses, et en entier "
                           "au-dessus en la choisissant"}},
         CasAvertissement{"semicolon_in_an_event", "1598;\"\xc3\x89" "dit de Nantes ; paix de Vervins\"\n",
-                         {"cours.csv, ligne 1, cellule B1 : avertissement : l'événement « Édit de Nantes ; paix de "
+                         {UneQuestion,
+                          "cours.csv, ligne 1, cellule B1 : avertissement : l'événement « Édit de Nantes ; paix de "
                           "Vervins » contient « ; », qui sépare aussi les événements d'une date dans la correction : "
                           "l'élève pourrait y lire deux événements"}},
         CasAvertissement{"swapped_columns", "Marignan;1515\nPrise de la Bastille;1789\n",
                          {"cours.csv : avertissement : les dates sont en colonne B et les événements en colonne A : le "
-                          "tableau est lu dans ce sens"}}),
+                          "tableau est lu dans ce sens",
+                          "cours.csv : avertissement : le quiz n'a que 2 événements : chaque série n'aura que 2 "
+                          "questions, alors que l'élève en choisit de 5 à 20"}},
+        CasAvertissement{"swapped_columns_with_a_date_of_four_words",
+                         "Marignan;1515\nPrise de la Bastille;le 14 juillet 1789\nValmy;1792\nSacre;1804\n"
+                         "Waterloo;1815\n",
+                         {"cours.csv : avertissement : les dates sont en colonne B et les événements en colonne A : le "
+                          "tableau est lu dans ce sens",
+                          "cours.csv, ligne 2, cellule B2 : avertissement : la question « Que s'est-il passé en le 14 "
+                          "juillet 1789 ? » se lit mal : après « en » vient une année (« 1940 ») ou un mois et son "
+                          "année (« juin 1940 »)"}},
+        CasAvertissement{"four_events", "1515;Marignan\n1789;Bastille\n1804;Sacre\n1815;Waterloo\n",
+                         {"cours.csv : avertissement : le quiz n'a que 4 événements : chaque série n'aura que 4 "
+                          "questions, alors que l'élève en choisit de 5 à 20"}},
+        CasAvertissement{"title_above_the_header",
+                         "Chapitre 4 : la R\xc3\xa9volution\nDate;\xc3\x89v\xc3\xa9nement\n" + Cinq,
+                         {"cours.csv, ligne 1, cellule A1 : avertissement : « Chapitre 4 : la Révolution » est pris "
+                          "pour le titre du tableau : cette ligne est laissée de côté"}},
+        CasAvertissement{"title_and_subtitle_above_the_header",
+                         "La R\xc3\xa9volution;\nClasse de 4e\nDate;Fait\n" + Cinq,
+                         {"cours.csv, ligne 1, cellule A1 : avertissement : « La Révolution » est pris pour le titre "
+                          "du tableau : cette ligne est laissée de côté",
+                          "cours.csv, ligne 2, cellule A2 : avertissement : « Classe de 4e » est pris pour le titre du "
+                          "tableau : cette ligne est laissée de côté"}},
+        CasAvertissement{"title_without_a_header", "La R\xc3\xa9volution fran\xc3\xa7" "aise\n" + Cinq,
+                         {"cours.csv, ligne 1, cellule A1 : avertissement : « La Révolution française » est pris pour "
+                          "le titre du tableau : cette ligne est laissée de côté"}},
+        CasAvertissement{"date_wider_than_its_question",
+                         Cinq + "du 5 mai 1789 au 21 septembre 1792;La Convention\n",
+                         {"cours.csv, ligne 6, cellule A6 : avertissement : la question « Que s'est-il passé en du 5 "
+                          "mai 1789 au 21 septembre 1792 ? » se lit mal : après « en » vient une année (« 1940 ») ou "
+                          "un mois et son année (« juin 1940 »)",
+                          "cours.csv, ligne 6, cellule A6 : avertissement : la date « du 5 mai 1789 au 21 septembre "
+                          "1792 » est trop large pour la question « Que s'est-il passé en du 5 mai 1789 au 21 "
+                          "septembre 1792 ? » (327 pixels, 248 au plus) : l'élève la verra coupée par le cadre "
+                          "« Chercher : »"}}),
     [](const testing::TestParamInfo<CasAvertissement>& info) { return info.param.nom; });
 // clang-format on
 
@@ -315,12 +387,17 @@ TEST(Strict, RefusesWhatTheWindowWouldCut)
     EXPECT_TRUE(ConvertirTableau(Marignan + "du 5 mai 1789 au 21 septembre 1792, en France;R\xc3\xa9volution\n",
                                  Strict(), problemes)
                     .isEmpty());
-    ASSERT_EQ(problemes.size(), 1);
-    EXPECT_EQ(problemes[0].gravite, Gravite::Refus);
+    const auto gravites = [&] {
+        QList<Gravite> liste;
+        for (const Probleme& p : problemes)
+            liste << p.gravite;
+        return liste;
+    };
+    // Its question and its summary line cut it; a cell refused is told nothing else.
+    EXPECT_EQ(gravites(), QList<Gravite>({Gravite::Refus, Gravite::Refus}));
     problemes.clear();
     EXPECT_FALSE(ConvertirTableau("Marignan;1515\n", Strict(), problemes).isEmpty());
-    ASSERT_EQ(problemes.size(), 1);
-    EXPECT_EQ(problemes[0].gravite, Gravite::Avertissement);
+    EXPECT_EQ(gravites(), QList<Gravite>({Gravite::Avertissement, Gravite::Avertissement}));
 }
 
 // Text of exactly the width: as many of the first letter as fit, then the
@@ -362,6 +439,94 @@ TEST(LargeurDate, ADateExactlyAsWideAsTheListIsAccepted)
     for (const Probleme& p : problemes)
         EXPECT_NE(p.gravite, Gravite::Refus) << Decrire("cours.csv", p).toStdString();
     EXPECT_TRUE(ConvertirTableau((date + u'.').toUtf8() + ";Fait\n", Souple(), problemes).isEmpty());
+}
+
+// A date as wide as its place in the question shows whole; a pixel more runs
+// under the search box.
+TEST(LargeurDate, ADateExactlyAsWideAsItsQuestionIsAccepted)
+{
+    const TextRoom& question = Souple().rooms.dateGiven;
+    const QFontMetrics mesure(question.font);
+    QString date;
+    ASSERT_TRUE(Remplir(mesure, date, question.size.width(), u"W0ari.'l"));
+    const auto coupee = [](const QString& texte) {
+        QList<Probleme> problemes;
+        ConvertirTableau(texte.toUtf8() + ";Fait\n", Souple(), problemes);
+        return std::any_of(problemes.begin(), problemes.end(), [](const Probleme& p) {
+            return p.texte.contains(QStringLiteral("est trop large pour la question"));
+        });
+    };
+    EXPECT_FALSE(coupee(date)) << date.toStdString();
+    EXPECT_TRUE(coupee(date + u'.')) << date.toStdString();
+}
+
+struct CasEn {
+    const char* date;
+    bool seLit;  // after "en"
+};
+
+void PrintTo(const CasEn& c, std::ostream* os)
+{
+    *os << c.date;
+}
+
+class DateApresEn : public testing::TestWithParam<CasEn> {};
+
+// "Que s'est-il passé en …" is the question of a date given.
+TEST_P(DateApresEn, ThatDoesNotReadWarnsQuotingTheQuestion)
+{
+    QList<Probleme> problemes;
+    EXPECT_FALSE(ConvertirTableau(QByteArray(GetParam().date) + ";Fait\n", Souple(), problemes).isEmpty());
+    const QString avertissement =
+        QStringLiteral(
+            "la question « Que s'est-il passé en %1 ? » se lit mal : après « en » vient une année "
+            "(« 1940 ») ou un mois et son année (« juin 1940 »)")
+            .arg(QString::fromUtf8(GetParam().date));
+    const bool dit = std::any_of(problemes.begin(), problemes.end(), [&](const Probleme& p) {
+        return p.texte == avertissement && p.gravite == Gravite::Avertissement;
+    });
+    EXPECT_EQ(dit, !GetParam().seLit);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Dates, DateApresEn,
+                         testing::Values(CasEn{"1789", true}, CasEn{"-52", true}, CasEn{"juin 1940", true},
+                                         CasEn{"Mai 68", true}, CasEn{"l'an 800", true},
+                                         CasEn{"52 av. J.-C.", true}, CasEn{"1914-1918", true},
+                                         CasEn{"\xc3\xa9t\xc3\xa9 1789", true},
+                                         CasEn{"18 juin 1940", false}, CasEn{"vers 1500", false},
+                                         CasEn{"XVe si\xc3\xa8" "cle", false}, CasEn{"1er mai 1890", false},
+                                         CasEn{"an II", false}));
+// clang-format on
+
+TEST(Lecture, AUtf16TableWithItsMarkConverts)
+{
+    QList<Probleme> problemes;
+    const QByteArray fichier =
+        ConvertirTableau(Utf16(QStringLiteral("1789\tPrise de la Bastille\r\n-52\tAlésia\r\n")), Souple(), problemes);
+    EXPECT_FALSE(fichier.isEmpty());
+    QList<Probleme> relus;
+    EXPECT_EQ(PairesDe(LireFichierDates(fichier, relus)), Bastille);
+}
+
+TEST(Refusal, AsManyDatesAsDatesVelmorHoldsConvert)
+{
+    QList<Probleme> problemes;
+    EXPECT_FALSE(ConvertirTableau(DatesEnNombre(223), Strict(), problemes).isEmpty());
+    for (const Probleme& p : problemes)
+        ADD_FAILURE() << Decrire("cours.csv", p).toStdString();
+}
+
+TEST(Refusal, TwoEmptyEventsAreEachOnlyEmpty)
+{
+    QList<Probleme> problemes;
+    ConvertirTableau("1515;Marignan\n1789;\n1790;\n", Strict(), problemes);
+    QStringList messages;
+    for (const Probleme& p : problemes)
+        messages << Decrire(QStringLiteral("cours.csv"), p);
+    EXPECT_EQ(messages,
+              QStringList({QStringLiteral("cours.csv, ligne 2, cellule B2 : l'événement est vide"),
+                           QStringLiteral("cours.csv, ligne 3, cellule B3 : l'événement est vide")}));
 }
 
 TEST(Refusal, ReportsEveryProblemInLineOrder)

@@ -4,6 +4,7 @@
 #include "commands.h"
 #include "conversions.h"
 #include "spreadsheet.h"
+#include "zip_guard.h"
 #include "table.h"
 #include "zip_parts.h"
 
@@ -240,6 +241,289 @@ INSTANTIATE_TEST_SUITE_P(
                    "cours.csv : ce fichier contient des octets nuls : ce n'est pas un tableau enregistré en texte ; "
                    "donnez le classeur (.ods, .xlsx) ou un CSV"}),
     [](const testing::TestParamInfo<CasBinaire>& info) { return info.param.nom; });
+
+class Espaces : public testing::TestWithParam<const char*> {};
+
+// One table typed in LibreOffice Calc with spaces at the ends of its cells,
+// saved in the four forms: each reader gives the cells as they show, "1789 "
+// the date 1789, a cell emptied with the space bar an empty event.
+TEST_P(Espaces, ACellIsWhatItShowsToEveryReader)
+{
+    QList<Probleme> problemes;
+    EXPECT_EQ(Cellules(LireSource(Fixture(GetParam()), {}, problemes)),
+              QStringList({"A2 1789", "B2 Abolition des privilèges", "B3 Prise de la Bastille", "A4 1515",
+                           "B4 Marignan", "A5 1790", "B5 Prise de la Bastille", "A6 1792", "B6 ", "A7 1804",
+                           "B7 Sacre"}));
+    problemes.clear();
+    EXPECT_TRUE(ConvertirTableau(Fixture(GetParam()), Souple(), problemes).isEmpty());
+    const QString nom = QString::fromUtf8(GetParam());
+    EXPECT_EQ(Messages(GetParam(), problemes),
+              QStringList({nom
+                               + QStringLiteral(", ligne 5, cellule B5 : l'événement « Prise de la Bastille » est déjà "
+                                                "donné ligne 3, sous la date « 1789 »"),
+                           nom + QStringLiteral(", ligne 6, cellule B6 : l'événement est vide")}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ecrits, Espaces, testing::Values("spaces.csv", "spaces.tsv", "spaces.ods", "spaces.xlsx"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             std::string nom = info.param;
+                             return nom.substr(nom.find('.') + 1);
+                         });
+
+class Formule : public testing::TestWithParam<const char*> {};
+
+// Errors as LibreOffice computes them, and =A99 (an empty cell), which gives 0.
+TEST_P(Formule, WhoseResultIsAnErrorOrZeroIsRefusedNamingItsCell)
+{
+    QList<Probleme> problemes;
+    EXPECT_TRUE(ConvertirTableau(Fixture(GetParam()), Souple(), problemes).isEmpty());
+    const QString nom = QString::fromUtf8(GetParam());
+    const QString corriger = QStringLiteral(" ; corrigez-la, ou tapez à sa place le texte que l'élève doit lire");
+    const QString zero = QStringLiteral(
+        "la formule de cette cellule donne 0 : elle renvoie sans doute à une cellule "
+        "vide");
+    QStringList attendus;
+    for (const auto& [ligne, erreur] : {std::pair{2, "#DIV/0!"}, {3, "#NAME?"}, {4, "#VALUE!"}, {5, "#REF!"}})
+        attendus << QStringLiteral("%1, ligne %2, cellule A%2 : la formule de cette cellule donne l'erreur « %3 »%4")
+                        .arg(nom)
+                        .arg(ligne)
+                        .arg(QString::fromUtf8(erreur), corriger);
+    attendus << nom + QStringLiteral(", ligne 6, cellule A6 : ") + zero + corriger
+             << nom + QStringLiteral(", ligne 7, cellule B7 : ") + zero + corriger;
+    EXPECT_EQ(Messages(GetParam(), problemes), attendus);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ecrits, Formule, testing::Values("formula-errors.ods", "formula-errors.xlsx"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param).find("ods") != std::string::npos ? "ods" : "xlsx";
+                         });
+
+struct CasAbime {
+    const char* nom;
+    const char* classeur;
+    const char* partie;
+    const char* ligneCoupee;  // the start of the row where the part breaks
+    int avant;                // how many of those rows it keeps
+    bool coupee;              // cut short there, or a tag broken
+    int lue;                  // the last row read whole, 0 when the fault is not in the sheet's rows
+};
+
+void PrintTo(const CasAbime& c, std::ostream* os)
+{
+    *os << c.nom;
+}
+
+// The workbook with one part broken: the rest of its parts as they are.
+QByteArray Casse(const CasAbime& cas)
+{
+    const QByteArray octets = Fixture(cas.classeur);
+    const classeur::Conteneur zip(octets);
+    QList<std::pair<const char*, QByteArray>> parties;
+    for (const char* nom : {"mimetype", "content.xml", "xl/workbook.xml", "xl/_rels/workbook.xml.rels",
+                            "xl/worksheets/sheet1.xml", "xl/sharedStrings.xml", "xl/styles.xml"}) {
+        QByteArray partie = zip.Partie(QString::fromLatin1(nom));
+        if (partie.isEmpty())
+            continue;
+        if (qstrcmp(nom, cas.partie) == 0) {
+            qsizetype at = -1;
+            for (int n = 0; n <= cas.avant; ++n)
+                at = partie.indexOf(cas.ligneCoupee, at + 1);
+            EXPECT_GE(at, 0) << cas.nom;
+            partie = cas.coupee ? partie.left(at + 10) : partie.insert(at + 1, "<");
+        }
+        parties.append({nom, partie});
+    }
+    return Zip(parties);
+}
+
+class Abime : public testing::TestWithParam<CasAbime> {};
+
+TEST_P(Abime, ASheetThatCannotBeReadToItsEndIsRefused)
+{
+    QList<Probleme> problemes;
+    EXPECT_TRUE(ConvertirTableau(Casse(GetParam()), Souple(), problemes).isEmpty());
+    const QString ou = GetParam().lue > 0
+        ? QStringLiteral("sa feuille ne se lit plus après la ligne %1").arg(GetParam().lue)
+        : QStringLiteral("il ne se lit pas jusqu'au bout");
+    EXPECT_EQ(Messages("chapitre", problemes),
+              QStringList{QStringLiteral("chapitre : ce classeur est abîmé : %1 ; ouvrez-le dans le tableur et "
+                                         "enregistrez-le de nouveau")
+                              .arg(ou)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parties, Abime,
+    testing::Values(
+        CasAbime{"content_cut_short", "chapitre.ods", "content.xml", "<table:table-row", 5, true, 5},
+        CasAbime{"content_broken_after_row_3", "chapitre.ods", "content.xml", "<table:table-row", 3, false, 3},
+        CasAbime{"sheet_cut_short", "chapitre.xlsx", "xl/worksheets/sheet1.xml", "<row ", 5, true, 6},
+        CasAbime{"sheet_broken_after_row_3", "chapitre.xlsx", "xl/worksheets/sheet1.xml", "<row ", 3, false, 3},
+        CasAbime{"sheets_list_cut_short", "chapitre.xlsx", "xl/workbook.xml", "<sheet ", 1, true, 0},
+        CasAbime{"texts_cut_short", "chapitre.xlsx", "xl/sharedStrings.xml", "<si>", 4, true, 0}),
+    [](const testing::TestParamInfo<CasAbime>& info) { return info.param.nom; });
+
+// A sheet of `lignes`, as content.xml holds it.
+QByteArray Ods(const QByteArray& lignes)
+{
+    return Zip({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
+                {"content.xml",
+                 "<office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+                 "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
+                 "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\"><office:body><office:spreadsheet>"
+                 "<table:table table:name=\"F\">"
+                     + lignes + "</table:table></office:spreadsheet></office:body></office:document-content>"}});
+}
+
+QByteArray RangeeOds(const QByteArray& cellules, const QByteArray& attributs = {})
+{
+    return "<table:table-row " + attributs + ">" + cellules + "</table:table-row>";
+}
+
+QByteArray TexteOds(const QByteArray& texte, const QByteArray& attributs = {})
+{
+    return "<table:table-cell " + attributs + "><text:p>" + texte + "</text:p></table:table-cell>";
+}
+
+struct CasLu {
+    const char* nom;
+    QByteArray classeur;
+    QStringList rangees;  // each row's number and its cells
+};
+
+void PrintTo(const CasLu& c, std::ostream* os)
+{
+    *os << c.nom;
+}
+
+class Lu : public testing::TestWithParam<CasLu> {};
+
+TEST_P(Lu, AsTheSpreadsheetShowsIt)
+{
+    EXPECT_EQ(Lues(GetParam().classeur), GetParam().rangees);
+}
+
+// A workbook whose sheet has its target given as `cible`, its cell styles
+// `styles`, its rows `lignes`.
+QByteArray XlsxDe(const QByteArray& lignes, const QByteArray& styles, const QByteArray& cible = "worksheets/sheet1.xml")
+{
+    return Zip({{"xl/workbook.xml",
+                 "<workbook xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                 "relationships\"><sheets><sheet name=\"F\" r:id=\"rId1\"/></sheets></workbook>"},
+                {"xl/_rels/workbook.xml.rels",
+                 "<Relationships><Relationship Id=\"rId1\" Target=\"" + cible + "\"/></Relationships>"},
+                {"xl/styles.xml", "<styleSheet>" + styles + "</styleSheet>"},
+                {"xl/worksheets/sheet1.xml", "<worksheet><sheetData>" + lignes + "</sheetData></worksheet>"}});
+}
+
+// A number with the cell style 1 of `styles`.
+QByteArray NombreStyle(const char* valeur, const QByteArray& formats, const char* format)
+{
+    return XlsxDe(QByteArray("<row r=\"1\"><c r=\"A1\" s=\"1\"><v>") + valeur + "</v></c></row>",
+                  formats + "<cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"" + format + "\"/></cellXfs>");
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Cellules, Lu,
+    testing::Values(
+        CasLu{"cell_repeated_across_two_columns",
+              Ods(RangeeOds(TexteOds("1515") + TexteOds("Marignan", "table:number-columns-repeated=\"2\""))),
+              {"1 1515|Marignan|Marignan"}},
+        CasLu{"spaces_counted", Ods(RangeeOds(TexteOds("Louis<text:s text:c=\"3\"/>XIV") + TexteOds("Sacre"))),
+              {"1 Louis   XIV|Sacre"}},
+        CasLu{"number_not_whole_as_shown",
+              Ods(RangeeOds(TexteOds("1789,5", "office:value-type=\"float\" office:value=\"1789.5\"")
+                            + TexteOds("Fait"))),
+              {"1 1789,5|Fait"}},
+        CasLu{"xlsx_number_not_whole_as_held", XlsxDe("<row r=\"1\"><c r=\"A1\"><v>1789.5</v></c></row>", {}),
+              {"1 1789.5"}},
+        CasLu{"header_rows_read_and_numbered",
+              Ods("<table:table-header-rows>" + RangeeOds(TexteOds("Date") + TexteOds("Fait"))
+                  + "</table:table-header-rows>" + RangeeOds(TexteOds("1515") + TexteOds("Marignan"))),
+              {"1 Date|Fait", "2 1515|Marignan"}},
+        CasLu{"number_format_with_quoted_letters",
+              NombreStyle("1789", "<numFmts><numFmt numFmtId=\"164\" formatCode=\"0&quot; ans&quot;\"/></numFmts>",
+                          "164"),
+              {"1 1789"}},
+        CasLu{"target_as_an_absolute_path",
+              XlsxDe(Ligne("1", "1515"), {}, "/xl/worksheets/sheet1.xml"), {"1 1515|Fait"}}),
+    [](const testing::TestParamInfo<CasLu>& info) { return info.param.nom; });
+// clang-format on
+
+// Rows filtered out are hidden as much as rows hidden by hand.
+TEST(Classeur, ARowFilteredOutIsLeftOutWithTheHiddenRowWarning)
+{
+    QList<Probleme> problemes;
+    const QList<Rangee> rangees =
+        LireClasseur(Ods(RangeeOds(TexteOds("1515") + TexteOds("Marignan"))
+                         + RangeeOds(TexteOds("1789") + TexteOds("Bastille"), "table:visibility=\"filter\"")),
+                     {}, problemes);
+    ASSERT_EQ(rangees.size(), 1);
+    EXPECT_EQ(rangees[0].cellules, QStringList({"1515", "Marignan"}));
+    EXPECT_EQ(Messages("t", problemes),
+              QStringList{QStringLiteral("t, ligne 2 : avertissement : cette ligne est masquée dans le tableur : elle "
+                                         "est laissée de côté")});
+}
+
+struct CasSerie {
+    const char* format;
+    const char* valeur;
+    const char* date;  // as the refusal quotes it
+    bool libreOffice;
+};
+
+void PrintTo(const CasSerie& c, std::ostream* os)
+{
+    *os << c.format << " " << c.valeur;
+}
+
+class Serie : public testing::TestWithParam<CasSerie> {};
+
+// Built-in formats 14 to 22 are dates; day 60 is Excel's 29 February 1900,
+// which no calendar has.
+TEST_P(Serie, ANumberInADateFormatIsRefusedAsTheDateItShows)
+{
+    QByteArray classeur = NombreStyle(GetParam().valeur, {}, GetParam().format);
+    if (GetParam().libreOffice) {
+        const classeur::Conteneur zip(classeur);
+        classeur = Zip({{"xl/workbook.xml", zip.Partie(QStringLiteral("xl/workbook.xml"))},
+                        {"xl/_rels/workbook.xml.rels", zip.Partie(QStringLiteral("xl/_rels/workbook.xml.rels"))},
+                        {"xl/styles.xml", zip.Partie(QStringLiteral("xl/styles.xml"))},
+                        {"xl/worksheets/sheet1.xml", zip.Partie(QStringLiteral("xl/worksheets/sheet1.xml"))},
+                        {"docProps/app.xml", "<Properties><Application>LibreOffice/7.4</Application></Properties>"}});
+    }
+    QList<Probleme> problemes;
+    LireClasseur(classeur, {}, problemes);
+    ASSERT_EQ(problemes.size(), 1);
+    EXPECT_TRUE(problemes[0].texte.contains(Guillemets(QString::fromUtf8(GetParam().date))))
+        << problemes[0].texte.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, Serie,
+    testing::Values(CasSerie{"14", "1", "01/01/1900", false}, CasSerie{"22", "657", "18/10/1901", false},
+                    CasSerie{"14", "59", "28/02/1900", false}, CasSerie{"14", "60", "01/03/1900", false},
+                    CasSerie{"14", "61", "01/03/1900", false}, CasSerie{"14", "60", "28/02/1900", true},
+                    CasSerie{"14", "61", "01/03/1900", true}));
+
+// A part read as far as its directory says would be a part cut short.
+TEST(Classeur, AStoredPartWhoseDirectorySaysItIsShorterIsRefused)
+{
+    const QByteArray compresse = Ods(RangeeOds(TexteOds("1515") + TexteOds("Marignan")));
+    const classeur::Conteneur ods(compresse);
+    QByteArray classeur = Zip({{"mimetype", ods.Partie(QStringLiteral("mimetype"))},
+                               {"content.xml", ods.Partie(QStringLiteral("content.xml"))}},
+                              true);
+    QList<Probleme> problemes;
+    ASSERT_FALSE(ConvertirTableau(classeur, Souple(), problemes).isEmpty());
+    const qsizetype repertoire = classeur.indexOf("PK\x01\x02");
+    ASSERT_EQ(classeur.mid(repertoire + 46, 8), "mimetype");
+    for (const int champ : {20, 24})
+        classeur[repertoire + champ] = 12;
+    problemes.clear();
+    EXPECT_TRUE(ConvertirTableau(classeur, Souple(), problemes).isEmpty());
+    EXPECT_EQ(Messages("t", problemes), QStringList{QStringLiteral("t : ce fichier zip est illisible ou abîmé")});
+}
 }  // namespace
 
 }  // namespace dates_velmor::test

@@ -9,11 +9,14 @@
 
 #include <utility>
 
-inline QByteArray Zip(const QList<std::pair<const char*, QByteArray>>& parties)
+// `stockees`: every part stored as it is, none compressed.
+inline QByteArray Zip(const QList<std::pair<const char*, QByteArray>>& parties, bool stockees = false)
 {
     QBuffer tampon;
     tampon.open(QIODevice::WriteOnly);
     QZipWriter zip(&tampon);
+    if (stockees)
+        zip.setCompressionPolicy(QZipWriter::NeverCompress);
     for (const auto& [nom, contenu] : parties)
         zip.addFile(QString::fromUtf8(nom), contenu);
     zip.close();
