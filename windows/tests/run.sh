@@ -152,7 +152,7 @@ echo "== test suites that need no display, under Wine"
 # the shipped file's widest correction 681 pixels wide where Linux and the
 # window allow 675: the shipped file's own checks, and the warnings that quote
 # a text's width in pixels, wait for a real Windows.
-GTEST_FILTER='-ShippedData.*:Cases/Avertissement.*/event_wider_than_the_question:Cases/Avertissement.*/long_date_named_by_its_own_cell' ctest --test-dir "$build" --output-on-failure --timeout 300 -j "$(nproc)" \
+GTEST_FILTER='-ShippedData.*:Cases/Avertissement.*/event_wider_than_the_question:Cases/Avertissement.*/long_date_named_by_its_own_cell:Cases/Avertissement.*/date_wider_than_its_question' ctest --test-dir "$build" --output-on-failure --timeout 300 -j "$(nproc)" \
     -R '^(common_test|carvolin_test|dates_velmor_test|dates_velmor_importer_test|carvolin_pictures_test|dates_velmor_pictures_test|desktop_identity_test)$'
 
 echo "== --help and --version, from a windowed program, in the console"
