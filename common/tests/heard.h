@@ -41,6 +41,12 @@ inline QString Notified(const QWidget& window)
 {
     return Announced().value(&window);
 }
+
+// What was told is forgotten: the next Notified is what is told from now on.
+inline void ForgetNotified(const QWidget& window)
+{
+    Announced().remove(&window);
+}
 #else
 inline QString Notified(const QWidget& window)
 {
@@ -50,5 +56,14 @@ inline QString Notified(const QWidget& window)
             return accessible->text(QAccessible::Name);
     }
     return {};
+}
+
+inline void ForgetNotified(const QWidget& window)
+{
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        if (accessible && accessible->role() == QAccessible::Notification)
+            widget->hide();
+    }
 }
 #endif
