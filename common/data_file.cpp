@@ -54,11 +54,14 @@ QString PathAsShown(const QString& path)
             return QDir::toNativeSeparators(QStringLiteral("%%1%/").arg(QLatin1String(variable))
                                             + path.mid(folder.size()));
     }
-#endif
+    // Elsewhere the whole path: Windows writes no "~" for the home folder.
+    return QDir::toNativeSeparators(path);
+#else
     const QString home = HomeFolder() + u'/';
     if (home.size() > 2 && path.startsWith(home))
-        return QDir::toNativeSeparators(QStringLiteral("~/") + path.mid(home.size()));
-    return QDir::toNativeSeparators(path);
+        return QStringLiteral("~/") + path.mid(home.size());
+    return path;
+#endif
 }
 
 namespace {

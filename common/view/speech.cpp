@@ -3,6 +3,7 @@
 
 #include "accessibility.h"
 
+#include <QAccessible>
 #include <QApplication>
 
 void Speech::Listen(QObject* context, std::function<QString()> newsOfTheForm)
@@ -51,6 +52,14 @@ void Speech::Undescribe()
 
 void Speech::Announce(QWidget* window, const QString& text)
 {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // The toolkit's announcement reaches every system's screen readers
+    // (Windows' takes no shown object for news).
+    if (window) {
+        QAccessibleAnnouncementEvent announcement(window, text);
+        QAccessible::updateAccessibility(&announcement);
+    }
+#else
     if (!herald && window) {
         herald = new QWidget(window);
         ExposeAsNotification(herald);
@@ -61,4 +70,5 @@ void Speech::Announce(QWidget* window, const QString& text)
     herald->hide();
     herald->setAccessibleName(text);
     herald->show();
+#endif
 }
