@@ -11,3 +11,6 @@ endfunction()
 
 # Small rather than fast: the page is fetched over a school's line.
 add_compile_options(-Os)
+# The form's handlers stop at a platform error: emscripten's exceptions (Qt's
+# build uses them; the browser's own would need a Qt built for them).
+add_link_options(-fexceptions)

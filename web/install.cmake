@@ -11,8 +11,8 @@
 function(quiz_install_program program)
   cmake_parse_arguments(ARG "" "ID;WINDOW_CLASS;DATA;ICON_MAIN" "SCREENSHOT;ICON_LIBRARIES;ICON_DEPENDS" ${ARGN})
   target_compile_definitions(${program} PRIVATE QUIZ_DESKTOP_ID="${ARG_ID}" QUIZ_WINDOW_CLASS="${ARG_WINDOW_CLASS}")
-  target_link_options(${program} PRIVATE -Os "SHELL:-s ASYNCIFY" "SHELL:-s ASYNCIFY_STACK_SIZE=65536"
-    "SHELL:-s EXIT_RUNTIME=1" "SHELL:-s INITIAL_MEMORY=32MB")
+  target_link_options(${program} PRIVATE -Os "SHELL:-s ASYNCIFY" "SHELL:-s ASYNCIFY_STACK_SIZE=1048576"
+    "SHELL:-s EXIT_RUNTIME=1"  "SHELL:-s INITIAL_MEMORY=32MB")
   set_target_properties(${program} PROPERTIES QT_WASM_EXTRA_EXPORTED_METHODS ENV)
   qt_finalize_target(${program})
   set_property(GLOBAL APPEND PROPERTY QUIZ_WEB_PROGRAMS ${program})

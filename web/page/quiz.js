@@ -117,16 +117,14 @@ async function startQuiz() {
     if (wanted.refused)
         console.warn(wanted.refused);
     const quiz = wanted.file ? await fetchBeside(wanted.file) : null;
-    const folder = '/' + page.program;
     const screen = document.getElementById('ecran');
     await qtLoad({
-        // Where the program's folder is: its data file is read from there.
-        thisProgram: `${folder}/${page.program}`,
+        thisProgram: page.program,
         arguments: programArguments(params, settings),
+        // The program's folder is its working folder, where it reads its data file.
         preRun: [instance => {
-            instance.FS.mkdir(folder);
             if (quiz)
-                instance.FS.writeFile(`${folder}/${page.dataFile}`, quiz);
+                instance.FS.writeFile(`${instance.FS.cwd()}/${page.dataFile}`, quiz);
         }],
         qt: {
             entryFunction: window[`${page.program}_entry`],

@@ -88,6 +88,19 @@ void GiveTree(QAccessibleInterface* iface)
         GiveTree(iface->child(i));
 }
 
+// Qt's page makes an element when a control is shown: each control of the
+// window, shown or hidden as it is now, then its role and name.
+void MakeTree(QPlatformAccessibility& page, QAccessibleInterface* iface)
+{
+    if (!iface)
+        return;
+    QAccessibleEvent shown(iface, iface->state().invisible ? QAccessible::ObjectHide : QAccessible::ObjectShow);
+    page.notifyAccessibilityUpdate(&shown);
+    GiveRoleAndName(iface);
+    for (int i = 0; i < iface->childCount(); ++i)
+        MakeTree(page, iface->child(i));
+}
+
 // Qt's page first, which makes or updates the element; then its role and name.
 void Update(QAccessibleEvent* event)
 {
@@ -107,5 +120,6 @@ void SwitchOnScreenReaderTree(QWidget& window)
                 button.click();
     });
     QAccessible::installUpdateHandler(Update);
-    GiveTree(QAccessible::queryAccessibleInterface(&window));
+    if (QPlatformAccessibility* page = QGuiApplicationPrivate::platformIntegration()->accessibility())
+        MakeTree(*page, QAccessible::queryAccessibleInterface(&window));
 }

@@ -3,32 +3,49 @@
 
 #include <QScreen>
 #include <QWidget>
-#include <QWindow>
 #include <private/qhighdpiscaling_p.h>
 
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
 #include <algorithm>
+#include <cmath>
 
 namespace {
-// The page's size in its own pixels: the screen's size before Qt's scale.
-QSizeF PageSize(QScreen* screen)
-{
-    return QSizeF(screen->size()) * QHighDpiScaling::factor(screen);
-}
-
+// The program's screen is the page's element #ecran, made the window's size
+// at the scale and centred on whole pixels (a half pixel would blur it).
 void Fit(QWidget& window)
 {
+    const QSize size = window.size();
+    const double pageWidth = EM_ASM_DOUBLE({ return window.innerWidth; });
+    const double pageHeight = EM_ASM_DOUBLE({ return window.innerHeight; });
+    const double scale = std::min({1.0, pageWidth / size.width(), pageHeight / size.height()});
+    const double width = size.width() * scale;
+    const double height = size.height() * scale;
+    EM_ASM(
+        {
+            const screen = document.getElementById('ecran').style;
+            screen.width = $0 + 'px';
+            screen.height = $1 + 'px';
+            screen.left = $2 + 'px';
+            screen.top = $3 + 'px';
+        },
+        width, height, std::floor((pageWidth - width) / 2), std::floor((pageHeight - height) / 2));
     QScreen* screen = window.screen();
-    const QSizeF page = PageSize(screen);
-    const QSize size = window.frameGeometry().size();
-    const qreal scale = std::min({1.0, page.width() / size.width(), page.height() / size.height()});
     if (!qFuzzyCompare(scale, QHighDpiScaling::factor(screen)))
         QHighDpiScaling::setScreenFactor(screen, scale);
-    window.move(screen->geometry().center() - window.rect().center());
+    window.move(0, 0);
+}
+
+EM_BOOL PageResized(int, const EmscriptenUiEvent*, void* window)
+{
+    Fit(*static_cast<QWidget*>(window));
+    return EM_FALSE;
 }
 }  // namespace
 
 void FitIntoPage(QWidget& window)
 {
     Fit(window);
-    QObject::connect(window.screen(), &QScreen::geometryChanged, &window, [&window] { Fit(window); });
+    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, &window, EM_FALSE, PageResized);
 }

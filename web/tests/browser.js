@@ -59,7 +59,7 @@ async function open(browser, address, {environment = {}, viewport = {width: 1000
     const page = await browser.newPage();
     const messages = [];
     page.on('console', message => messages.push(message.text()));
-    page.on('pageerror', error => messages.push(String(error)));
+    page.on('pageerror', error => messages.push(String(error.stack ?? error)));
     await page.setViewport(viewport);
     await page.evaluateOnNewDocument(values => {
         window.quizEnvironment = values;

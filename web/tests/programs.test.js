@@ -1,0 +1,259 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Both programs in headless Chromium, played with the real mouse and keyboard
+// and read through the browser's accessibility tree, as a screen reader reads
+// the page. The draws are seeded as in the desktop tests (QUIZ_RANDOM_SEED=1).
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const {execFileSync} = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const {PNG} = require('pngjs');
+const b = require('./browser.js');
+
+let browser;
+test.before(async () => {
+    browser = await b.launch();
+});
+test.after(async () => {
+    await browser?.close();
+});
+
+// Opens a program's page on a site with the given files beside the pages.
+async function openOn(t, address, {files = {}, ...options} = {}) {
+    const server = await b.serve(b.siteWith(files));
+    t.after(() => server.close());
+    const quiz = await b.open(browser, server.url + address, options);
+    t.after(() => quiz.page.close());
+    quiz.server = server;
+    return quiz;
+}
+
+// The first screen the host build's desktop program paints (offscreen, seeded).
+function desktopFirstScreen(program, scale) {
+    const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'desktop-')), 'first.png');
+    execFileSync(path.join(process.env.QUIZ_HOST_BUILD, program, program), [], {
+        env: {...process.env, QT_QPA_PLATFORM: 'offscreen', QUIZ_RANDOM_SEED: '1', QUIZ_FIRST_SCREEN: file,
+              QT_SCALE_FACTOR: String(scale)},
+        timeout: 30000,
+    });
+    return PNG.sync.read(fs.readFileSync(file));
+}
+
+// The pixels of image inside rect (x, y, width, height), as 0xRRGGBB numbers.
+function pixels(image, {x, y, width, height}) {
+    const out = [];
+    for (let row = y; row < y + height; ++row)
+        for (let column = x; column < x + width; ++column) {
+            const at = (row * image.width + column) * 4;
+            out.push((image.data[at] << 16) | (image.data[at + 1] << 8) | image.data[at + 2]);
+        }
+    return out;
+}
+
+// The box of a node on the page, in CSS pixels.
+async function box(quiz, node) {
+    const {model} = await quiz.session.send('DOM.getBoxModel', {backendNodeId: node.dom});
+    return {x: model.border[0], y: model.border[1], width: model.width, height: model.height};
+}
+
+const kPrograms = [
+    {program: 'carvolin', page: 'carvolin.html', ready: {role: 'combobox', name: 'Numéro'},
+     pictures: [/Carvolin/, /carte/i]},
+    {program: 'dates_velmor', page: 'dates_velmor.html', ready: {role: 'button', name: "Commencer l'interrogation"},
+     pictures: [/Dates d'histoire/]},
+];
+
+for (const {program, page, ready, pictures} of kPrograms)
+    for (const scale of [1, 2])
+        test(`${program}: the first screen's pictures are the desktop's, pixel for pixel, at ${scale}×`, async t => {
+            const quiz = await openOn(t, page, {ready, viewport: {width: 1000, height: 700, deviceScaleFactor: scale}});
+            const shot = PNG.sync.read(await quiz.page.screenshot({type: 'png'}));
+            const desktop = desktopFirstScreen(program, scale);
+            const nodes = await b.tree(quiz);
+            const window = nodes.find(node => node.role === 'Canvas');
+            const images = nodes.filter(node => node.role === 'image' || node.role === 'img');
+            for (const wanted of pictures)
+                assert.ok(images.some(node => wanted.test(node.name)), `no picture named ${wanted}`);
+            const origin = await box(quiz, window);
+            let compared = 0;
+            for (const image of images) {
+                const at = await box(quiz, image);
+                if (at.width === 0 || at.height === 0)
+                    continue;
+                const inPage = {x: Math.round(at.x * scale), y: Math.round(at.y * scale),
+                                width: Math.round(at.width * scale), height: Math.round(at.height * scale)};
+                const inWindow = {...inPage, x: Math.round((at.x - origin.x) * scale),
+                                  y: Math.round((at.y - origin.y) * scale)};
+                assert.deepEqual(pixels(shot, inPage), pixels(desktop, inWindow), `picture ${image.name}`);
+                compared += 1;
+            }
+            assert.ok(compared >= pictures.length);
+        });
+
+// Seeded, the first question is Indre-et-Loire, number 37.
+const kFirstDepartement = {name: 'Indre-et-Loire', numero: '37'};
+
+// Opens a box's list by mouse and clicks its first line, just below the box.
+async function chooseFirstByMouse(quiz, name) {
+    const node = await b.click(quiz, 'combobox', name);
+    const at = await box(quiz, node);
+    await quiz.page.mouse.click(at.x + at.width / 2, at.y + at.height + 8);
+    await b.settle(quiz);
+}
+
+async function marks(quiz) {
+    return (await b.tree(quiz)).filter(node => /^(Numéro|Région|Préfecture|Sous-préfecture \d) : (Juste|Faux)$/
+        .test(node.name)).map(node => node.name);
+}
+
+const kCarvolinWays = [
+    {way: 'mouse', answer: async quiz => {
+        for (const name of ['Numéro', 'Région', 'Préfecture'])
+            await chooseFirstByMouse(quiz, name);
+        await b.click(quiz, 'button', 'Evaluer');
+    }, correct: quiz => b.click(quiz, 'button', 'Corrigé')},
+    {way: 'keyboard', answer: async quiz => {
+        // The number box has the focus from the start; Down chooses a line.
+        await b.key(quiz, 'ArrowDown', 'Tab', 'ArrowDown', 'Tab', 'ArrowDown', 'Alt+e');
+    }, correct: quiz => b.key(quiz, 'Alt+c')},
+];
+
+for (const {way, answer, correct} of kCarvolinWays)
+    test(`Carvolin: a question answered by ${way}, evaluated, then corrected`, async t => {
+        const quiz = await openOn(t, 'carvolin.html', {ready: {role: 'combobox', name: 'Numéro'}});
+        await b.waitFor(quiz, nodes => nodes.some(node => node.name === kFirstDepartement.name));
+        await answer(quiz);
+        const judged = await b.waitFor(quiz, async nodes => (await marks(quiz)).length >= 3 && nodes);
+        assert.ok((await marks(quiz)).includes('Numéro : Faux'), 'the first number is not 37');
+        assert.ok(judged.some(node => node.role === 'button' && node.name === 'Corrigé' && !node.disabled));
+        await correct(quiz);
+        const numero = await b.waitFor(quiz, nodes => nodes.find(node => node.role === 'combobox'
+            && node.name === 'Numéro' && node.value === kFirstDepartement.numero));
+        assert.equal(numero.value, '37');
+        assert.ok(await b.waitFor(quiz, nodes => nodes.some(node => node.role === 'button' && node.name === 'Corrigé'
+            && node.disabled)));
+    });
+
+test('Carvolin: the message box of a wrong code closes with Enter, and the window takes input again', async t => {
+    const quiz = await openOn(t, 'carvolin.html', {ready: {role: 'combobox', name: 'Numéro'}});
+    await b.click(quiz, 'button', 'Consulter');
+    await b.waitFor(quiz, {role: 'textbox', name: "Code d'accès"});
+    await quiz.page.keyboard.type('0000');
+    await b.key(quiz, 'Enter');
+    await b.waitFor(quiz, nodes => nodes.some(node => /Code d'accès non valable/.test(node.name)));
+    await b.key(quiz, 'Enter');
+    await b.waitFor(quiz, nodes => !nodes.some(node => /Code d'accès non valable/.test(node.name)));
+    await b.click(quiz, 'button', 'Interroger');
+    await b.waitFor(quiz, {role: 'combobox', name: 'Numéro'});
+});
+
+// A teacher's small quiz, in Windows-1252 as the converter writes it: five
+// dates, one event each ("!" is the first date, '"' the second…).
+const kChapitre3 = Buffer.from([
+    'Chapitre 3', 'La Révolution', '1789', '1791', '1792', '1793', '1794', '---- Evénements',
+    '!Prise de la Bastille', '"Fuite à Varennes', '#Bataille de Valmy', '$Levée en masse', '%Chute de Robespierre',
+    ''].join('\r\n'), 'latin1');
+
+const kDatesReady = {role: 'button', name: "Commencer l'interrogation"};
+
+// Plays a whole series of 5 (the window's default) to its summary, answering
+// each question with the first line of its list.
+const kDatesWays = [
+    {way: 'keyboard', play: async quiz => {
+        await b.key(quiz, 'Alt+c');
+        for (let question = 1; question <= 5; ++question) {
+            await b.waitFor(quiz, nodes => nodes.some(node => node.description.includes(`Question ${question} sur 5`)
+                || node.name.includes(`Question ${question} sur 5`)) || question > 0 && nodes);
+            await b.key(quiz, 'ArrowDown', 'Enter', ' ');
+            await b.waitFor(quiz, nodes => nodes.some(node => node.role === 'button'
+                && ['Continuer', 'Résultats'].includes(node.name) && !node.disabled));
+            await b.key(quiz, ' ');
+        }
+    }},
+    {way: 'mouse', play: async quiz => {
+        await b.click(quiz, 'button', "Commencer l'interrogation");
+        for (let question = 1; question <= 5; ++question) {
+            const list = await b.waitFor(quiz, nodes => nodes.find(node => node.role === 'listbox'
+                && ['Dates', 'Evénements', 'Événements'].includes(node.name) && !node.disabled));
+            const at = await box(quiz, list);
+            await quiz.page.mouse.click(at.x + 30, at.y + 8);
+            await b.settle(quiz);
+            await b.click(quiz, 'button', 'Valider');
+            await b.click(quiz, 'button', question < 5 ? 'Continuer' : 'Résultats');
+        }
+    }},
+];
+
+for (const {way, play} of kDatesWays)
+    test(`Dates_Velmor: a series of 5 played by ${way} to its summary`, async t => {
+        const quiz = await openOn(t, 'dates_velmor.html', {ready: kDatesReady});
+        await play(quiz);
+        const summary = await b.waitFor(quiz, nodes => nodes.find(node => /Bilan de l'interrogation/.test(node.name)));
+        assert.ok(summary);
+        const nodes = await b.tree(quiz);
+        assert.ok(nodes.some(node => /\b[0-5] \/ 5\b/.test(node.name + ' ' + node.description)), 'no score out of 5');
+        for (const name of ['Réponses justes :', 'Réponses non valables :'])
+            assert.ok(nodes.some(node => node.name === name), name);
+    });
+
+test("Dates_Velmor: a teacher's quiz beside the pages, chosen by the address", async t => {
+    const quiz = await openOn(t, 'dates_velmor.html?quiz=chapitre3', {files: {'chapitre3.txt': kChapitre3},
+                                                                       ready: kDatesReady});
+    await b.click(quiz, 'button', "Commencer l'interrogation");
+    const asked = await b.waitFor(quiz, nodes => nodes.find(node => /Bastille|Varennes|Valmy|Levée|Robespierre|^179[1-4]$|^1789$/
+        .test(node.name)));
+    assert.ok(asked);
+    const names = (await b.tree(quiz)).map(node => node.name).join('\n');
+    assert.doesNotMatch(names, /Marignan|Waterloo/, 'the shipped quiz was read');
+});
+
+// What the address may not reach, and files the program refuses: the
+// program's own messages, and no request outside the pages' folder.
+const kRefused = [
+    {what: 'a name with ..', address: 'dates_velmor.html?quiz=../dates_velmor', message: /n'a pas été trouvé/},
+    {what: 'another site', address: 'dates_velmor.html?quiz=https://ailleurs.example/q', message: /n'a pas été trouvé/},
+    {what: 'a missing quiz', address: 'dates_velmor.html?quiz=absent', message: /n'a pas été trouvé/},
+    {what: 'a quiz saved in UTF-8', address: 'dates_velmor.html?quiz=utf8', message: /UTF-8/,
+     files: {'utf8.txt': Buffer.from(kChapitre3.toString('latin1'), 'utf8')}},
+];
+
+for (const {what, address, message, files} of kRefused)
+    test(`Dates_Velmor: ${what} in the address gives the program's own message`, async t => {
+        const quiz = await openOn(t, address, {files});
+        const requests = [];
+        quiz.page.on('request', request => requests.push(request.url()));
+        const box = await b.waitFor(quiz, nodes => nodes.find(node => message.test(node.name)));
+        assert.match(box.name, /DATES_VELMOR\.TXT/);
+        for (const url of requests)
+            assert.ok(url.startsWith(quiz.server.url) && !url.slice(quiz.server.url.length).includes('/'), url);
+    });
+
+test('Carvolin: the access code comes from the settings file beside the pages, never from the address', async t => {
+    const quiz = await openOn(t, 'carvolin.html?code=1111', {files: {'carvolin-reglages.txt': 'codeAcces=4821\n'},
+                                                           ready: {role: 'combobox', name: 'Numéro'}});
+    assert.doesNotMatch(await quiz.page.evaluate(() => location.href), /code/);
+    await b.click(quiz, 'button', 'Consulter');
+    await b.waitFor(quiz, {role: 'textbox', name: "Code d'accès"});
+    await quiz.page.keyboard.type('4821');
+    await b.key(quiz, 'Enter');
+    await b.waitFor(quiz, {role: 'combobox', name: 'Département à consulter'});
+});
+
+test('Carvolin: Quitter returns to the first page of the site', async t => {
+    const quiz = await openOn(t, 'carvolin.html', {ready: {role: 'combobox', name: 'Numéro'}});
+    await quiz.page.evaluate(() => { window.quizStayOnExit = false; });
+    await Promise.all([quiz.page.waitForNavigation(), b.click(quiz, 'button', 'Quitter')]);
+    assert.match(await quiz.page.evaluate(() => location.pathname), /\/index\.html$/);
+});
+
+test('a smaller page scales the window down whole, centred, keeping its proportions', async t => {
+    const quiz = await openOn(t, 'dates_velmor.html', {ready: kDatesReady,
+                                                       viewport: {width: 500, height: 600, deviceScaleFactor: 1}});
+    const window = (await b.tree(quiz)).find(node => node.role === 'Canvas');
+    const at = await box(quiz, window);
+    assert.ok(Math.abs(at.width - 500) <= 2, `width ${at.width}`);
+    assert.ok(Math.abs(at.width / at.height - 709 / 461) < 0.02, `${at.width} × ${at.height}`);
+    assert.ok(Math.abs(at.y + at.height / 2 - 300) <= 2, `top ${at.y}`);
+});
