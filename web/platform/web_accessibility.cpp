@@ -2,6 +2,8 @@
 #include "web_accessibility.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QEvent>
 #include <QWidget>
 #include <private/qaccessiblebridgeutils_p.h>
 #include <private/qguiapplication_p.h>
@@ -11,6 +13,7 @@
 #include <emscripten.h>
 #include <emscripten/val.h>
 
+#include <set>
 #include <string>
 
 namespace {
@@ -69,10 +72,9 @@ void GiveRoleAndName(QAccessibleInterface* iface)
     const QString name = iface->text(QAccessible::Name);
     if (!name.isEmpty())
         element.call<void>("setAttribute", std::string("aria-label"), name.toStdString());
-    if (iface->role() == QAccessible::ComboBox || iface->role() == QAccessible::List) {
-        const QString value = iface->text(QAccessible::Value);
-        element.call<void>("setAttribute", std::string("aria-valuetext"), value.toStdString());
-    }
+    // A field's text, as a screen reader reads an edit box's value.
+    if (iface->role() == QAccessible::EditableText)
+        element.set("value", iface->text(QAccessible::Value).toStdString());
     if (iface->state().disabled)
         element.call<void>("setAttribute", std::string("aria-disabled"), std::string("true"));
     else
@@ -111,15 +113,33 @@ void Update(QAccessibleEvent* event)
 }
 }  // namespace
 
-void SwitchOnScreenReaderTree(QWidget& window)
+void SwitchOnScreenReaderTree()
 {
-    // Qt's own switch, pressed as a screen reader's user would.
-    EM_ASM({
-        for (const screen of document.querySelectorAll('#qt-shadow-container'))
-            for (const button of screen.shadowRoot.querySelectorAll('button.hidden-visually-read-by-screen-reader'))
-                button.click();
-    });
     QAccessible::installUpdateHandler(Update);
-    if (QPlatformAccessibility* page = QGuiApplicationPrivate::platformIntegration()->accessibility())
-        MakeTree(*page, QAccessible::queryAccessibleInterface(&window));
+    // Each window, the message boxes too, the first time it is shown.
+    class Shown : public QObject {
+    public:
+        using QObject::QObject;
+        bool eventFilter(QObject* object, QEvent* event) override
+        {
+            auto* widget = qobject_cast<QWidget*>(object);
+            if (event->type() != QEvent::Show || !widget || !widget->isWindow() || !made.insert(widget).second)
+                return false;
+            // Qt's own switch, pressed as a screen reader's user would.
+            EM_ASM({
+                for (const screen of document.querySelectorAll('#qt-shadow-container'))
+                    for (const button of screen.shadowRoot.querySelectorAll(
+                             'button.hidden-visually-read-by-screen-reader'))
+                        button.click();
+            });
+            QObject::connect(widget, &QObject::destroyed, this, [this, widget] { made.erase(widget); });
+            if (QPlatformAccessibility* page = QGuiApplicationPrivate::platformIntegration()->accessibility())
+                MakeTree(*page, QAccessible::queryAccessibleInterface(widget));
+            return false;
+        }
+
+    private:
+        std::set<QObject*> made;
+    };
+    qApp->installEventFilter(new Shown(qApp));
 }

@@ -22,6 +22,7 @@ int RunDesktopProgram(int argc, char* argv[], const DesktopProgram&, const OpenP
     QApplication app(argc, argv);
     CarryFaces();
     SubstituteFreeFaces();
+    SwitchOnScreenReaderTree();
     return open(typed);
 }
 
@@ -30,6 +31,7 @@ int RunMainWindow(QWidget& window)
     FitIntoPage(window);
     ArmStartupProbe(&window);
     window.show();
-    SwitchOnScreenReaderTree(window);
+    // A page's window has the keyboard once clicked; this one from the start, as on a desktop.
+    window.activateWindow();
     return QApplication::exec();
 }

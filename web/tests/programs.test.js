@@ -60,7 +60,7 @@ async function box(quiz, node) {
 
 const kPrograms = [
     {program: 'carvolin', page: 'carvolin.html', ready: {role: 'combobox', name: 'Numéro'},
-     pictures: [/Carvolin/, /carte/i]},
+     pictures: [/Indre-et-Loire/]},
     {program: 'dates_velmor', page: 'dates_velmor.html', ready: {role: 'button', name: "Commencer l'interrogation"},
      pictures: [/Dates d'histoire/]},
 ];
@@ -103,9 +103,8 @@ async function chooseFirstByMouse(quiz, name) {
     await b.settle(quiz);
 }
 
-async function marks(quiz) {
-    return (await b.tree(quiz)).filter(node => /^(Numéro|Région|Préfecture|Sous-préfecture \d) : (Juste|Faux)$/
-        .test(node.name)).map(node => node.name);
+function isMark(node) {
+    return node.role === 'image' && /^(Numéro|Région|Préfecture|Sous-préfecture \d) : (Juste|Faux)$/.test(node.name);
 }
 
 const kCarvolinWays = [
@@ -125,15 +124,17 @@ for (const {way, answer, correct} of kCarvolinWays)
         const quiz = await openOn(t, 'carvolin.html', {ready: {role: 'combobox', name: 'Numéro'}});
         await b.waitFor(quiz, nodes => nodes.some(node => node.name === kFirstDepartement.name));
         await answer(quiz);
-        const judged = await b.waitFor(quiz, async nodes => (await marks(quiz)).length >= 3 && nodes);
-        assert.ok((await marks(quiz)).includes('Numéro : Faux'), 'the first number is not 37');
-        assert.ok(judged.some(node => node.role === 'button' && node.name === 'Corrigé' && !node.disabled));
+        const judged = await b.waitFor(quiz, nodes => nodes.filter(isMark).length >= 3 && nodes);
+        assert.ok(judged.some(node => node.name === 'Numéro : Faux'), 'the first number is not 37');
+        const corrige = judged.find(node => node.role === 'button' && node.name === 'Corrigé');
+        assert.ok(corrige && !corrige.disabled);
+        assert.match(corrige.description, /^Réponses justes : 0 \/ \d\. /);
         await correct(quiz);
-        const numero = await b.waitFor(quiz, nodes => nodes.find(node => node.role === 'combobox'
-            && node.name === 'Numéro' && node.value === kFirstDepartement.numero));
-        assert.equal(numero.value, '37');
-        assert.ok(await b.waitFor(quiz, nodes => nodes.some(node => node.role === 'button' && node.name === 'Corrigé'
-            && node.disabled)));
+        // The number box's field shows the right number, and Corrigé is done.
+        await b.waitFor(quiz, nodes => nodes.some(node => node.role === 'textbox'
+            && node.value === kFirstDepartement.numero));
+        await b.waitFor(quiz, nodes => nodes.some(node => node.role === 'button' && node.name === 'Corrigé'
+            && node.disabled));
     });
 
 test('Carvolin: the message box of a wrong code closes with Enter, and the window takes input again', async t => {
@@ -164,9 +165,9 @@ const kDatesWays = [
     {way: 'keyboard', play: async quiz => {
         await b.key(quiz, 'Alt+c');
         for (let question = 1; question <= 5; ++question) {
-            await b.waitFor(quiz, nodes => nodes.some(node => node.description.includes(`Question ${question} sur 5`)
-                || node.name.includes(`Question ${question} sur 5`)) || question > 0 && nodes);
-            await b.key(quiz, 'ArrowDown', 'Enter', ' ');
+            await b.waitFor(quiz, {role: 'note', name: `Question ${question} sur 5`});
+            // The focus is in the list the question asks from: its first line, chosen, then Valider.
+            await b.key(quiz, 'Home', 'Enter', ' ');
             await b.waitFor(quiz, nodes => nodes.some(node => node.role === 'button'
                 && ['Continuer', 'Résultats'].includes(node.name) && !node.disabled));
             await b.key(quiz, ' ');
@@ -206,7 +207,7 @@ test("Dates_Velmor: a teacher's quiz beside the pages, chosen by the address", a
         .test(node.name)));
     assert.ok(asked);
     const names = (await b.tree(quiz)).map(node => node.name).join('\n');
-    assert.doesNotMatch(names, /Marignan|Waterloo/, 'the shipped quiz was read');
+    assert.doesNotMatch(names, /Hugues Capet|Waterloo|Gutenberg/, 'the shipped quiz was read');
 });
 
 // What the address may not reach, and files the program refuses: the
@@ -257,3 +258,29 @@ test('a smaller page scales the window down whole, centred, keeping its proporti
     assert.ok(Math.abs(at.width / at.height - 709 / 461) < 0.02, `${at.width} × ${at.height}`);
     assert.ok(Math.abs(at.y + at.height / 2 - 300) <= 2, `top ${at.y}`);
 });
+
+// Each control as the desktop's screen reader names it, with its role.
+const kNamesAndRoles = [
+    {page: 'carvolin.html', ready: {role: 'combobox', name: 'Numéro'}, controls: [
+        ['combobox', 'Numéro'], ['combobox', 'Région'], ['combobox', 'Préfecture'], ['combobox', 'Sous-préfecture 1'],
+        ['button', 'Evaluer'], ['button', 'Corrigé'], ['button', 'Question suivante'], ['button', 'Consulter'],
+        ['button', 'Interroger'], ['button', 'Nouvelle série'], ['button', 'Quitter'], ['button', '?'],
+        ['checkbox', 'Afficher les données du département pointé'], ['image', 'Indre-et-Loire'],
+        ['image', 'Coche verte : bonne réponse'], ['group', 'Bilan des réponses sur ce département'],
+        ['note', "Cliquer bien au milieu d'un département pour voir son nom"]]},
+    {page: 'dates_velmor.html', ready: kDatesReady, controls: [
+        ['button', "Commencer l'interrogation"], ['radio', "L'un ou l'autre, au hasard"],
+        ['spinbutton', 'Nombre de questions'], ['group', 'Type des questions'], ['button', 'Quitter'],
+        ['button', 'Informations'], ['image', "Dates d'histoire"], ['note', 'Nombre de questions :']]},
+];
+
+for (const {page, ready, controls} of kNamesAndRoles)
+    test(`${page}: the accessibility tree gives each control its desktop role and name`, async t => {
+        const quiz = await openOn(t, page, {ready});
+        const nodes = await b.tree(quiz);
+        for (const [role, name] of controls)
+            assert.ok(nodes.some(node => node.role === role && node.name.trim() === name), `${role} « ${name} »`);
+        // No label is left a nameless read-only text box, as Qt's page makes it.
+        assert.ok(!nodes.some(node => node.role === 'textbox' && node.name === '' && node.value !== ''
+            && /^[A-Za-zÀ-ÿ]/.test(node.value) && node.value.includes(' ')), 'a label read as an edit box');
+    });

@@ -3,10 +3,12 @@
 # web/tests/run.sh SITE HOST_BUILD
 # The pages' own logic under node, then both programs' pages in headless
 # Chromium, against the host build's programs where the desktop is the
-# reference. The test libraries come from npm, at the versions the lockfile pins.
+# reference. The test libraries are npm's, at the versions the lockfile pins
+# (./quiz web-test installs them).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+site="$(cd "$1" && pwd)" host="$(cd "$2" && pwd)"
 cd "$here"
-npm ci --no-audit --no-fund --loglevel=error
-QUIZ_SITE="$(cd "$1" && pwd)" QUIZ_HOST_BUILD="$(cd "$2" && pwd)" \
+[ -d node_modules/puppeteer-core ] || { echo "no test libraries: ./quiz web-test installs them" >&2; exit 1; }
+QUIZ_SITE="$site" QUIZ_HOST_BUILD="$host" \
     node --test --test-concurrency=1 quiz_page.test.js programs.test.js
