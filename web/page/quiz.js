@@ -103,7 +103,14 @@ async function fetchBeside(name, limit = kMaxFileBytes) {
     return bytes;
 }
 
+// Quit, or a data file the program cannot use, ends it: back to the site's first page.
+function quizEnded() {
+    if (!window.quizStayOnExit)
+        location.assign('index.html');
+}
+
 async function startQuiz() {
+    window.quizEnded = quizEnded;
     const page = document.body.dataset;
     const without = addressWithoutCode(location.href);
     if (without !== null) {
@@ -132,14 +139,9 @@ async function startQuiz() {
             // For the tests alone: a fixed draw, the start-up probe.
             environment: {...programEnvironment(settings, page.codeVariable), ...(window.quizEnvironment ?? {})},
             onLoaded: () => document.getElementById('chargement').remove(),
-            // Quit, or a data file the program cannot use, ends it: back to the site's first page.
             onExit: exit => {
-                if (exit.crashed) {
+                if (exit.crashed)
                     document.getElementById('ecran').textContent = `Le programme s'est arrêté : ${exit.text}`;
-                    return;
-                }
-                if (!window.quizStayOnExit)
-                    location.assign('index.html');
             },
         },
     });

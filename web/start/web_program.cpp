@@ -16,6 +16,20 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <emscripten.h>
+
+namespace {
+// The program has ended (Quit, or a data file it cannot use): the page goes
+// back to the site's first page (web/page/quiz.js).
+void LeavePage()
+{
+    EM_ASM({
+        if (window.quizEnded)
+            window.quizEnded();
+    });
+}
+}  // namespace
+
 int RunDesktopProgram(int argc, char* argv[], const DesktopProgram&, const OpenProgram& open)
 {
     const QStringList typed = TypedArguments(argc, argv);
@@ -23,7 +37,10 @@ int RunDesktopProgram(int argc, char* argv[], const DesktopProgram&, const OpenP
     CarryFaces();
     SubstituteFreeFaces();
     SwitchOnScreenReaderTree();
-    return open(typed);
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &LeavePage);
+    const int code = open(typed);
+    LeavePage();
+    return code;
 }
 
 int RunMainWindow(QWidget& window)

@@ -52,6 +52,14 @@ function pixels(image, {x, y, width, height}) {
     return out;
 }
 
+// The window on the page: the program's screen, which the page makes the window's size.
+function windowBox(quiz) {
+    return quiz.page.evaluate(() => {
+        const {x, y, width, height} = document.getElementById('ecran').getBoundingClientRect();
+        return {x, y, width, height};
+    });
+}
+
 // The box of a node on the page, in CSS pixels.
 async function box(quiz, node) {
     const {model} = await quiz.session.send('DOM.getBoxModel', {backendNodeId: node.dom});
@@ -72,11 +80,10 @@ for (const {program, page, ready, pictures} of kPrograms)
             const shot = PNG.sync.read(await quiz.page.screenshot({type: 'png'}));
             const desktop = desktopFirstScreen(program, scale);
             const nodes = await b.tree(quiz);
-            const window = nodes.find(node => node.role === 'Canvas');
             const images = nodes.filter(node => node.role === 'image' || node.role === 'img');
             for (const wanted of pictures)
                 assert.ok(images.some(node => wanted.test(node.name)), `no picture named ${wanted}`);
-            const origin = await box(quiz, window);
+            const origin = await windowBox(quiz);
             let compared = 0;
             for (const image of images) {
                 const at = await box(quiz, image);
@@ -95,10 +102,11 @@ for (const {program, page, ready, pictures} of kPrograms)
 // Seeded, the first question is Indre-et-Loire, number 37.
 const kFirstDepartement = {name: 'Indre-et-Loire', numero: '37'};
 
-// Opens a box's list by mouse and clicks its first line, just below the box.
+// Opens a box's list by its arrow and clicks the list's first line, just below the box.
 async function chooseFirstByMouse(quiz, name) {
-    const node = await b.click(quiz, 'combobox', name);
-    const at = await box(quiz, node);
+    const at = await box(quiz, await b.waitFor(quiz, {role: 'combobox', name}));
+    await quiz.page.mouse.click(at.x + at.width - 8, at.y + at.height / 2);
+    await b.settle(quiz);
     await quiz.page.mouse.click(at.x + at.width / 2, at.y + at.height + 8);
     await b.settle(quiz);
 }
@@ -227,7 +235,7 @@ for (const {what, address, message, files} of kRefused)
         quiz.page.on('request', request => requests.push(request.url()));
         const box = await b.waitFor(quiz, nodes => nodes.find(node => message.test(node.name)));
         assert.match(box.name, /DATES_VELMOR\.TXT/);
-        for (const url of requests)
+        for (const url of requests.filter(url => /^https?:/.test(url)))
             assert.ok(url.startsWith(quiz.server.url) && !url.slice(quiz.server.url.length).includes('/'), url);
     });
 
@@ -252,8 +260,7 @@ test('Carvolin: Quitter returns to the first page of the site', async t => {
 test('a smaller page scales the window down whole, centred, keeping its proportions', async t => {
     const quiz = await openOn(t, 'dates_velmor.html', {ready: kDatesReady,
                                                        viewport: {width: 500, height: 600, deviceScaleFactor: 1}});
-    const window = (await b.tree(quiz)).find(node => node.role === 'Canvas');
-    const at = await box(quiz, window);
+    const at = await windowBox(quiz);
     assert.ok(Math.abs(at.width - 500) <= 2, `width ${at.width}`);
     assert.ok(Math.abs(at.width / at.height - 709 / 461) < 0.02, `${at.width} × ${at.height}`);
     assert.ok(Math.abs(at.y + at.height / 2 - 300) <= 2, `top ${at.y}`);
