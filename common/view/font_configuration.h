@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#ifdef _WIN32
+#if defined(_WIN32) || defined(__EMSCRIPTEN__)
 #include <span>
 
 // Windows keeps one table of faces for the whole system, which its text
-// drawing reads itself: there is no configuration to make smaller.
+// drawing reads itself, and the browser's Qt knows only the faces the program
+// carries: there is no configuration to make smaller.
 inline bool UseSmallFontConfiguration(std::span<const char* const> = {})
 {
     return false;
