@@ -18,9 +18,8 @@ ReglageCode CodeDuReglage()
     // The code itself is never printed.
     const ReglageCode code =
         LireCodeAcces(qEnvironmentVariable("CARVOLIN_CODE_ACCES"), qEnvironmentVariableIsSet("CARVOLIN_CODE_ACCES"));
-    // UTF-8, as everything the programs print (the console is told so).
     if (!code.avertissement.isEmpty())
-        std::fputs((code.avertissement + u'\n').toUtf8().constData(), stderr);
+        std::fprintf(stderr, "%s\n", qPrintable(code.avertissement));
     return code;
 }
 }  // namespace

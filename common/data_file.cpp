@@ -54,14 +54,11 @@ QString PathAsShown(const QString& path)
             return QDir::toNativeSeparators(QStringLiteral("%%1%/").arg(QLatin1String(variable))
                                             + path.mid(folder.size()));
     }
-    // Elsewhere the whole path: Windows writes no "~" for the home folder.
-    return QDir::toNativeSeparators(path);
-#else
+#endif
     const QString home = HomeFolder() + u'/';
     if (home.size() > 2 && path.startsWith(home))
-        return QStringLiteral("~/") + path.mid(home.size());
-    return path;
-#endif
+        return QDir::toNativeSeparators(QStringLiteral("~/") + path.mid(home.size()));
+    return QDir::toNativeSeparators(path);
 }
 
 namespace {

@@ -6,7 +6,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 QtMessageHandler previous = nullptr;
@@ -23,12 +22,6 @@ void Filter(QtMsgType type, const QMessageLogContext& context, const QString& me
     // reports in French.
     if (type == QtWarningMsg && message.startsWith(QLatin1String("QZip: ")))
         return;
-#ifdef Q_OS_WIN
-    // The toolkit's own notes (qt.qpa.windows on the screen's scaling, ...)
-    // would reach the console a program is started from.
-    if (type != QtFatalMsg && context.category && std::strncmp(context.category, "qt.", 3) == 0)
-        return;
-#endif
     // No display to open a window on (none named, or a server gone): the
     // toolkit would abort, leaving a core; the person is told why, in French.
     if (type == QtFatalMsg && message.contains(QLatin1String("no Qt platform plugin could be initialized"))) {

@@ -3,8 +3,7 @@
 // Drops the warning the toolkit prints at start-up when XDG_RUNTIME_DIR is
 // not set (a terminal opened with su, a container): the programs use no
 // runtime folder, and a teacher should not read it as a fault; and the zip
-// reader's, which the converter says in French; on Windows, the toolkit's
-// own notes, which a console would show. Without a display, says so in
+// reader's, which the converter says in French. Without a display, says so in
 // French and ends with an error status rather than the toolkit's abort. Every
 // other message goes where it went before. Call before the application object.
 void QuietToolkitStart();

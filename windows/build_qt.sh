@@ -34,22 +34,6 @@ apt-get "${apt_options[@]}" update >&2
 (cd "$work" && apt-get "${apt_options[@]}" source --download-only "qt6-base=$version" >&2)
 dpkg-source --no-check -x "$work"/qt6-base_*.dsc "$work/source" >&2
 
-# The licences of Qt and of the libraries it builds in, for the setup program;
-# gathered first, so that a renamed one stops the run before the long build.
-mkdir -p "$prefix/licences"
-cp "$work/source/LICENSES/LGPL-3.0-only.txt" "$work/source/LICENSES/GPL-3.0-only.txt" "$prefix/licences/"
-for part in freetype/docs/FTL.TXT harfbuzz-ng/COPYING pcre2/LICENCE zlib/LICENSE libpng/LICENSE libjpeg/LICENSE \
-            double-conversion/LICENSE md4c/LICENSE; do
-    # The releases name some of them with an ending (.md, .txt) or without.
-    found=("$work/source/src/3rdparty/$part"*)
-    [ -f "${found[0]}" ] || { echo "no licence at src/3rdparty/$part" >&2; exit 1; }
-    cp "${found[0]}" "$prefix/licences/${part%%/*}.txt"
-done
-# Qt keeps the toolchain file it was configured with in its own
-# qt.toolchain.cmake: a copy in the cache, so that the cache outlives the tree
-# that made it (the programs' build chain-loads its own, QT_CHAINLOAD_TOOLCHAIN_FILE).
-cp "$here/mingw64.cmake" "$prefix/mingw64.cmake"
-
 # Debian leaves out the Wintab header, whose licence forbids changes: no
 # tablet events, which the quizzes do not use.
 # Static: each program is one .exe that runs where it is copied, with nothing
@@ -61,9 +45,16 @@ mkdir -p "$work/build"
     -no-icu -no-opengl -no-dbus -qt-zlib -qt-pcre -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz \
     -no-feature-sql -no-feature-network -no-feature-printsupport -no-feature-concurrent -no-feature-xml \
     -no-feature-vulkan -no-feature-androiddeployqt -no-feature-tabletevent \
-    -- -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw64.cmake" -DQT_HOST_PATH_CMAKE_DIR="$(dirname "$(dirname "$(readlink -f /usr/lib/*/cmake/Qt6HostInfo/Qt6HostInfoConfig.cmake)")")" >&2
+    -- -DCMAKE_TOOLCHAIN_FILE="$here/mingw64.cmake" -DQT_HOST_PATH_CMAKE_DIR="$(dirname "$(dirname "$(readlink -f /usr/lib/*/cmake/Qt6HostInfo/Qt6HostInfoConfig.cmake)")")" >&2
  cmake --build . --parallel "$jobs" >&2
  cmake --install . >&2)
+# The licences of Qt and of the libraries it builds in, for the setup program.
+mkdir -p "$prefix/licences"
+cp "$work/source/LICENSES/LGPL-3.0-only.txt" "$work/source/LICENSES/GPL-3.0-only.txt" "$prefix/licences/"
+for part in freetype/docs/FTL.TXT harfbuzz-ng/COPYING pcre2/LICENCE zlib/LICENSE libpng/LICENSE libjpeg/LICENSE \
+            double-conversion/LICENSE md4c/LICENSE.md; do
+    cp "$work/source/src/3rdparty/$part" "$prefix/licences/${part%%/*}.txt"
+done
 rm -rf "$work"
 touch "$prefix/.complete"
 echo "$prefix"

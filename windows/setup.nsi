@@ -29,13 +29,6 @@ SetCompressorDictSize 64
 
 Name "${PRODUCT} ${VERSION}"
 OutFile "${OUTFILE}"
-; The product's own line at the foot of every page, not the installer maker's.
-BrandingText "${PRODUCT} ${VERSION}"
-UninstallCaption "Désinstallation de ${PRODUCT} ${VERSION}"
-; NSIS writes the space needed with a decimal point: the directory page says
-; it itself, in French (61,2 Mo).
-SpaceTexts none
-Var SpaceNeeded
 VIProductVersion "${VERSION}.0"
 VIAddVersionKey /LANG=1036 "ProductName" "${PRODUCT}"
 VIAddVersionKey /LANG=1036 "ProductVersion" "${VERSION}"
@@ -47,26 +40,16 @@ VIAddVersionKey /LANG=1036 "LegalCopyright" "${PUBLISHER}, GNU GPL v3 ou ultéri
 !define MUI_ICON "${BUILD}\carvolin\carvolin.ico"
 !define MUI_UNICON "${BUILD}\carvolin\carvolin.ico"
 !define MUI_ABORTWARNING
-; The programs' own pictures on the welcome and finish pages.
-!define MUI_WELCOMEFINISHPAGE_BITMAP "${HERE}\welcome.bmp"
-!define MUI_UNWELCOMEFINISHPAGE_BITMAP "${HERE}\welcome.bmp"
 !define MUI_WELCOMEPAGE_TITLE_3LINES
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_LICENSE "${HERE}\licences.txt"
 !insertmacro MULTIUSER_PAGE_INSTALLMODE
-!define MUI_DIRECTORYPAGE_TEXT_TOP "Les programmes seront installés dans le dossier ci-dessous. Pour choisir un autre dossier, cliquer sur Parcourir. Espace requis : $SpaceNeeded."
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !define MUI_FINISHPAGE_NOAUTOCLOSE
-!define MUI_FINISHPAGE_RUN "$INSTDIR\carvolin.exe"
-!define MUI_FINISHPAGE_RUN_TEXT "Lancer Carvolin"
-!define MUI_FINISHPAGE_RUN_NOTCHECKED
-!define MUI_FINISHPAGE_SHOWREADME
-!define MUI_FINISHPAGE_SHOWREADME_TEXT "Lancer Dates d'histoire"
-!define MUI_FINISHPAGE_SHOWREADME_FUNCTION RunDatesVelmor
+!define MUI_FINISHPAGE_SHOWREADME "$INSTDIR\guide\guide-enseignant.html"
+!define MUI_FINISHPAGE_SHOWREADME_TEXT "Lire le guide de l'enseignant"
 !define MUI_FINISHPAGE_SHOWREADME_NOTCHECKED
-!define MUI_FINISHPAGE_LINK "Lire le guide de l'enseignant"
-!define MUI_FINISHPAGE_LINK_LOCATION "$INSTDIR\guide\guide-enseignant.html"
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
@@ -74,17 +57,6 @@ VIAddVersionKey /LANG=1036 "LegalCopyright" "${PUBLISHER}, GNU GPL v3 ou ultéri
 
 Function .onInit
   !insertmacro MULTIUSER_INIT
-  ; Kibibytes, told in megabytes to a tenth, with a decimal comma.
-  SectionGetSize 0 $0
-  IntOp $1 $0 / 1024
-  IntOp $2 $0 % 1024
-  IntOp $2 $2 * 10
-  IntOp $2 $2 / 1024
-  StrCpy $SpaceNeeded "$1,$2 Mo"
-FunctionEnd
-
-Function RunDatesVelmor
-  Exec '"$INSTDIR\dates_velmor.exe"'
 FunctionEnd
 
 Function un.onInit

@@ -6,17 +6,11 @@
 # memory then. Offscreen, then under an Xvfb of its own (when Xvfb is
 # installed): one untimed start of each, then RUNS rounds in which the six
 # starts alternate; medians, and the ratios against the bounds. Prints only:
-# timings on a shared machine are a judge for people, not a test. With wine,
-# a Windows build's programs under Wine (WINEPREFIX and DISPLAY the caller's,
-# a window manager on it), against the references built the same way.
-#   startup.sh BUILD_DIR [RUNS] [wine]
+# timings on a shared machine are a judge for people, not a test.
+#   startup.sh BUILD_DIR [RUNS]
 set -euo pipefail
-build="$(cd "$1" && pwd)"; runs="${2:-11}"; under="${3:-}"
-run=() exe=""
-if [ "$under" = wine ]; then
-    run=("$(cd "$(dirname "${BASH_SOURCE[0]}")/../../windows/tests" && pwd)/wine.sh") exe=".exe"
-fi
-reference="$build/common/bench/quiz_reference_window$exe"
+build="$(cd "$1" && pwd)"; runs="${2:-11}"
+reference="$build/common/bench/quiz_reference_window"
 export XDG_RUNTIME_DIR; XDG_RUNTIME_DIR="$(mktemp -d)"
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 
@@ -24,18 +18,17 @@ trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 starts=(
     "carvolin-bare|$reference 792 609"
     "carvolin-label|$reference 792 609 Carvolin"
-    "carvolin|$build/carvolin/carvolin$exe"
+    "carvolin|$build/carvolin/carvolin"
     "dates_velmor-bare|$reference 709 461"
     "dates_velmor-label|$reference 709 461 Dates"
-    "dates_velmor|$build/dates_velmor/dates_velmor$exe"
+    "dates_velmor|$build/dates_velmor/dates_velmor"
 )
 
-# One start: "<name> <ms to the first paint> <resident kB>" (on Windows, the
-# working set).
+# One start: "<name> <ms to the first paint> <resident kB>".
 start_once() {
     local name="$1" t0 out; shift
     t0=$(date +%s%N)
-    out=$(QUIZ_BENCH_STARTUP=1 "${run[@]}" "$@" 2>/dev/null | tr -d '\r' | grep '^painted')
+    out=$(QUIZ_BENCH_STARTUP=1 "$@" 2>/dev/null | grep '^painted')
     awk -v n="$name" -v t0="$t0" '{ printf "%s %.3f %d\n", n, ($2 - t0) / 1e6, $3 }' <<<"$out"
 }
 
@@ -70,10 +63,6 @@ summary() {
         time_bound["offscreen", "carvolin"] = 1.5;  time_bound["offscreen", "dates_velmor"] = 1.1
         time_bound["xvfb", "carvolin"] = 1.25;      time_bound["xvfb", "dates_velmor"] = 1.05
         memory_bound["carvolin"] = 1.4;             memory_bound["dates_velmor"] = 1.3
-        # Under Wine, against the bare window (Qt 6.4.2 gave 1.34 and 1.36,
-        # memory 1.12 and 1.06).
-        bare_bound["wine", "carvolin"] = 1.34;      bare_bound["wine", "dates_velmor"] = 1.36
-        if (platform == "wine") { memory_bound["carvolin"] = 1.12; memory_bound["dates_velmor"] = 1.06 }
         for (p = 1; p <= 2; p++) {
             q = programs[p]
             bm = median(q "-bare", 1); bk = median(q "-bare", 2)
@@ -81,20 +70,12 @@ summary() {
             qm = median(q, 1); qk = median(q, 2)
             printf "%-13s bare %6.1f ms %6d kB | one label %6.1f ms %6d kB | program %6.1f ms %6d kB\n",
                    q, bm, bk, lm, lk, qm, qk
-            if (platform == "wine")
-                printf "%-13s time / one label %.2f; time / bare %s; memory / bare %s\n", q,
-                       qm / lm, verdict(qm / bm, bare_bound[platform, q]), verdict(qk / bk, memory_bound[q])
-            else
-                printf "%-13s time / one label %s; time / bare %.2f; memory / bare %s\n", q,
-                       verdict(qm / lm, time_bound[platform, q]), qm / bm, verdict(qk / bk, memory_bound[q])
+            printf "%-13s time / one label %s; time / bare %.2f; memory / bare %s\n", q,
+                   verdict(qm / lm, time_bound[platform, q]), qm / bm, verdict(qk / bk, memory_bound[q])
         }
     }'
 }
 
-if [ "$under" = wine ]; then
-    rounds | summary wine
-    exit 0
-fi
 QT_QPA_PLATFORM=offscreen rounds | summary offscreen
 
 if ! command -v Xvfb >/dev/null; then

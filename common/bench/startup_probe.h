@@ -16,15 +16,6 @@
 #include <chrono>
 #include <cstdio>
 
-#ifdef Q_OS_WIN
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-
-#include <psapi.h>
-#endif
-
 class StartupProbe : public QObject {
 public:
     explicit StartupProbe(QWidget* window) : QObject(window), window(window) { window->installEventFilter(this); }
@@ -60,12 +51,6 @@ protected:
 private:
     static long long ResidentKilobytes()
     {
-#ifdef Q_OS_WIN
-        PROCESS_MEMORY_COUNTERS counters{};
-        if (!GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters))
-            return -1;
-        return static_cast<long long>(counters.WorkingSetSize / 1024);
-#else
         QFile status(QStringLiteral("/proc/self/status"));
         if (!status.open(QIODevice::ReadOnly))
             return -1;
@@ -73,7 +58,6 @@ private:
             if (line.startsWith("VmRSS:"))
                 return line.mid(6).trimmed().split(' ').front().toLongLong();
         return -1;
-#endif
     }
     QWidget* window;
     bool painted = false;

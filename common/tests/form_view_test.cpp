@@ -9,6 +9,7 @@
 #include "widget_test_main.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -431,6 +432,17 @@ TEST_F(DefaultButton, EnterToTheWindowWhileAListIsOpenChoosesTheItemOnly)
     EXPECT_EQ(validations, 0);
 }
 
+// Counts the times a widget is shown.
+class ShowCounter : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        shows += event->type() == QEvent::Show;
+        return false;
+    }
+    int shows = 0;
+};
+
 // A handler that leaves the news as it was tells nothing again; a new news
 // is told.
 TEST_F(ViewTest, NewsLeftUnchangedByAHandlerIsNotToldAgain)
@@ -443,11 +455,18 @@ TEST_F(ViewTest, NewsLeftUnchangedByAHandlerIsNotToldAgain)
     button->setFocus(Qt::TabFocusReason);
     Key(Qt::Key_Space);
     ASSERT_EQ(Notified(window), next);
-    ForgetNotified(window);
+    QWidget* herald = nullptr;
+    for (QWidget* widget : window.findChildren<QWidget*>())
+        if (QAccessible::queryAccessibleInterface(widget)->role() == QAccessible::Notification)
+            herald = widget;
+    ASSERT_NE(herald, nullptr);
+    ShowCounter told;
+    herald->installEventFilter(&told);
     Key(Qt::Key_Space);
-    EXPECT_EQ(Notified(window), QString());
+    EXPECT_EQ(told.shows, 0);
     next = QStringLiteral("Question 2 sur 10");
     Key(Qt::Key_Space);
+    EXPECT_EQ(told.shows, 1);
     EXPECT_EQ(Notified(window), next);
 }
 

@@ -3,7 +3,6 @@
 
 #include "accessibility.h"
 
-#include <QAccessible>
 #include <QApplication>
 
 void Speech::Listen(QObject* context, std::function<QString()> newsOfTheForm)
@@ -52,14 +51,6 @@ void Speech::Undescribe()
 
 void Speech::Announce(QWidget* window, const QString& text)
 {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // The toolkit's announcement reaches every system's screen readers
-    // (Windows' takes no shown object for news).
-    if (window) {
-        QAccessibleAnnouncementEvent announcement(window, text);
-        QAccessible::updateAccessibility(&announcement);
-    }
-#else
     if (!herald && window) {
         herald = new QWidget(window);
         ExposeAsNotification(herald);
@@ -70,5 +61,4 @@ void Speech::Announce(QWidget* window, const QString& text)
     herald->hide();
     herald->setAccessibleName(text);
     herald->show();
-#endif
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader is told without a key being pressed: the form's news,
-// as the description of the control the focus goes to, else announced; the
-// last news told, so that each is told once.
+// as the description of the control the focus goes to, else as a
+// notification; the last news told, so that each is told once.
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -20,8 +20,7 @@ public:
     QString Take(bool heard);
     void Describe(QWidget* control, const QString& text);
     void Undescribe();
-    // The news no focus carries: the toolkit's announcement where it has
-    // one, else a notification shown over the window.
+    // A notification over the window, for the news no focus carries.
     void Announce(QWidget* window, const QString& text);
 
 private:

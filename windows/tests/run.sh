@@ -8,8 +8,7 @@
 # programs, and the silent uninstall, which must leave nothing of ours; then,
 # as a user who may not write into the programs' folder (in a prefix of its
 # own), a per-user install, the programs and the converter there, and its
-# uninstall. Beside them, what Windows' accessibility receives
-# (accessibility_test.py).
+# uninstall.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source="$(cd "$here/../.." && pwd)"
@@ -50,31 +49,21 @@ cleanup() {
 }
 trap cleanup EXIT
 # new_display: an X server of its own on a free display, whose number it sets
-# in $display. Xvfb picks the number itself: a display free in this folder's
-# /tmp may be taken on the machine (its socket's abstract name is shared, in
-# a build root too).
+# in $display.
 new_display() {
-    local number
-    number="$(mktemp "$work/display.XXXXXX")"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number" >/dev/null 2>&1 &
+    display=""
+    for candidate in $(shuf -i 50-99); do
+        [ -e "/tmp/.X11-unix/X$candidate" ] || [ -e "/tmp/.X$candidate-lock" ] || { display="$candidate"; break; }
+    done
+    [ -n "$display" ] || fail "no free X display"
+    Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
     servers+=($!)
-    for _ in $(seq 100); do [ -s "$number" ] && break; sleep 0.1; done
-    display="$(head -n1 "$number")"
-    [ -n "$display" ] || fail "no X display"
+    for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
 }
 new_display
 export DISPLAY=":$display"
 
 windows_path() { run winepath -w "$1" 2>/dev/null | tr -d '\r'; }
-
-echo "== the Qt cache names no file of the tree that built it"
-# Another clone's build must find the compilers once that tree is gone.
-toolchain="$(sed -n 's/^CMAKE_TOOLCHAIN_FILE:[A-Z]*=//p' "$build/CMakeCache.txt")"
-initial="$(sed -n 's/^set(__qt_initially_configured_toolchain_file "\(.*\)")$/\1/p' "$toolchain")"
-case "$initial" in
-    "${toolchain%/lib/cmake/Qt6/qt.toolchain.cmake}"/*) ;;
-    *) fail "the cached Qt's toolchain is $initial, outside the cache" ;;
-esac
 
 # Wine has none of the faces the layouts name; the free look-alikes Linux
 # draws with stand in for them.
@@ -131,22 +120,6 @@ for lane in "${!window_lanes[@]}"; do
     lane_pids+=($!)
 done
 
-# What Windows' accessibility receives, through the recording stand-in for
-# uiautomationcore.dll in a prefix of its own (Wine loads it from system32),
-# on a display of its own, beside the rest.
-new_display
-DISPLAY=":$display" icewm >/dev/null 2>&1 &
-servers+=($!)
-lanes+=("$work/accessibility")
-mkdir -p "$work/uia"
-(
-    export WINEPREFIX="$work/accessibility" DISPLAY=":$display" QUIZ_UIA_LOGS="$work/uia"
-    new_prefix
-    cp "$build/windows/tests/uiautomationcore.dll" "$WINEPREFIX/drive_c/windows/system32/uiautomationcore.dll"
-    python3 "$here/accessibility_test.py" "$build"
-) >"$work/accessibility.log" 2>&1 &
-accessibility_pid=$!
-
 echo "== test suites that need no display, under Wine"
 # Loading, series, evaluation, search, summary, the converter, Windows-1252
 # texts, the French order, the embedded pictures. Wine's text drawing makes
@@ -169,12 +142,6 @@ expect_output "carvolin 1." "$build/carvolin/carvolin.exe" --version
 expect_output "Utilisation : dates_velmor" "$build/dates_velmor/dates_velmor.exe" --help
 expect_output "dates_velmor 1." "$build/dates_velmor/dates_velmor.exe" --version
 expect_output "écrit le fichier de données" "$build/tools/dates_velmor_importer/dates_velmor-importer.exe" --aide
-# The code's warning in the console's one encoding (UTF-8, as --help), and
-# nothing from the toolkit beside it.
-warned="$(CARVOLIN_CODE_ACCES=12 QUIZ_BENCH_STARTUP=1 run "$build/carvolin/carvolin.exe" 2>&1 >/dev/null | tr -d '\r')" \
-    || fail "carvolin.exe with a short code exited $?: $warned"
-[ "$warned" = "CARVOLIN_CODE_ACCES doit contenir exactement quatre chiffres ; le code par défaut s'applique." ] \
-    || fail "carvolin.exe with a short code printed: $warned"
 
 echo "== the converter, on a path with accents and spaces"
 documents="$WINEPREFIX/drive_c/users/Hélène/Mes documents"
@@ -249,9 +216,6 @@ for file in carvolin.exe carvolin.txn dates_velmor.exe dates_velmor.txt dates_ve
             guide/guide-enseignant.html desinstaller.exe; do
     [ -s "$installed/$file" ] || fail "the setup program installed no $file"
 done
-# The licences as every Notepad shows them, the map's credit in French.
-[ -z "$(grep -v $'\r$' "$installed/licences.txt" | head -1)" ] || fail "licences.txt has lines without CR LF"
-grep -q "Les images de la carte" "$installed/licences.txt" || fail "licences.txt has no French credit for the map"
 for link in "Carvolin.lnk" "Dates d'histoire.lnk" "Guide de l'enseignant - Carvolin et Dates d'histoire.lnk"; do
     [ -s "$menu/$link" ] || fail "no Start menu entry $link"
 done
@@ -314,15 +278,6 @@ unlock "$own"
 run "$own/desinstaller.exe" /S
 wine_wait
 nothing_left "$work/before.txt" "users/$user_name/AppData/Roaming/dates_velmor"
-echo "== what Windows' accessibility receives"
-accessibility_failed=0
-wait "$accessibility_pid" || accessibility_failed=1
-cat "$work/accessibility.log"
-# The closing note quotes these: what a screen reader received.
-for log in "$work"/uia/*.log; do
-    [ -e "$log" ] && cp "$log" "$build/uia-${log##*/}"
-done
-[ "$accessibility_failed" = 0 ] || fail "Windows' accessibility was not told what a screen reader must say"
 echo "== window suites, under Wine"
 lanes_failed=""
 for lane in "${!lane_pids[@]}"; do

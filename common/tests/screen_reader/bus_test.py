@@ -3,7 +3,7 @@
 """Plays one question of each program by keyboard alone and checks, from the
 events a screen reader receives on the accessibility bus, that each step would
 be spoken: the control focused, its role, name, value and description, the
-news announced or shown as notifications, and that no ancestor of a focused control but the window
+notifications shown, and that no ancestor of a focused control but the window
 itself is exposed as a window (a screen reader drops such focus events)."""
 import os
 import re
@@ -13,11 +13,7 @@ import tempfile
 import time
 
 import pyatspi
-from gi.repository import Atspi, GLib
-
-# The shared module is read from the source tree, which stays as it is.
-sys.dont_write_bytecode = True
-from played import CODE, CONTROLS, dates_of_events, searched_for
+from gi.repository import GLib
 
 WINDOW_ROLES = {pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW, pyatspi.ROLE_DIALOG}
 WAIT = 15.0
@@ -30,7 +26,7 @@ class Heard:
         self.events = []
         pyatspi.Registry.registerEventListener(
             self.on_event, "object:state-changed:focused", "object:state-changed:showing",
-            "object:text-changed", "object:text-selection-changed", "object:announcement")
+            "object:text-changed", "object:text-selection-changed")
 
     def on_event(self, event):
         text_changed = event.type.startswith(("object:text-changed", "object:text-selection-changed"))
@@ -39,12 +35,11 @@ class Heard:
         try:
             source = event.source
             app = source.getApplication()
-            announced = event.type.startswith("object:announcement")
             entry = {
                 "kind": event.type,
                 "app": app.name if app else "",
-                "role": pyatspi.ROLE_NOTIFICATION if announced else source.getRole(),
-                "name": str(event.any_data) if announced else source.name or "",
+                "role": source.getRole(),
+                "name": source.name or "",
                 "description": source.description or "",
                 "value": value_of(source),
                 "checked": source.getState().contains(pyatspi.STATE_CHECKED),
@@ -216,43 +211,11 @@ def focus_of(app_name):
 
 
 def notification_of(app_name):
-    """News told over the window: announced (Qt 6.8), or a notification shown."""
-    return lambda e: ((e["kind"].endswith("showing") or e["kind"].startswith("object:announcement"))
-                      and e["app"] == app_name and e["role"] == pyatspi.ROLE_NOTIFICATION)
+    return lambda e: (e["kind"].endswith("showing") and e["app"] == app_name
+                      and e["role"] == pyatspi.ROLE_NOTIFICATION)
 
 
-def tree_of(app_name):
-    """(role, name, accessible id) of every object of the application's
-    windows; the id is empty where the toolkit gives none (Qt 6.4)."""
-    found = []
-
-    def walk(accessible, depth):
-        if accessible is None or depth > 30 or len(found) > 4000:
-            return
-        identifier = getattr(accessible, "accessibleId", "") or ""
-        role = Atspi.role_get_name(accessible.getRole())
-        # AT-SPI 2.56 (Debian 13) names the push button a button.
-        found.append(("push button" if role == "button" else role, accessible.name or "", identifier))
-        for i in range(accessible.childCount):
-            walk(accessible[i], depth + 1)
-
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        if desktop[i] is not None and desktop[i].name == app_name:
-            walk(desktop[i], 0)
-    return found
-
-
-def check_tree(program, table, app_name, report):
-    """Every control of the table, with its role, name and, where the toolkit
-    gives one, its id (Windows' automation id)."""
-    tree = tree_of(app_name)
-    with_ids = any(identifier for _, _, identifier in tree)
-    for role, name, object_name in CONTROLS[table]:
-        match = [node for node in tree if node[0] == role and node[1] == name
-                 and (object_name is None or not with_ids or node[2].split(".")[-1] == object_name)]
-        report.check("%s: the tree has the %s \"%s\"" % (program, role, name), match[0] if match else None,
-                     detail="in %r" % tree[:3])
+CODE = "5173"
 
 
 def play_carvolin(program, heard, report):
@@ -260,7 +223,6 @@ def play_carvolin(program, heard, report):
     log = tempfile.TemporaryFile()
     process, first = start(program, app, "Carvolin", heard, log, {"CARVOLIN_CODE_ACCES": CODE})
     try:
-        check_tree("Carvolin", "carvolin", app, report)
         question = re.compile(r"Question 1 sur 10 : (.+?)\. Trouver son numéro")
         report.check("Carvolin: the first focus is the number box, read with the first question", first,
                      lambda e: heard_in_window(e) and question.search(e["description"])
@@ -431,7 +393,6 @@ def play_dates(program, heard, report):
     app = "dates_velmor"
     process, first = start(program, app, "Dates d'histoire", heard)
     try:
-        check_tree("Dates_Velmor", "dates_velmor", app, report)
         report.check("Dates_Velmor: the first control is heard inside the window", first,
                      lambda e: heard_in_window(e) and e["name"] == "Commencer l'interrogation")
         heard.settle()
@@ -523,6 +484,35 @@ def play_dates_search(program, heard, report):
     finally:
         process.terminate()
         process.wait(10)
+
+
+def dates_of_events(program):
+    """The shipped data file beside the program: each event's dates."""
+    with open(os.path.join(os.path.dirname(program), "dates_velmor.txt"), "rb") as data:
+        lines = re.split(rb"\r\n|\r|\n", data.read())
+    # Windows-1252, the five bytes it leaves unassigned taken as themselves.
+    text = lambda line: "".join(bytes([b]).decode("cp1252", errors="ignore") or chr(b) for b in line)
+    separator = next(i for i, line in enumerate(lines) if text(line).lower() == "---- evénements")
+    dates = [text(line) for line in lines[2:separator]]
+    found = {}
+    for line in lines[separator + 1:]:
+        if line:
+            found.setdefault(text(line[1:]), set()).add(dates[line[0] - 33])
+    return found
+
+
+def searched_for(dates_of, date):
+    """What to type in the search box to find an event of the date: a run of
+    plain letters of one of its events that no other event holds (the keyboard
+    types those alike everywhere; the search folds a to z only)."""
+    upper = lambda text: "".join(c.upper() if "a" <= c <= "z" else c for c in text)
+    for event, dates in dates_of.items():
+        if date not in dates:
+            continue
+        for run in sorted(re.findall(r"[A-Za-z' ]{4,}", event), key=len, reverse=True):
+            if not any(upper(run) in upper(other) for other in dates_of if other != event):
+                return run
+    raise LookupError("no event of %s can be searched for" % date)
 
 
 def play_dates_to_the_summary(app, program, heard, report, right_so_far):
