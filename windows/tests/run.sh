@@ -48,17 +48,16 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-# new_display: an X server of its own on a free display, whose number it sets
-# in $display.
+# new_display: an X server of its own on a display that it picks itself, so
+# that no other server takes the number between a look and the start; the
+# number is set in $display.
 new_display() {
-    display=""
-    for candidate in $(shuf -i 50-99); do
-        [ -e "/tmp/.X11-unix/X$candidate" ] || [ -e "/tmp/.X$candidate-lock" ] || { display="$candidate"; break; }
-    done
-    [ -n "$display" ] || fail "no free X display"
-    Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    local number="$work/display.$RANDOM$RANDOM"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number" >/dev/null 2>&1 &
     servers+=($!)
-    for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+    for _ in $(seq 100); do [ -s "$number" ] && break; sleep 0.1; done
+    display="$(tr -d '\n' <"$number")"
+    [ -n "$display" ] || fail "no X display"
 }
 new_display
 export DISPLAY=":$display"
