@@ -23,7 +23,7 @@ fi
 
 work="$cache/work"
 rm -rf "$work" "$prefix"
-"$here/../tools/qt_source.sh" "$work" "$version" >&2
+"$here/../tools/debian_source.sh" qt6-base "$version" "$work" >&2
 
 # Only what the two windows use (and the test library, which the tree's
 # test folders name, never linked into a program): no threads (no SharedArrayBuffer, so no

@@ -19,7 +19,7 @@ fi
 
 work="$cache/work-minizip"
 rm -rf "$work" "$prefix"
-"$here/debian_source.sh" "$package" "$version" "$work" >&2
+"$here/../tools/debian_source.sh" "$package" "$version" "$work" >&2
 
 # The reader, the writer the tests use, and the file functions they share;
 # Debian's patches are applied by dpkg-source.

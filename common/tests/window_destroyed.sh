@@ -8,19 +8,7 @@ program="$1"
 for tool in Xvfb xdotool; do
     command -v "$tool" >/dev/null || { echo "$tool is not installed: skipped"; exit 77; }
 done
-work="$(mktemp -d)"
-pids=()
-finish() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap finish EXIT
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
-mkdir -m 700 "$work/run"
+. "$(dirname "${BASH_SOURCE[0]}")/own_display.sh"
 env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY HOME="$work" XDG_RUNTIME_DIR="$work/run" "$program" >/dev/null 2>&1 &
 started=$!
 pids+=("$started")

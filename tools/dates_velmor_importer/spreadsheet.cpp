@@ -1,18 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "spreadsheet.h"
 
+#include "files.h"
 #include "sheet_reader.h"
 
 namespace dates_velmor {
 
 namespace {
 const QString kFeuilleSeule = QStringLiteral("enregistrez la feuille du quiz seule dans un nouveau classeur");
-
-// Megabytes as a French desktop says them, rounded up.
-QString Mo(qint64 octets)
-{
-    return QStringLiteral("%1 Mo").arg((octets + (1 << 20) - 1) >> 20);
-}
 
 // Why the container cannot be read: no zip at all, or the part refused.
 QString Refus(const std::optional<classeur::PartieRefusee>& partie)
@@ -22,7 +17,7 @@ QString Refus(const std::optional<classeur::PartieRefusee>& partie)
         return QStringLiteral(
                    "la partie %1 de ce classeur dépasse %2 une fois décompressée, plus qu'aucun classeur "
                    "de quiz n'en tient : %3")
-            .arg(Guillemets(partie->nom), Mo(classeur::kPartieMax), kFeuilleSeule);
+            .arg(Guillemets(partie->nom), SizeAsShown(classeur::kPartieMax), kFeuilleSeule);
     if (partie && partie->cause == Cause::TropProfonde)
         return QStringLiteral(
                    "la partie %1 de ce classeur imbrique ses éléments sur plus de %2 niveaux, ce qu'aucun "
@@ -44,7 +39,7 @@ QList<Rangee> LireClasseur(const QByteArray& octets, const QString& feuille, QLi
     if (octets.size() > kConteneurMax) {
         problemes.append({{},
                           QStringLiteral("ce classeur fait %1, plus qu'aucun classeur de quiz (%2 au plus) : %3")
-                              .arg(Mo(octets.size()), Mo(kConteneurMax), kFeuilleSeule)});
+                              .arg(SizeAsShown(octets.size()), SizeAsShown(kConteneurMax), kFeuilleSeule)});
         return {};
     }
     const Conteneur zip(octets);
